@@ -1,0 +1,36 @@
+#pragma once
+// Records: the string-keyed values saved, sent and logged. Readers are tolerant:
+// a missing key or a wrongly typed value gives the caller's default.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace vorlanes {
+
+using Record = nlohmann::ordered_json;
+
+// The value of `key` in `r`, or nullptr when `r` is no object or lacks the key.
+const Record* rec_find(const Record& r, std::string_view key);
+
+// Integers accept integral JSON numbers only (a real or a text gives the default).
+int64_t rec_int(const Record& r, std::string_view key, int64_t def = 0);
+// The same, clamped to [lo, hi].
+int64_t rec_int_in(const Record& r, std::string_view key, int64_t def, int64_t lo, int64_t hi);
+uint64_t rec_uint(const Record& r, std::string_view key, uint64_t def = 0);
+double rec_real(const Record& r, std::string_view key, double def = 0.0);
+bool rec_bool(const Record& r, std::string_view key, bool def = false);
+std::string rec_str(const Record& r, std::string_view key, std::string_view def = {});
+// An array or an object, or an empty one of that type.
+const Record& rec_list(const Record& r, std::string_view key);
+const Record& rec_obj(const Record& r, std::string_view key);
+
+// Conversions of one value (not a keyed lookup).
+bool as_int(const Record& v, int64_t& out);
+bool as_str(const Record& v, std::string& out);
+
+// Parses JSON text; a malformed text gives a null record (never throws).
+Record parse_record(std::string_view text);
+
+}  // namespace vorlanes
