@@ -12,7 +12,7 @@ uint32_t hash32(std::string_view text) {
 }
 
 uint32_t hash32(const Record& r) {
-  return hash32(r.dump(-1, ' ', false, Record::error_handler_t::replace));
+  return hash32(std::string_view(r.dump(-1, ' ', false, Record::error_handler_t::replace)));
 }
 
 }  // namespace vorlanes
