@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "rules/cards.h"
+
+#include <algorithm>
 
 namespace vorlanes {
 
@@ -9,17 +9,17 @@ constexpr std::string_view KIND_KEYS[] = {"attack", "protect", "build"};
 constexpr std::string_view KIND_NAMES[] = {"Attaque", "Protection", "Construction"};
 constexpr std::string_view TYPE_KEYS[] = {"room", "people", "spell"};
 constexpr std::string_view EFFECT_KEYS[] = {
-    "",          "fire",      "sape",       "rain",      "plague",    "repair",     "steal",
-    "ram",       "quake",     "dragon",     "betray",    "fortify",   "revolt",     "promote",
-    "shieldwall", "sally",    "sabotage",   "pray",      "greek",     "revenge",    "oil",
-    "tocsin",    "fetch_room", "move_room", "spy",       "army",      "volley",     "blaze",
-    "bless",     "desert",    "conscript",  "trebuchet", "assassin",  "ultimatum",  "turncoat",
-    "coalition", "underpin",  "order",      "warcry",    "hourds",
+    "",           "fire",       "sape",      "rain",      "plague",   "repair",    "steal",
+    "ram",        "quake",      "dragon",    "betray",    "fortify",  "revolt",    "promote",
+    "shieldwall", "sally",      "sabotage",  "pray",      "greek",    "revenge",   "oil",
+    "tocsin",     "fetch_room", "move_room", "spy",       "army",     "volley",    "blaze",
+    "bless",      "desert",     "conscript", "trebuchet", "assassin", "ultimatum", "turncoat",
+    "coalition",  "underpin",   "order",     "warcry",    "hourds",
 };
 constexpr std::string_view TARGET_KEYS[] = {
-    "none",          "enemy_top",    "enemy_ground", "enemy_people", "own_damaged",
+    "none",           "enemy_top",    "enemy_ground", "enemy_people", "own_damaged",
     "enemy_turncoat", "enemy_attack", "enemy_room",   "enemy_acting", "own_promote",
-    "own_move",      "own_col",      "own_oil",      "own_acting",
+    "own_move",       "own_col",      "own_oil",      "own_acting",
 };
 static_assert(std::size(EFFECT_KEYS) == static_cast<size_t>(Effect::hourds) + 1);
 static_assert(std::size(TARGET_KEYS) == static_cast<size_t>(TargetKind::own_acting) + 1);
@@ -80,9 +80,12 @@ CardId CardDB::room_card(RoomKind k) {
 
 Kind CardDB::beats(Kind k) {
   switch (k) {
-    case Kind::protect: return Kind::attack;
-    case Kind::attack: return Kind::build;
-    case Kind::build: return Kind::protect;
+    case Kind::protect:
+      return Kind::attack;
+    case Kind::attack:
+      return Kind::build;
+    case Kind::build:
+      return Kind::protect;
   }
   return Kind::attack;
 }

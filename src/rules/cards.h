@@ -20,36 +20,173 @@ enum class Kind : uint8_t { attack, protect, build };
 enum class CardType : uint8_t { room, people, spell };
 
 enum class RoomKind : uint8_t {
-  trone, caserne, archers, catapulte, grenier, comptoir, forge, taverne, chapelle, garde,
-  mage, alchimie, ecurie, chancellerie, mine, fetes, banque, baliste, bombarde, fauconnerie,
-  prison, donjon, bibliotheque, atelier, arene, cathedrale, pontlevis, rempart,
+  trone,
+  caserne,
+  archers,
+  catapulte,
+  grenier,
+  comptoir,
+  forge,
+  taverne,
+  chapelle,
+  garde,
+  mage,
+  alchimie,
+  ecurie,
+  chancellerie,
+  mine,
+  fetes,
+  banque,
+  baliste,
+  bombarde,
+  fauconnerie,
+  prison,
+  donjon,
+  bibliotheque,
+  atelier,
+  arene,
+  cathedrale,
+  pontlevis,
+  rempart,
 };
 constexpr int ROOM_KIND_COUNT = 28;
 
 // Card ids in catalogue order: 27 room cards, 6 people cards, 40 spells.
 enum class CardId : uint8_t {
-  grenier, comptoir, caserne, archers, catapulte, mage, chapelle, forge, taverne, alchimie,
-  garde, ecurie, chancellerie, rempart, mine, fetes, banque, pontlevis, baliste, bombarde,
-  fauconnerie, prison, donjon, bibliotheque, atelier, arene, cathedrale,
-  p_gueux, p_bourgeois, p_chevalier, p_noble, recrues, levee,
-  boule_feu, sape, pluie, peste, macons, pillards, belier, seisme, dragon, trahison, fortif,
-  jacquerie, adoubement, anoblissement, boucliers, sortie, sabotage, priere, feu_gregeois,
-  revanche, huile, tocsin, architecte, charpentiers, espion, armee, assaut, incendie,
-  benediction, desertion, conscription, trebuchet, assassin, sommation, felonie, coalition,
-  soubassement, ordre, cri, hourds,
+  grenier,
+  comptoir,
+  caserne,
+  archers,
+  catapulte,
+  mage,
+  chapelle,
+  forge,
+  taverne,
+  alchimie,
+  garde,
+  ecurie,
+  chancellerie,
+  rempart,
+  mine,
+  fetes,
+  banque,
+  pontlevis,
+  baliste,
+  bombarde,
+  fauconnerie,
+  prison,
+  donjon,
+  bibliotheque,
+  atelier,
+  arene,
+  cathedrale,
+  p_gueux,
+  p_bourgeois,
+  p_chevalier,
+  p_noble,
+  recrues,
+  levee,
+  boule_feu,
+  sape,
+  pluie,
+  peste,
+  macons,
+  pillards,
+  belier,
+  seisme,
+  dragon,
+  trahison,
+  fortif,
+  jacquerie,
+  adoubement,
+  anoblissement,
+  boucliers,
+  sortie,
+  sabotage,
+  priere,
+  feu_gregeois,
+  revanche,
+  huile,
+  tocsin,
+  architecte,
+  charpentiers,
+  espion,
+  armee,
+  assaut,
+  incendie,
+  benediction,
+  desertion,
+  conscription,
+  trebuchet,
+  assassin,
+  sommation,
+  felonie,
+  coalition,
+  soubassement,
+  ordre,
+  cri,
+  hourds,
 };
 constexpr int CARD_COUNT = 73;
 
 enum class Effect : uint8_t {
-  none, fire, sape, rain, plague, repair, steal, ram, quake, dragon, betray, fortify, revolt,
-  promote, shieldwall, sally, sabotage, pray, greek, revenge, oil, tocsin, fetch_room,
-  move_room, spy, army, volley, blaze, bless, desert, conscript, trebuchet, assassin,
-  ultimatum, turncoat, coalition, underpin, order, warcry, hourds,
+  none,
+  fire,
+  sape,
+  rain,
+  plague,
+  repair,
+  steal,
+  ram,
+  quake,
+  dragon,
+  betray,
+  fortify,
+  revolt,
+  promote,
+  shieldwall,
+  sally,
+  sabotage,
+  pray,
+  greek,
+  revenge,
+  oil,
+  tocsin,
+  fetch_room,
+  move_room,
+  spy,
+  army,
+  volley,
+  blaze,
+  bless,
+  desert,
+  conscript,
+  trebuchet,
+  assassin,
+  ultimatum,
+  turncoat,
+  coalition,
+  underpin,
+  order,
+  warcry,
+  hourds,
 };
 
 enum class TargetKind : uint8_t {
-  none, enemy_top, enemy_ground, enemy_people, own_damaged, enemy_turncoat, enemy_attack,
-  enemy_room, enemy_acting, own_promote, own_move, own_col, own_oil, own_acting,
+  none,
+  enemy_top,
+  enemy_ground,
+  enemy_people,
+  own_damaged,
+  enemy_turncoat,
+  enemy_attack,
+  enemy_room,
+  enemy_acting,
+  own_promote,
+  own_move,
+  own_col,
+  own_oil,
+  own_acting,
 };
 
 enum class CondKind : uint8_t { none, room, people, more, poorer, throne_low };
@@ -103,19 +240,19 @@ struct CardDef {
   RoomKind room = RoomKind::trone;  // room cards
   Cls cls = Cls::None;              // class people cards
   int n = 0;
-  bool is_levy = false;             // "recrues", "levee"
+  bool is_levy = false;  // "recrues", "levee"
   std::array<int8_t, CLASS_COUNT> levy{};
   bool again = false;
-  Effect effect = Effect::none;     // spells
+  Effect effect = Effect::none;  // spells
   TargetKind target = TargetKind::none;
   int dmg = 0, amount = 0, bonus = 0, cap = 0, turns = 1;
-  ClassSet classes = 0;             // betray: empty means any class
+  ClassSet classes = 0;  // betray: empty means any class
   Cls from = Cls::None, to = Cls::None;
   int take = 0;
-  std::string_view text{};          // spells' rules text
+  std::string_view text{};  // spells' rules text
   bool has_cond = false;
   CardCondition cond{};
-  bool boosted = false;             // this is the boosted form of the card
+  bool boosted = false;  // this is the boosted form of the card
 };
 
 struct AllianceDef {
@@ -199,7 +336,7 @@ struct CardDB {
   static std::vector<RoomKind> class_rooms(Cls c);
   static std::vector<RoomKind> class_rooms(std::string_view cls);
   static Kind kind(CardId id) { return card(id).kind; }
-  static Kind kind(RoomKind k);  // not for the throne (build)
+  static Kind kind(RoomKind k);            // not for the throne (build)
   static bool is_attack_kind(RoomKind k);  // the room's card is an attack card
   static bool targets_own(const CardDef& c);
   static int levy_n(const CardDef& c, Cls cls);

@@ -69,10 +69,14 @@ std::string lower_text(std::string_view s) {
       i += 1;
       continue;
     }
-    if (cp >= 'A' && cp <= 'Z') cp += 0x20;
-    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 0x20;
-    else if (cp == 0x152) cp = 0x153;  // Œ
-    else if (cp == 0x178) cp = 0xFF;   // Ÿ
+    if (cp >= 'A' && cp <= 'Z')
+      cp += 0x20;
+    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+      cp += 0x20;
+    else if (cp == 0x152)
+      cp = 0x153;  // Œ
+    else if (cp == 0x178)
+      cp = 0xFF;  // Ÿ
     append_utf8(out, cp);
     i += len;
   }
@@ -84,9 +88,9 @@ namespace {
 std::string fmt_int(int v) { return std::to_string(v); }
 
 constexpr std::string_view UNITS[] = {
-    "or",      "PV",      "gueux",    "bourgeois", "chevalier", "chevaliers",
-    "noble",   "nobles",  "habitant", "habitants", "carte",     "cartes",
-    "dégât",   "dégâts",  "action",   "actions",   "des",
+    "or",    "PV",     "gueux",    "bourgeois", "chevalier", "chevaliers",
+    "noble", "nobles", "habitant", "habitants", "carte",     "cartes",
+    "dégât", "dégâts", "action",   "actions",   "des",
 };
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -178,8 +182,10 @@ std::string CardDB::describe(CardId id) {
     }
     case CardType::people: {
       if (c.is_levy) {
-        std::string out = "Une de tes salles qui a de la place, au choix, reçoit des habitants de "
-                          "sa classe : " + levy_text(c) + ".";
+        std::string out =
+            "Une de tes salles qui a de la place, au choix, reçoit des habitants de "
+            "sa classe : " +
+            levy_text(c) + ".";
         if (c.levy[static_cast<int>(Cls::noble)] <= 0) out += " Pas de noble.";
         out += "\nSi aucune salle n'a de place, " +
                std::string(SURPLUS[static_cast<int>(Cls::gueux)].text) + ".";

@@ -11,6 +11,7 @@
 #include "platform/record.h"
 #include "platform/rng.h"
 #include "rules/cards.h"
+#include "rules/events.h"
 #include "rules/fixed_vec.h"
 #include "rules/target.h"
 
@@ -78,8 +79,9 @@ struct CastleStats {
   int32_t destroyed = 0;
   int32_t cards = 0;
   int32_t passes = 0;
-  // Shared between copies until one of them writes (the search never does).
-  std::shared_ptr<const DamageBy> by;
+  // Copy-on-write: shared between copies until one of them writes (the search never
+  // does, as it records no events); written in place only when not shared.
+  std::shared_ptr<DamageBy> by;
 
   bool operator==(const CastleStats& o) const;
 };
@@ -123,6 +125,21 @@ using RoomRefs = FixedVec<Room*, COLS * MAX_ROWS>;
 using ConstRoomRefs = FixedVec<const Room*, COLS * MAX_ROWS>;
 using AllianceRefs = FixedVec<const AllianceDef*, 19>;
 using IdList = FixedVec<int32_t, COLS * MAX_ROWS>;
+using Targets = FixedVec<Target, COLS * MAX_ROWS>;
+using IndexList = FixedVec<int16_t, MAX_CARDS>;
+
+// What a card play has struck and built so far: the riposte bonus reads it.
+struct PlayTrace {
+  int side = 0;
+  FixedVec<int32_t, 256> hits_standing;  // opponent rooms hit and not destroyed, in order
+  int32_t last_own_room = -1;            // room of the side's last build or people event
+};
+
+// The outcome of one hit, for callers that go on.
+struct HitResult {
+  bool found = false;
+  bool destroyed = false;
+};
 
 struct Pos {
   int col = -1, row = -1;
@@ -185,6 +202,7 @@ class GameState {
   // Off on the copies of the computer's search and the solver: no events are built.
   bool record_events = true;
   std::shared_ptr<const AiProfile> ai;
+  PlayTrace* _trace = nullptr;  // set while a card is played
 
   GameState() = default;
 
@@ -254,7 +272,71 @@ class GameState {
   const CardDef& card_for(int side, CardId id) const;
   static bool slow_ready(int t) { return ((t + 1) / 2) % SLOW_EVERY == 0; }
 
+  // ---- turn start
+  Events start_turn(int side);
+  int hand_size(int side, bool hawks = true) const;
+  int falcons(int side) const;
+  bool _falconry_near(int side, int id) const;
+  void draw_to(int side, int n);
+  void redraw(int side);
+  bool take_again(int side);
+  Events _power(int side, const LordPower& power);
+  int _reinforce_n(const Room& r) const;
+
+  // ---- costs, targets and passing
+  int cost_of(int side, CardId id) const;
+  int workshop_discount(int side) const;
+  bool riposte(int side, CardId id) const;
+  bool king_scared(int side) const;
+  IndexList attack_rooms_in_deck(int side) const;
+  IdList oil_rooms(int side) const;
+  bool front_exposed(int side, int col, int row) const;
+  Targets targets_for(int side, CardId id) const;
+  bool can_play(int side, int index) const;
+  bool has_play(int side) const;
+  Events pass_turn(int side);
+
+  // ---- card resolution
+  // Checks its input: an index outside the hand, a card the side cannot pay or a target
+  // that targets_for does not offer changes nothing and returns no events.
+  Events play(int side, int index, const Target& target);
+  // The same without the checks, for callers that drew the move from targets_for.
+  Events play_trusted(int side, int index, const Target& target);
+  void check_cells(int side, Events& out);
+  std::string end_reason() const;
+
+  // ---- damage
+  HitResult _hit(int side, int src, HitFx fx, int tside, int target, int dmg, Events& out);
+  int shield(int side, int col) const;
+  int throne_guard(int side) const;
+  int keep_guard(int side) const;
+  int drawbridge(int side) const;
+  void _note_dmg(int side, bool by_room, uint8_t id, int before);
+
+  // ---- activation
+  IdList activation_order(int side) const;
+  RoomActions room_acts(int side, int id, int turn = -1, bool now = false) const;
+  Events do_act(int side, int id, const RoomAction& action, int against = -1);
+  IdList _extra_acts(int side, Effect effect) const;
+  int _acts_dmg(int side, int id) const;
+
+  // ---- spells
+  void _spell(int side, const CardDef& card, const Target& target, Events& out);
+  void _surplus(int side, Cls cls, Events& out);
+
  private:
+  void _play_card(int side, int index, const Target& target, Events& out);
+  void _riposte_bonus(int side, CardId id, Events& out);
+  void _do_act(int side, int id, const RoomAction& action, int against, Events& out);
+  void _power_into(int side, const LordPower& power, Events& out);
+  void _act_rooms(int side, const IdList& ids, Events& out);
+  void _emit(Events& out, const GameEvent& e) {
+    if (record_events) out.push_back(e);
+  }
+  void _gain_gold(int side, int src, int amount, Events& out, bool report_zero = false);
+  void _heal(int side, Room& r, int src, int amount, HealFx fx, Events& out);
+  void _people(int side, Room& r, int delta, PeopleFx fx, Events& out, int32_t src = NO_VALUE,
+               int32_t src_side = NO_VALUE, int32_t jailer = NO_VALUE, int32_t oil_room = NO_VALUE);
   template <class Fn>
   int _top_class_room(int side, Fn test) const;
   int _alliance_bonus_at(int side, RoomKind kind, int col, int row) const;

@@ -11,8 +11,8 @@ LordPower LordPower::from_record(const Record& r) {
   LordPower p;
   if (!r.is_object() || r.empty()) return p;
   static constexpr std::pair<std::string_view, PowerEffect> EFFECTS[] = {
-      {"tithe", PowerEffect::tithe}, {"prayer", PowerEffect::prayer},
-      {"storm", PowerEffect::storm}, {"levy", PowerEffect::levy},
+      {"tithe", PowerEffect::tithe},   {"prayer", PowerEffect::prayer},
+      {"storm", PowerEffect::storm},   {"levy", PowerEffect::levy},
       {"miasma", PowerEffect::miasma}, {"breath", PowerEffect::breath},
   };
   std::string effect = rec_str(r, "effect");
@@ -137,9 +137,9 @@ void build_castle(GameState& g, int side, const Record& opts) {
     for (int64_t i = 0; i < k.n && c.deck.size() < GameState::DECK_MAX; ++i) c.deck.push_back(k.id);
   g._shuffle(c.deck);
 
-  c.gold = static_cast<int32_t>(clamp64(
-      GameState::START_GOLD[side] + clamp64(rec_int(opts, "gold"), -1000, 1000), 0,
-      GameState::GOLD_CAP));
+  c.gold = static_cast<int32_t>(
+      clamp64(GameState::START_GOLD[side] + clamp64(rec_int(opts, "gold"), -1000, 1000), 0,
+              GameState::GOLD_CAP));
   int64_t throne = clamp64(rec_int(opts, "throne"), -1000, 1000);
   for (Column& col : c.cols) {
     for (Room& r : col) {
@@ -151,8 +151,8 @@ void build_castle(GameState& g, int side, const Record& opts) {
   }
   c.power = LordPower::from_record(rec_obj(opts, "power"));
   c.power_left = c.power.empty() ? 0 : c.power.every;
-  c.hand_bonus = static_cast<int32_t>(clamp64(rec_int(opts, "hand_bonus"), -GameState::HAND_MAX,
-                                              GameState::HAND_MAX));
+  c.hand_bonus = static_cast<int32_t>(
+      clamp64(rec_int(opts, "hand_bonus"), -GameState::HAND_MAX, GameState::HAND_MAX));
   g.castles[side] = std::move(c);
 }
 
@@ -172,6 +172,7 @@ void GameState::setup(int64_t seed_value, const std::array<Record, 2>& foes) {
 GameState GameState::clone() const {
   GameState copy = *this;
   copy._in_play = false;
+  copy._trace = nullptr;
   return copy;
 }
 

@@ -68,7 +68,8 @@ Record castle_record(const Castle& c) {
   if (c.last >= LastKind::attack)
     o["last"] = std::string(CardDB::kind_key(static_cast<Kind>(c.last)));
   if (c.last_card == LAST_CARD_EMPTY) o["last_card"] = "";
-  if (c.last_card >= 0) o["last_card"] = std::string(CardDB::card_key(static_cast<CardId>(c.last_card)));
+  if (c.last_card >= 0)
+    o["last_card"] = std::string(CardDB::card_key(static_cast<CardId>(c.last_card)));
   if (c.played_turn != ABSENT) o["played_turn"] = c.played_turn;
   if (c.again) o["again"] = true;
   if (c.redraw) o["redraw"] = true;
@@ -174,8 +175,10 @@ bool read_castle(const Record& r, Castle& c, int& cards_left) {
   c.hand_bonus = int_in(r, "hand_bonus", 0, -GameState::HAND_MAX, GameState::HAND_MAX);
   if (const Record* v = rec_find(r, "last"); v && v->is_string()) {
     std::string s = v->get<std::string>();
-    if (s.empty()) c.last = LastKind::empty;
-    else if (auto k = CardDB::find_kind(s)) c.last = static_cast<LastKind>(*k);
+    if (s.empty())
+      c.last = LastKind::empty;
+    else if (auto k = CardDB::find_kind(s))
+      c.last = static_cast<LastKind>(*k);
   }
   // A last card that is no card id, the empty text included, is removed.
   if (auto id = CardDB::find_card(rec_str(r, "last_card"))) c.last_card = static_cast<int16_t>(*id);
