@@ -1,0 +1,232 @@
+#include "platform/scene_tree.h"
+
+#include <algorithm>
+
+namespace vorlanes {
+
+SceneTree::SceneTree(int width, int height) : root_(std::make_unique<Node>()), screen_(width, height) {
+  root_->name = "root";
+  root_->enter(this);
+}
+
+SceneTree::~SceneTree() {
+  // Every node leaves the tree here; then the members go: the sequences (Scheduler) before the
+  // nodes, so no sequence outlives the nodes it was running for.
+  root_->exit();
+}
+
+void SceneTree::call_deferred(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(deferred_mutex_);
+  deferred_.push_back(std::move(fn));
+}
+
+void SceneTree::frame(double real_dt) {
+  ++frames_;
+  for (int round = 0; round < 16 && !input_.empty(); ++round) {  // handlers may feed more events
+    auto events = std::move(input_);
+    input_.clear();
+    for (const auto& e : events) dispatch(e);
+  }
+  update_hover();
+  scheduler_.drain();
+
+  clocks_.advance(real_dt);
+
+  timers_.fire_due();
+  tweens_.step(clocks_);
+  scheduler_.drain();
+
+  scheduler_.release_next_frame();
+  scheduler_.drain();
+
+  process_nodes();
+  scheduler_.drain();
+
+  run_deferred();
+  scheduler_.drain();
+  flush_frees();
+
+  paint();
+}
+
+std::vector<Handle<Node>> SceneTree::walk() const {
+  std::vector<Handle<Node>> out;
+  std::vector<const Node*> stack{root_.get()};
+  while (!stack.empty()) {
+    const Node* n = stack.back();
+    stack.pop_back();
+    out.push_back(n->handle());
+    for (int i = n->child_count() - 1; i >= 0; --i) stack.push_back(n->child(i));
+  }
+  return out;
+}
+
+void SceneTree::process_nodes() {
+  for (const auto& h : walk()) {
+    Node* n = h.get();
+    if (!n || !n->inside_tree() || n->queued_for_free()) continue;
+    bool always = n->runs_always();
+    if (!always && paused()) continue;
+    n->process(clocks_.dt(always ? ClockKind::Always : ClockKind::Game));
+  }
+}
+
+void SceneTree::run_deferred() {
+  std::vector<std::function<void()>> calls;
+  {
+    std::lock_guard<std::mutex> lock(deferred_mutex_);
+    calls.swap(deferred_);
+  }
+  for (auto& fn : calls)
+    if (fn) fn();
+}
+
+void SceneTree::flush_frees() {
+  while (!to_free_.empty()) {
+    auto batch = std::move(to_free_);
+    to_free_.clear();
+    for (auto& h : batch) {
+      Node* n = h.get();
+      if (!n || !n->parent() || !n->inside_tree()) continue;
+      n->parent()->remove_child(n);  // the returned owner frees the subtree here
+    }
+  }
+}
+
+// ---- drawing order ----
+
+void SceneTree::collect(Node* n, const Transform2D& xf, const Color& mod, int z, int layer, int canvas,
+                        int& canvases, std::vector<PaintItem>& out) const {
+  Transform2D t = xf;
+  Color m = mod;
+  if (n->is_canvas_layer()) {
+    auto* cl = static_cast<CanvasLayer*>(n);
+    if (!cl->visible) return;
+    t = Transform2D::translation(cl->offset);
+    m = Color::white();
+    z = 0;
+    layer = cl->layer;
+    canvas = ++canvases;
+  } else if (n->is_canvas_item()) {
+    auto* n2 = static_cast<Node2D*>(n);
+    if (!n2->visible) return;
+    t = xf * n2->local_transform();
+    m = mod * n2->modulate;
+    z = std::clamp(z + n2->z_index, -4096, 4096);
+    out.push_back({n2, t, m, z, layer, canvas});
+  }
+  for (const auto& c : n->children()) collect(c.get(), t, m, z, layer, canvas, canvases, out);
+}
+
+std::vector<SceneTree::PaintItem> SceneTree::paint_order() const {
+  std::vector<PaintItem> items;
+  int canvases = 0;
+  collect(root_.get(), Transform2D{}, Color::white(), 0, 0, 0, canvases, items);
+  std::stable_sort(items.begin(), items.end(), [](const PaintItem& a, const PaintItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.canvas != b.canvas) return a.canvas < b.canvas;
+    return a.z < b.z;
+  });
+  return items;
+}
+
+void SceneTree::paint() {
+  screen_.fill(clear_color.to8());
+  DrawTarget target(screen_);
+  for (const auto& it : paint_order()) {
+    target.set_base(it.xf, it.mod);
+    it.node->paint(target);
+  }
+}
+
+// ---- input ----
+
+Control* SceneTree::control_at(Vec2 p) {
+  auto items = paint_order();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->node->is_control()) continue;
+    auto* c = static_cast<Control*>(it->node);
+    if (c->mouse_filter == MouseFilter::Ignore || !c->can_process()) continue;
+    if (c->has_point(it->xf.inverse().apply(p))) return c;
+  }
+  return nullptr;
+}
+
+namespace {
+InputEvent localised(const InputEvent& e, const Control* c) {
+  InputEvent l = e;
+  l.pos = c->to_local(e.pos);
+  return l;
+}
+Control* parent_control(Control* c) {
+  Node* p = c->parent();
+  return p && p->is_control() ? static_cast<Control*>(p) : nullptr;
+}
+}  // namespace
+
+void SceneTree::update_hover() {
+  if (!pointer_known_) return;
+  Control* now = control_at(pointer_);
+  Control* before = hover_.get();
+  if (now == before) return;
+  Handle<Control> next = now ? now->handle<Control>() : Handle<Control>();
+  hover_ = next;
+  if (before) {
+    before->hovered_ = false;
+    before->on_mouse_exit();
+  }
+  if (Control* c = next.get(); c && hover_.get() == c) {
+    c->hovered_ = true;
+    c->on_mouse_enter();
+  }
+}
+
+void SceneTree::dispatch(const InputEvent& e) {
+  if (e.is_pointer()) {
+    pointer_ = e.pos;
+    pointer_known_ = true;
+    update_hover();
+  }
+  auto nodes = walk();
+  auto each_front_first = [&](auto fn) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+      Node* n = it->get();
+      if (!n || !n->inside_tree() || !n->can_process()) continue;
+      if (fn(n)) return true;
+    }
+    return false;
+  };
+  if (each_front_first([&](Node* n) { return n->input(e); })) return;
+  if (e.is_pointer() && gui_dispatch(e)) return;
+  each_front_first([&](Node* n) { return n->unhandled_input(e); });
+}
+
+bool SceneTree::gui_dispatch(const InputEvent& e) {
+  if (Control* c = capture_.get()) {
+    if (c->inside_tree() && c->visible_in_tree()) {
+      bool ends = e.kind == InputEvent::Kind::MouseButton && !e.pressed && e.button == capture_button_;
+      if (ends) capture_ = {};
+      c->gui_input(localised(e, c));
+      return true;
+    }
+    capture_ = {};
+  }
+  Control* hit = control_at(e.pos);
+  for (Control* c = hit; c; c = parent_control(c)) {
+    if (c->mouse_filter == MouseFilter::Ignore || !c->can_process() || !c->visible_in_tree()) continue;
+    Handle<Control> h = c->handle<Control>();
+    bool took = c->gui_input(localised(e, c));
+    if (!h.alive()) return true;  // it freed itself at once
+    if (took || c->mouse_filter == MouseFilter::Stop) {
+      bool wheel = e.button == MouseButton::WheelUp || e.button == MouseButton::WheelDown;
+      if (e.kind == InputEvent::Kind::MouseButton && e.pressed && !wheel) {
+        capture_ = h;
+        capture_button_ = e.button;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vorlanes
