@@ -25,8 +25,9 @@ MusicPlayer::MusicPlayer(AudioMixer& mixer, Post post)
 
 MusicPlayer::~MusicPlayer() { exit(); }
 
-void MusicPlayer::enter() {
+void MusicPlayer::enter(Post post_to) {
   if (job_) return;
+  if (post_to) post_ = std::move(post_to);
   job_ = std::make_shared<RenderJob>();
   RenderJob* job = job_.get();
   std::weak_ptr<RenderJob> weak = job_;

@@ -33,8 +33,8 @@ class MusicPlayer {
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-  // Starts the render thread (once).
-  void enter();
+  // Starts the render thread (once); a given `post` replaces the hand-back route.
+  void enter(Post post = {});
   // Cancels a running render and joins the thread; nothing is handed back.
   void exit();
   // One frame of game time (also while the game is paused).

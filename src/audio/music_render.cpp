@@ -18,7 +18,9 @@ void MusicRenderer::reset_buffers(int64_t length) {
 }
 
 // Exponentials and sines are stepped by constant factors and rotations rather
-// than evaluated per sample: the render has about ten million tone samples.
+// than evaluated per sample: the render has about seven million tone samples.
+// The tone runs in spans (rise, body, fall; split again at the loop's end) so
+// that the inner loops carry no envelope or wrap tests.
 template <Wave W>
 void MusicRenderer::tone_wave(std::vector<double>& buf, int64_t start, int64_t length,
                               double frequency, double volume, double decay, double sustain,
@@ -28,7 +30,7 @@ void MusicRenderer::tone_wave(std::vector<double>& buf, int64_t start, int64_t l
   const double inv_rate = 1.0 / RATE;
   const double decay_step = decay > 0.0 ? std::exp(-inv_rate / decay) : 0.0;
   const int64_t rel = std::min<int64_t>(MAX_RELEASE, length / 2);
-  const double pulse_bias = 2.0 * duty - 1.0;
+  const double pulse_hi = 1.0 - (2.0 * duty - 1.0), pulse_lo = -1.0 - (2.0 * duty - 1.0);
   const int64_t vib_from = 12 * RATE / 100 + 1;  // the first i with t > 0.12 s
   // Vibrato sine at 5.5 Hz, and the kick's glide e^(-30 t).
   const double vw = TWO_PI * 5.5 * inv_rate;
@@ -40,11 +42,13 @@ void MusicRenderer::tone_wave(std::vector<double>& buf, int64_t start, int64_t l
   const double sw = TWO_PI * frequency * inv_rate;
   const double sc = std::cos(sw), ss = std::sin(sw);
   double ssin = 0.0, scos = 1.0;
+  const double amp = volume * (1.0 - sustain), floor_amp = volume * sustain;
 
   double ph = 0.0;
   double dec = 1.0;
   double prev_r = 0.0, noise = 0.0;
-  for (int64_t i = 0; i < length; ++i) {
+  // One sample of the wave times the volume and the decaying envelope.
+  auto next = [&](int64_t i) -> double {
     double f = frequency;
     if constexpr (W == Wave::KICK) {
       f = 45.0 + (frequency - 45.0) * glide;
@@ -57,12 +61,15 @@ void MusicRenderer::tone_wave(std::vector<double>& buf, int64_t start, int64_t l
         vsin = s2;
       }
     }
+    (void)i;
     ph += f * inv_rate;
-    if (ph >= 1.0) ph -= std::floor(ph);
-
+    if (ph >= 1.0) {
+      ph -= 1.0;
+      if (ph >= 1.0) ph -= std::floor(ph);
+    }
     double v;
     if constexpr (W == Wave::PULSE) {
-      v = (ph < duty ? 1.0 : -1.0) - pulse_bias;
+      v = ph < duty ? pulse_hi : pulse_lo;
     } else if constexpr (W == Wave::TRI || W == Wave::KICK) {
       v = std::fabs(4.0 * ph - 2.0) - 1.0;
     } else if constexpr (W == Wave::HAT) {
@@ -77,15 +84,27 @@ void MusicRenderer::tone_wave(std::vector<double>& buf, int64_t start, int64_t l
       ssin = s2;
       v = 1.3 * noise + 0.35 * ssin;
     }
-
-    double env = sustain + (1.0 - sustain) * dec;
+    const double out = v * (floor_amp + amp * dec);
     dec *= decay_step;
-    if (i < ATTACK) env *= double(i) / ATTACK;
-    else if (i > length - rel) env *= double(length - i) / double(rel);
+    return out;
+  };
 
-    buf[size_t(at)] += v * volume * env;
-    if (++at == n) at = 0;
-  }
+  const int64_t rise_end = std::min<int64_t>(ATTACK, length);
+  const int64_t fall_from = std::max(rise_end, length - rel + 1);
+  double* data = buf.data();
+  int64_t i = 0;
+  // A span [i, end) in pieces that stop at the loop's end.
+  auto span = [&](int64_t end, auto shape) {
+    while (i < end) {
+      const int64_t stop = std::min(end, i + (n - at));
+      double* out = data + at;
+      for (; i < stop; ++i) *out++ += next(i) * shape(i);
+      at = (at + (out - (data + at))) % n;
+    }
+  };
+  span(rise_end, [](int64_t k) { return double(k) / ATTACK; });
+  span(fall_from, [](int64_t) { return 1.0; });
+  span(length, [&](int64_t k) { return double(length - k) / double(rel); });
 }
 
 void MusicRenderer::_tone(Buffer buffer, int64_t start, int64_t length, double frequency,
