@@ -1,0 +1,190 @@
+#pragma once
+// The pixel-art toolkit's common ground: the palette of template letters, the two sides'
+// colours and the window glass, the texture cache shared by every painter, the raster
+// primitives (which write pixels without blending and drop writes outside the image), the
+// text helpers in the pixel font, and the small pictures of the interface: cost plates,
+// triangle tokens, HUD and text icons, roofs, reward icons, the card back, medals, the
+// explosion and the cursor.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/pixel_font.h"
+#include "platform/color.h"
+#include "platform/draw_target.h"
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+namespace vorlanes {
+
+class Canvas;
+
+// An opaque colour (or one with the alpha given) from six hex digits 0xrrggbb.
+constexpr Color rgb(uint32_t hex, float a = 1.0f) {
+  return {static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
+          static_cast<float>(hex & 0xff) / 255.0f, a};
+}
+
+// A whole-pixel point.
+struct Pt {
+  int x = 0, y = 0;
+};
+
+// A template: rows of palette letters from the top, "." for untouched pixels.
+using Rows = std::span<const std::string_view>;
+
+// One entry of a colour list handed to the side-colour setters: a colour, or six hex digits.
+struct ColorArg {
+  Color c;
+  ColorArg(const Color& color) : c(color) {}
+  ColorArg(std::string_view hex) : c(Color::hex(hex)) {}
+  ColorArg(const char* hex) : c(Color::hex(hex)) {}
+};
+
+using Shades3 = std::array<Color, 3>;
+using Shades4 = std::array<Color, 4>;
+
+struct Art {
+  // ---- palette and named colours ----------------------------------------------------------
+  struct PalEntry {
+    char letter;
+    Color color;
+  };
+  static const std::array<PalEntry, 24> PAL;
+  static constexpr Color K = rgb(0x1a1423);
+  static constexpr Color GOLD = rgb(0xf5d061);
+  static constexpr Color WOOD = rgb(0xb07a4a);
+  static constexpr Color WOOD_D = rgb(0x6b3f2a);
+  static constexpr Color SKY_GLASS = rgb(0x69d2e7);
+  static constexpr Color MAGENTA = rgb(0xff00ff);  // a letter outside the palette
+  static constexpr Color CLEAR = Color::transparent();
+
+  // ---- side colours ------------------------------------------------------------------------
+  // Side 0 is the left castle, side 1 the right one. Stone: light, mid, dark, darkest;
+  // banner: light, mid, dark; glass: pane, gleam, reflected cloud.
+  static std::array<Shades4, 2> STONE;
+  static std::array<Shades3, 2> BANNER;
+  static Shades3 GLASS;
+  static const std::array<std::string_view, 4> ENEMY_STONE;
+  static const Shades3 ENEMY_BANNER;
+
+  // Stores the colours; a change drops every texture whose key begins with a prefix of
+  // BANNER_KEYS. A list of the wrong length or a side other than 0 and 1 is refused.
+  static void set_stone(int side, const std::vector<ColorArg>& colors);
+  static void set_banner(int side, const std::vector<ColorArg>& colors);
+  // Stores the glass colours; a change drops the room textures ("r_") only.
+  static void set_glass(const Color& glass, const Color& gleam, const Color& cloud);
+
+  // ---- colour arithmetic ---------------------------------------------------------------------
+  static Color lighten(const Color& c, float f);  // each of r, g, b moved toward 1 by f
+  static Color darken(const Color& c, float f);   // each of r, g, b times 1 − f
+  static Color mix(const Color& c, const Color& d, float t);  // all four channels
+  // Eight lowercase hex digits rrggbbaa, as colours are written in cache keys.
+  static std::string hex8(const Color& c);
+
+  // A template letter's colour: "Q" and "q" the side's mid and dark banner, a palette
+  // letter its colour, anything else magenta.
+  static Color col(char letter, int side = 0);
+
+  // ---- dither -------------------------------------------------------------------------------
+  static const std::array<int, 16> BAYER;
+  // Ordered-dither threshold of a pixel, between 1/32 and 31/32; any sign of x and y.
+  static float bayer(int x, int y);
+
+  // ---- raster primitives (no blending; writes outside the image are dropped) ----------------
+  static Image _img(int w, int h);
+  static void px(Image& img, int x, int y, const Color& c);
+  static void rect(Image& img, int x, int y, int w, int h, const Color& c);
+  static void box(Image& img, int x, int y, int w, int h, const Color& fill, const Color& outline = K);
+  // Pixels whose own coordinates lie within r + 0.15 of the centre.
+  static void disc(Image& img, float cx, float cy, float r, const Color& c);
+  static void line(Image& img, int x0, int y0, int x1, int y1, const Color& c);
+  static void tri(Image& img, Pt a, Pt b, Pt c, const Color& col);
+  // "L" takes the legs letter; "." leaves the pixel; other letters through `col`.
+  static void stamp(Image& img, Rows rows, int x, int y, int side = 0, char legs = 0);
+
+  // ---- the texture cache -------------------------------------------------------------------
+  static const std::array<std::string_view, 9> BANNER_KEYS;
+  // The texture under the key, painted by `build` on a miss and kept until a colour change
+  // drops it.
+  static TextureRef _cached(const std::string& key, const std::function<Image()>& build);
+
+  // ---- text ---------------------------------------------------------------------------------
+  static const BitmapFont& font();
+  // Width at size 11, 22 or 33, including the gap after the last glyph.
+  static float text_width(std::string_view s, int size = 11);
+  // Lines of at most max_w pixels; never breaks before " :", " !" or " ?".
+  static std::vector<std::string> wrap(std::string_view text, float max_w, int size = 11);
+  // Text in the pixel font with its baseline-left at `pos`, on a view's target.
+  static void draw_string(DrawTarget& t, Vec2 pos, std::string_view s, int size, const Color& c);
+  // Centred on the point, with a `K` shadow one scale step right and down.
+  static void text_centered(DrawTarget& t, Vec2 center, std::string_view s, int size, const Color& c,
+                            bool shadow = true);
+  static void text_centered(Canvas& t, Vec2 center, std::string_view s, int size, const Color& c,
+                            bool shadow = true);
+  // A rectangle outline of four bands that never overlap.
+  static void frame(DrawTarget& t, const Rect2& r, const Color& c, float w = 1.0f);
+  static void frame(Canvas& t, const Rect2& r, const Color& c, float w = 1.0f);
+
+  // ---- cost plates -------------------------------------------------------------------------
+  // 3 × 5 digits, five row masks each: 4 the left column, 2 the middle, 1 the right.
+  static const std::array<std::array<uint8_t, 5>, 10> COST_DIGITS;
+  // 11 × 11 plate; kind 0 gold (normal price), 1 green (reduced), 2 grey purple (too dear).
+  static TextureRef cost_plate_tex(int cost, int kind = 0);
+
+  // ---- triangle tokens and rings -----------------------------------------------------------
+  static TextureRef tri_token_tex(std::string_view kind);  // 15 × 15
+  static TextureRef tri_ring_tex(int side);                 // 21 × 21; gold for a negative side
+
+  // ---- HUD icons ----------------------------------------------------------------------------
+  static const std::array<std::string_view, 24> HUD_KEYS;
+  static TextureRef hud_icon_tex(std::string_view key);  // 9 × 9, blank for an unknown key
+  static TextureRef hud_icon_big(std::string_view key, int factor = 2);
+
+  // ---- text icons ---------------------------------------------------------------------------
+  struct TextIcon {
+    std::string_view name;
+    std::array<std::string_view, 7> rows;
+    int size;  // 7 or 5 rows in use
+  };
+  static const std::array<TextIcon, 8> TEXT_ICONS;
+  static TextureRef text_icon_tex(std::string_view key);  // 7 × 7
+
+  // ---- roofs --------------------------------------------------------------------------------
+  static constexpr int ROOF_W = 46, ROOF_H = 22, ROOF_OVER = 3;
+  // Per side: "" or a portrait kind ("paysan", "moine", "mage", "soldat", "alchimiste", "roi").
+  static std::array<std::string, 2> ROOF_STYLE;
+  // Banners of the beaten lords hung in the left castle; set by the match controller.
+  static std::vector<Shades3> TROPHIES;
+  static void set_roof(int side, std::string_view style);
+  static TextureRef roof_tex(int side);
+
+  // ---- reward icons, card back ---------------------------------------------------------------
+  static TextureRef bonus_icon_tex(std::string_view key);  // 24 × 24: "throne" or "gold"
+  static TextureRef card_back_tex();                        // 72 × 96
+
+  // ---- medals -------------------------------------------------------------------------------
+  struct Emblem {
+    std::string_view id;
+    std::string_view rows;  // 7 × 7, glyph format
+  };
+  static const std::array<Emblem, 19> MEDAL_EMBLEMS;
+  static TextureRef medal_tex(std::string_view id, bool earned);  // 16 × 18
+  static TextureRef medal_glint_tex(std::string_view id, int step);
+
+  // ---- explosion and cursor -----------------------------------------------------------------
+  static TextureRef boom_tex(int frame);  // 28 × 28, frames 0 to 5
+  static const std::array<std::string_view, 15> CURSOR;
+  static TextureRef cursor_tex(int scale = 2);  // 10 × scale by 15 × scale
+
+ private:
+  static std::map<std::string, TextureRef>& cache();
+  static void forget_prefixes(std::span<const std::string_view> prefixes);
+};
+
+}  // namespace vorlanes

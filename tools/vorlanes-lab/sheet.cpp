@@ -1,0 +1,223 @@
+// "sheet": contact sheets of the pixel art, every picture at 4× with its label, as PNG files.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "art/art.h"
+#include "art/canvas.h"
+#include "lab.h"
+
+using namespace vorlanes;
+
+namespace {
+
+constexpr int SCALE = 4;
+constexpr int SHEET_W = 640;
+const Color BACKDROP = rgb(0x4a4a5e);
+const Color LABEL = rgb(0xe8e4f0);
+
+// Pictures laid out left to right in rows, each with its label below it.
+class Sheet {
+ public:
+  explicit Sheet(std::string name) : name_(std::move(name)) {}
+
+  void add(std::string label, const Image& img) {
+    // The font has no underscore: keys are labelled with spaces.
+    std::replace(label.begin(), label.end(), '_', ' ');
+    items_.push_back({label, img, false});
+    if (img.width() > 0) {
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+          if (img.get(x, y) == Rgba8{255, 0, 255, 255}) ++magenta_;
+    }
+    ++images_;
+  }
+  void add(const std::string& label, const TextureRef& t) { add(label, t ? t->image() : Image()); }
+  // Starts a new row with a heading.
+  void heading(const std::string& text) { items_.push_back({text, Image(), true}); }
+
+  int images() const { return images_; }
+  long magenta() const { return magenta_; }
+
+  bool write(const std::filesystem::path& dir, std::string& error) const {
+    // Lay out once to know the height, then paint.
+    std::vector<Vec2> at(items_.size());
+    int x = 4, y = 4, row_h = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const Item& it = items_[i];
+      const int lw = static_cast<int>(Art::text_width(it.label));
+      if (it.heading) {
+        y += row_h + (i ? 6 : 0);
+        x = 4;
+        at[i] = {static_cast<float>(x), static_cast<float>(y)};
+        y += 14;
+        row_h = 0;
+        continue;
+      }
+      const int w = std::max(it.img.width(), lw), h = it.img.height() + 14;
+      if (x + w > SHEET_W - 4 && x > 4) {
+        x = 4;
+        y += row_h + 4;
+        row_h = 0;
+      }
+      at[i] = {static_cast<float>(x), static_cast<float>(y)};
+      x += w + 8;
+      row_h = std::max(row_h, h);
+    }
+    const int width = SHEET_W;
+    const int height = y + row_h + 4;
+    Image sheet(width, height, BACKDROP.to8());
+    auto canvas = Canvas::on(sheet);
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const Item& it = items_[i];
+      if (it.heading) {
+        canvas->draw_string(&Art::font(), at[i] + Vec2(0, 10), it.label, 0, -1, 11, rgb(0xf5d061));
+        continue;
+      }
+      sheet.blend_image(it.img, static_cast<int>(at[i].x), static_cast<int>(at[i].y));
+      canvas->draw_string(&Art::font(), at[i] + Vec2(0, static_cast<float>(it.img.height() + 11)), it.label, 0, -1,
+                          11, LABEL);
+    }
+    return sheet.scaled(SCALE).write_png((dir / (name_ + ".png")).string(), &error);
+  }
+
+ private:
+  struct Item {
+    std::string label;
+    Image img;
+    bool heading;
+  };
+  std::string name_;
+  std::vector<Item> items_;
+  int images_ = 0;
+  long magenta_ = 0;
+};
+
+// A text drawn on a transparent image the size of its width, at a font size.
+Image text_image(const std::string& s, int size, const Color& c) {
+  const int k = size / 11;
+  Image img(static_cast<int>(Art::text_width(s, size)) + k, 11 * k + k);
+  auto canvas = Canvas::on(img);
+  Art::text_centered(*canvas, {img.width() / 2.0f, 5.5f * k}, s, size, c);
+  return img;
+}
+
+const std::vector<std::string> ROOF_STYLES = {"", "paysan", "moine", "mage", "soldat", "alchimiste", "roi"};
+
+void icon_families(Sheet& s) {
+  s.heading("Jetons du triangle et anneaux");
+  for (const char* kind : {"attack", "protect", "build"}) s.add(kind, Art::tri_token_tex(kind));
+  s.add("anneau 0", Art::tri_ring_tex(0));
+  s.add("anneau 1", Art::tri_ring_tex(1));
+  s.add("anneau or", Art::tri_ring_tex(-1));
+
+  s.heading("Icônes du bandeau");
+  for (auto key : Art::HUD_KEYS) s.add(std::string(key), Art::hud_icon_tex(key));
+  s.heading("Icônes agrandies (×2, ×3)");
+  for (auto key : Art::HUD_KEYS) s.add(std::string(key) + " ×2", Art::hud_icon_big(key, 2));
+  for (const char* key : {"or", "trone", "lord_roi", "meteo_orage", "conseil", "menace"})
+    s.add(std::string(key) + " ×3", Art::hud_icon_big(key, 3));
+
+  s.heading("Icônes des textes");
+  for (const char* key : {"or", "pv", "carte", "degat", "action", "habitant", "gueux", "bourgeois", "chevalier", "noble"})
+    s.add(key, Art::text_icon_tex(key));
+
+  s.heading("Toits");
+  for (int side = 0; side < 2; ++side)
+    for (const auto& style : ROOF_STYLES) {
+      const std::string keep = Art::ROOF_STYLE[side];
+      Art::set_roof(side, style);
+      s.add(std::to_string(side) + " " + (style.empty() ? "aucun" : style), Art::roof_tex(side));
+      Art::set_roof(side, keep);
+    }
+
+  s.heading("Récompenses et dos de carte");
+  s.add("throne", Art::bonus_icon_tex("throne"));
+  s.add("gold", Art::bonus_icon_tex("gold"));
+  s.add("dos", Art::card_back_tex());
+
+  s.heading("Médailles");
+  for (const auto& e : Art::MEDAL_EMBLEMS) {
+    s.add(std::string(e.id), Art::medal_tex(e.id, true));
+    s.add("-", Art::medal_tex(e.id, false));
+  }
+  s.heading("Reflet (victoire, pas 0 à 13)");
+  for (int step = 0; step < 14; ++step) s.add(std::to_string(step), Art::medal_glint_tex("victoire", step));
+
+  s.heading("Explosion et curseur");
+  for (int f = 0; f < 6; ++f) s.add("boom " + std::to_string(f), Art::boom_tex(f));
+  for (int k = 1; k <= 3; ++k) s.add("curseur " + std::to_string(k), Art::cursor_tex(k));
+}
+
+int cmd_sheet(const lab::Args& args) {
+  std::string bad;
+  if (!lab::check_options(args, {"--out"}, {}, bad)) return lab::fail(bad);
+  bool ok = true;
+  const std::string out = lab::opt(args, "--out", "", ok);
+  if (!ok || out.empty()) return lab::fail("sheet: --out DIR is required");
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  if (ec) return lab::fail("sheet: cannot create " + out + ": " + ec.message());
+
+  std::vector<Sheet> sheets;
+
+  Sheet font("font");
+  font.heading("Atlas de la police");
+  font.add("atlas 517 × 11", Art::font().atlas()->image());
+  const Color ink = rgb(0xf2f0e6);
+  for (int size : {11, 22, 33}) {
+    font.heading("Taille " + std::to_string(size));
+    font.add("titre", text_image("Duel de châteaux sur deux montagnes", size, ink));
+    font.add("accents", text_image("é è ê ë à â ù û ü ô ö ç î ï", size, ink));
+    font.add("capitales", text_image("É È Ê À Ç Ô Œ œ", size, ink));
+    font.add("prix", text_image("Ça coûte 12 or !", size, ink));
+  }
+  font.heading("Alphabet");
+  font.add("capitales", text_image("ABCDEFGHIJKLMNOŒPQRSTUVWXYZ", 11, ink));
+  font.add("minuscules", text_image("abcdefghijklmnoœpqrstuvwxyz ı", 11, ink));
+  font.add("chiffres", text_image("0123456789 .,:;!?'\"-+=/()%·×", 11, ink));
+  font.add("extra", text_image("• « » … — < > * ’ –", 11, ink));
+  font.add("phrase", text_image("« Où est l’œuvre ? » — Le maître jette 3 × 5 dés…", 11, ink));
+  font.add("phrase", text_image("Gagnez +2 PV ; perdez 10 % (forêt, fêtes, naïve).", 11, ink));
+  sheets.push_back(std::move(font));
+
+  Sheet plates("plates");
+  for (int kind = 0; kind < 3; ++kind) {
+    plates.heading("Plaques de coût, sorte " + std::to_string(kind));
+    for (int cost = 0; cost <= 40; ++cost) plates.add(std::to_string(cost), Art::cost_plate_tex(cost, kind));
+  }
+  sheets.push_back(std::move(plates));
+
+  Sheet sides("icons_sides");
+  icon_families(sides);
+  sheets.push_back(std::move(sides));
+
+  // A lord's colours on the right castle: a green banner over dark slate stone.
+  const Shades4 stone_before = Art::STONE[1];
+  const Shades3 banner_before = Art::BANNER[1];
+  Art::set_banner(1, {"7ad06a", "3e9a4a", "1e4a2a"});
+  Art::set_stone(1, {"b8c0a8", "8a9478", "5e6850", "3a4232"});
+  Sheet lord("icons_lord");
+  icon_families(lord);
+  sheets.push_back(std::move(lord));
+  Art::set_banner(1, {banner_before.begin(), banner_before.end()});
+  Art::set_stone(1, {stone_before.begin(), stone_before.end()});
+
+  int images = 0;
+  long magenta = 0;
+  for (const Sheet& s : sheets) {
+    std::string error;
+    if (!s.write(out, error)) return lab::fail("sheet: " + error);
+    images += s.images();
+    magenta += s.magenta();
+  }
+  std::printf("images: %d\n", images);
+  std::printf("magenta_pixels: %ld\n", magenta);
+  return 0;
+}
+
+LAB_COMMAND("sheet", "--out DIR   PNG contact sheets of the font, cost plates and icons", cmd_sheet);
+
+}  // namespace
