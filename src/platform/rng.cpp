@@ -51,14 +51,18 @@ int64_t Rng::randi_range(int64_t a, int64_t b) {
     uint64_t r = (hi << 32) | next_u32();
     return a + static_cast<int64_t>(span == 0 ? r : r % span);
   }
-  // Rejection keeps every value equally likely.
+  // Multiply and shift, rejecting the few values that would favour some results.
   uint32_t s = static_cast<uint32_t>(span);
-  uint32_t limit = static_cast<uint32_t>((0x100000000ULL / s) * s - 1);
-  uint32_t r;
-  do {
-    r = next_u32();
-  } while (r > limit);
-  return a + static_cast<int64_t>(r % s);
+  uint64_t m = static_cast<uint64_t>(next_u32()) * s;
+  uint32_t low = static_cast<uint32_t>(m);
+  if (low < s) {
+    uint32_t threshold = (0u - s) % s;
+    while (low < threshold) {
+      m = static_cast<uint64_t>(next_u32()) * s;
+      low = static_cast<uint32_t>(m);
+    }
+  }
+  return a + static_cast<int64_t>(m >> 32);
 }
 
 double Rng::randf() { return next_u32() * (1.0 / 4294967296.0); }

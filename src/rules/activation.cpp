@@ -5,6 +5,46 @@
 
 namespace vorlanes {
 
+namespace {
+
+// Kinds whose work is passive: they never list an action.
+bool acts_ever(RoomKind k) {
+  switch (k) {
+    case RoomKind::trone:
+    case RoomKind::forge:
+    case RoomKind::garde:
+    case RoomKind::donjon:
+    case RoomKind::atelier:
+    case RoomKind::pontlevis:
+    case RoomKind::rempart:
+    case RoomKind::fauconnerie:
+    case RoomKind::bibliotheque:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Kinds whose numbers take the forges and the war cry.
+bool attacks(RoomKind k) {
+  switch (k) {
+    case RoomKind::caserne:
+    case RoomKind::ecurie:
+    case RoomKind::archers:
+    case RoomKind::catapulte:
+    case RoomKind::mage:
+    case RoomKind::mine:
+    case RoomKind::baliste:
+    case RoomKind::bombarde:
+    case RoomKind::alchimie:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 IdList GameState::activation_order(int side) const {
   IdList out;
   for (const Column& col : castles[side].cols)
@@ -21,8 +61,9 @@ RoomActions GameState::room_acts(int side, int id, int turn, bool now) const {
   int t = turn >= 0 ? turn : turn_count;
   if (r.kind == RoomKind::prison && !now && !slow_ready(t)) return out;
   int n = r.people;
-  int B = attack_bonus(side);
-  int pb = place_bonus(side, id);
+  if (n <= 0 || !acts_ever(r.kind)) return out;
+  int B = attacks(r.kind) ? attack_bonus(side) : 0;
+  int pb = place_bonus_for(r.kind, p.col, p.row);
   int ab = _alliance_bonus_at(side, r.kind, p.col, p.row);
   auto add = [&](ActKind a, int count = 1) {
     for (int i = 0; i < count; ++i) {

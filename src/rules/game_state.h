@@ -117,6 +117,9 @@ struct Castle {
   bool operator==(const Castle&) const = default;
 };
 
+// The placement bonus of a room of that kind at that position.
+int place_bonus_for(RoomKind kind, int col, int row);
+
 // Defined by the computer opponent: its per-side bias and weights, on its copy only.
 struct AiProfile;
 

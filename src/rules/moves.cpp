@@ -31,3 +31,35 @@ Events activate(GameState& g, int side) {
 }
 
 }  // namespace vorlanes
+
+namespace vorlanes {
+
+int play_random_match(GameState& g, Rng& chooser, int first_side, int half_turn_limit,
+                      const StepHook& after) {
+  std::vector<Move> moves;
+  moves.reserve(64);
+  auto step = [&](const Events& e) { return !after || after(e); };
+  int side = first_side;
+  int half = 0;
+  for (; g.winner < 0 && half < half_turn_limit; ++half, side = 1 - side) {
+    if (!step(g.start_turn(side))) return half;
+    while (g.winner < 0) {
+      legal_moves(g, side, moves);
+      Events e;
+      if (moves.empty()) {
+        e = g.pass_turn(side);
+      } else {
+        const Move& m = moves[chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
+        e = g.play_trusted(side, m.idx, m.target);
+      }
+      if (!step(e)) return half;
+      if (!g.take_again(side)) break;
+    }
+    if (!step(activate(g, side))) return half;
+    if (g.winner < 0) g.redraw(side);
+    if (!step({})) return half;
+  }
+  return half;
+}
+
+}  // namespace vorlanes

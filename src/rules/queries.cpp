@@ -22,6 +22,8 @@ const AllianceIndex& alliance_index() {
 // Built before any thread starts (static initialisation of this file).
 [[maybe_unused]] const AllianceIndex& alliance_index_ready = alliance_index();
 
+}  // namespace
+
 int place_bonus_for(RoomKind kind, int col, int row) {
   switch (kind) {
     case RoomKind::archers:
@@ -40,8 +42,6 @@ int place_bonus_for(RoomKind kind, int col, int row) {
       return 0;
   }
 }
-
-}  // namespace
 
 Pos GameState::locate(int side, int id) const {
   const Castle& c = castles[side];

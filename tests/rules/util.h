@@ -2,6 +2,7 @@
 // Small castles built by hand, for tests of the queries and rules.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "rules/game_state.h"
 
@@ -14,13 +15,21 @@ struct Spec {
 };
 
 // Clears castle `side` and builds these rooms in order, each on top of its column.
-inline void castle(GameState& g, int side, std::initializer_list<Spec> rooms) {
+template <class Specs>
+void castle_of(GameState& g, int side, const Specs& rooms) {
   for (Column& c : g.castles[side].cols) c.clear();
   for (const Spec& s : rooms) {
     Room r = g.make_room(*CardDB::find_room(s.kind));
     if (s.people >= 0) r.people = static_cast<int8_t>(s.people);
     g.castles[side].cols[s.col].push_back(r);
   }
+}
+
+inline void castle(GameState& g, int side, std::initializer_list<Spec> rooms) {
+  castle_of(g, side, rooms);
+}
+inline void castle(GameState& g, int side, const std::vector<Spec>& rooms) {
+  castle_of(g, side, rooms);
 }
 
 // The id of the first room of that kind in castle order, -1 when none.

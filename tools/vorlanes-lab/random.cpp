@@ -33,34 +33,13 @@ std::string play_match(int64_t seed, bool no_spells, Tally& t) {
   g.setup(seed, {opts, opts});
   Rng chooser(static_cast<uint64_t>(seed) ^ 0x5eedULL);
   InvariantWatch watch(g);
-  std::vector<Move> moves;
-  auto step = [&](const Events& e) {
+  std::string violation;
+  int half = play_random_match(g, chooser, 0, HALF_TURN_LIMIT, [&](const Events& e) {
     watch.on_events(e);
-    return watch.check(g);
-  };
-  int side = 0;
-  int half = 0;
-  for (; g.winner < 0 && half < HALF_TURN_LIMIT; ++half, side = 1 - side) {
-    if (auto v = step(g.start_turn(side)); !v.empty()) return v;
-    while (g.winner < 0) {
-      legal_moves(g, side, moves);
-      Events e;
-      if (moves.empty()) {
-        e = g.pass_turn(side);
-        if (e.empty()) return "pass refused with no legal move";
-      } else {
-        const Move& m = moves[chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
-        e = g.play(side, m.idx, m.target);
-        if (e.empty() && g.winner < 0 && g.castles[side].played_turn != g.turn_count)
-          return "a legal move was refused";
-      }
-      if (auto v = step(e); !v.empty()) return v;
-      if (!g.take_again(side)) break;
-    }
-    if (auto v = step(activate(g, side)); !v.empty()) return v;
-    if (g.winner < 0) g.redraw(side);
-    if (auto v = step({}); !v.empty()) return v;
-  }
+    violation = watch.check(g);
+    return violation.empty();
+  });
+  if (!violation.empty()) return violation;
   t.half_turns += half;
   if (g.winner < 0) {
     ++t.unfinished;
