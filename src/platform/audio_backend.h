@@ -49,7 +49,8 @@ class AudioSilentBackend {
 };
 
 // The sound device through SDL. Opening fails quietly (returns false) when
-// there is no device; the game then runs silent.
+// there is no device; the game then runs silent. The mixer must outlive the
+// open device (close, or destroy the backend, first).
 class SdlAudioBackend {
  public:
   SdlAudioBackend() = default;

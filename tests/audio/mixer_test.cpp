@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/audio_backend.h"
 #include "platform/audio_mixer.h"
@@ -126,6 +128,28 @@ TEST(Resampler, KeepsLevelAndPitchAtTheDeviceRate) {
   const double hz = crossings / 2.0 / (47000.0 / 48000.0);
   EXPECT_NEAR(hz, 441.0, 2.0);
   EXPECT_NEAR(peak, 16000.0 / 32768.0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+// Through SDL's dummy driver (set for every test program): the device's
+// callback pulls the mix, so a short sound plays to its end. No sound card.
+TEST(SdlOutput, TheDeviceCallbackPullsTheMix) {
+  AudioMixer mixer;
+  SdlAudioBackend device;
+  if (!device.open(mixer)) GTEST_SKIP() << "no SDL audio driver here";
+  EXPECT_GT(device.device_rate(), 0);
+  AudioPlayer p(mixer);
+  p.set_stream(constant_stream(1000, 2205, false));
+  p.play();
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (p.is_playing() && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(p.is_playing());
+  device.close();
+  EXPECT_FALSE(device.is_open());
 }
 
 }  // namespace

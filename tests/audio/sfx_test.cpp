@@ -30,11 +30,16 @@ TEST_F(SfxFixture, EverySoundHasItsLength) {
   struct Case {
     const char* name;
     size_t samples;
-  } cases[] = {{"card", 2 * 992},     {"click", 661},         {"tick", 330},
-               {"error", 2 * 1543},   {"coin", 2 * 771},      {"hit", 2 * 1984},
-               {"crash", 4 * 2205},   {"bolt", 5 * 551},      {"gallop", 9 * 882},
-               {"win", 6 * 2425},     {"lose", 5 * 3307},     {"thunder", 9 * 2646},
-               {"collapse", 8 * 2866}, {"cluck", 8 * 992},    {"bell", 6 * 1984}};
+  } cases[] = {
+      {"card", 2 * 992}, {"click", 1 * 661}, {"tick", 1 * 330}, {"error", 2 * 1543},
+      {"coin", 2 * 771}, {"build", 4 * 992}, {"people", 3 * 882}, {"heal", 4 * 1102},
+      {"arrow", 3 * 661}, {"throw", 3 * 882}, {"hit", 2 * 1984}, {"crash", 4 * 2205},
+      {"bolt", 5 * 551}, {"march", 6 * 1543}, {"promote", 4 * 1543}, {"gallop", 9 * 882},
+      {"fire", 5 * 1323}, {"quake", 8 * 1984}, {"roar", 6 * 1543}, {"potion", 4 * 771},
+      {"steal", 4 * 661}, {"turn", 3 * 1323}, {"enemy", 3 * 1543}, {"win", 6 * 2425},
+      {"lose", 5 * 3307}, {"thunder", 9 * 2646}, {"firework", 4 * 882}, {"vault", 3 * 1102},
+      {"bell", 6 * 1984}, {"mallet", 3 * 1102}, {"cluck", 8 * 992}, {"collapse", 8 * 2866},
+  };
   for (const Case& c : cases) {
     ASSERT_EQ(sfx.sounds().count(c.name), 1u) << c.name;
     const AudioStream& s = *sfx.sounds().at(c.name);
