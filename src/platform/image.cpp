@@ -10,7 +10,7 @@ namespace vorlanes {
 
 Image::Image(int width, int height, Rgba8 fill)
     : w_(std::max(0, width)), h_(std::max(0, height)) {
-  if (w_ == 0 || h_ == 0) w_ = h_ = 0;
+  if (w_ == 0 || h_ == 0 || static_cast<int64_t>(w_) * h_ > kMaxPixels) w_ = h_ = 0;
   px_.assign(static_cast<size_t>(w_) * h_, fill);
 }
 
@@ -37,12 +37,13 @@ Image Image::mirrored_y() const {
 
 Image Image::scaled(int k) const {
   k = std::max(1, k);
+  if (static_cast<int64_t>(w_) * k * h_ * k > kMaxPixels) return Image();
   return resized(w_ * k, h_ * k);
 }
 
 Image Image::resized(int w, int h) const {
-  if (empty()) return Image(w, h);
   Image out(w, h);
+  if (empty()) return out;
   for (int j = 0; j < out.h_; ++j) {
     const Rgba8* src = row(static_cast<int>(static_cast<int64_t>(j) * h_ / out.h_));
     Rgba8* dst = out.row(j);

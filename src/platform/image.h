@@ -12,7 +12,9 @@ namespace vorlanes {
 class Image {
  public:
   Image() = default;
-  // Every pixel `fill`, transparent black by default; negative sizes count as 0.
+  // Every pixel `fill`, transparent black by default. Negative sizes count as 0, and an image
+  // of more than kMaxPixels pixels comes out empty rather than exhausting memory.
+  static constexpr int64_t kMaxPixels = int64_t(1) << 26;
   Image(int width, int height, Rgba8 fill = {});
 
   int width() const { return w_; }

@@ -9,8 +9,17 @@ namespace vorlanes {
 
 namespace {
 
+// Coordinates far off the image (or not numbers at all) are held to a range that converts to
+// int safely; nothing drawn there could land on the image anyway.
+inline float held(float v) {
+  if (!(v > -1e8f)) return -1e8f;
+  return v < 1e8f ? v : 1e8f;
+}
+
 // First pixel whose centre is at or right of v.
-inline int first_px(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+inline int first_px(float v) { return static_cast<int>(std::ceil(held(v) - 0.5f)); }
+
+inline int floor_px(float v) { return static_cast<int>(std::floor(held(v))); }
 
 inline int round_half_away(float v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f)); }
 
@@ -130,7 +139,7 @@ void DrawTarget::draw_line(Vec2 from, Vec2 to, const Color& color, float width) 
     return;
   }
   Vec2 a = eff_.apply(from), b = eff_.apply(to);
-  float ax = std::floor(a.x), ay = std::floor(a.y), bx = std::floor(b.x), by = std::floor(b.y);
+  float ax = floor_px(a.x), ay = floor_px(a.y), bx = floor_px(b.x), by = floor_px(b.y);
   // Far outside the image a line could be very long: clamp the step count.
   int n = static_cast<int>(std::min(1e6f, std::max(std::fabs(bx - ax), std::fabs(by - ay))));
   int steps = std::max(1, n);
@@ -152,8 +161,8 @@ void DrawTarget::draw_texture_rect(const Image& tex, const Rect2& dst, const Col
 
 void DrawTarget::draw_texture_rect_region(const Image& tex, const Rect2& dst, const Rect2& src,
                                           const Color& mod) {
-  int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
-  int sw = static_cast<int>(src.w), sh = static_cast<int>(src.h);
+  int sx = static_cast<int>(held(src.x)), sy = static_cast<int>(held(src.y));
+  int sw = static_cast<int>(held(src.w)), sh = static_cast<int>(held(src.h));
   int x0 = std::clamp(sx, 0, tex.width()), y0 = std::clamp(sy, 0, tex.height());
   int x1 = std::clamp(sx + std::max(0, sw), 0, tex.width()), y1 = std::clamp(sy + std::max(0, sh), 0, tex.height());
   if (x0 >= x1 || y0 >= y1) return;
@@ -178,8 +187,8 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
       Rgba8* d = img_->row(j);
       for (int i = i0; i < i1; ++i) {
         Vec2 l = inv.apply({i + 0.5f, j + 0.5f}) - dst.pos();
-        int tx = std::clamp(static_cast<int>(std::floor(l.x * kx)), 0, sw - 1);
-        int ty = std::clamp(static_cast<int>(std::floor(l.y * ky)), 0, sh - 1);
+        int tx = std::clamp(floor_px(l.x * kx), 0, sw - 1);
+        int ty = std::clamp(floor_px(l.y * ky), 0, sh - 1);
         Rgba8 s = tex.row(sy + ty)[sx + tx];
         put(d[i], mul.identity ? s : mul(s));
       }

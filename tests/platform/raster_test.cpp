@@ -189,3 +189,26 @@ TEST(Raster, TransparentTexelsLeaveTheTargetAlone) {
   EXPECT_EQ(img.get(0, 0), (Rgba8{1, 2, 3, 255}));
   EXPECT_EQ(img.get(1, 0), (Rgba8{20, 40, 60, 255}));
 }
+
+// Coordinates from a broken computation must not crash the game or draw garbage on the image.
+TEST(Raster, HugeAndNonNumericCoordinatesDrawNothingHarmful) {
+  const float inf = INFINITY, nan = NAN;
+  Image img(8, 6);
+  DrawTarget t(img);
+  Image tex(2, 2, W);
+  t.draw_rect({nan, 0, 4, 4}, Color::from8(R));
+  t.draw_rect({-1e30f, -1e30f, 2e30f, 2e30f}, Color::from8(R));  // covers everything
+  EXPECT_EQ(img.get(7, 5), R);
+  img.fill({});
+  t.draw_line({nan, nan}, {3, 3}, Color::from8(R));
+  t.draw_line({-inf, 0}, {inf, 0}, Color::from8(R), 3);
+  t.draw_texture_rect_region(tex, {0, 0, 4, 4}, {nan, 1e30f, inf, 2});
+  t.set_transform({0, 0}, nan, {1e30f, nan});
+  t.draw_texture(tex, {0, 0});
+  t.draw_rect({0, 0, 2, 2}, Color::from8(G));
+  t.set_transform({4, 4}, 0.5f, {1e20f, 1e20f});
+  t.draw_texture_rect(tex, {0, 0, 1, 1});
+  SUCCEED();  // UBSan and ASan are the judges here
+  EXPECT_TRUE(Image(1 << 20, 1 << 20).empty());
+  EXPECT_TRUE(Image(64, 64).scaled(1 << 20).empty());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -169,4 +170,21 @@ TEST(SceneTree, RemovedChildIsHandedBackAndHandlesFollowItsLife) {
   EXPECT_EQ(host.tree().root().remove_child(a), nullptr);
   owned.reset();
   EXPECT_FALSE(h.alive());
+}
+
+TEST(HeadlessHost, RunsWithoutADisplayAndHandsBackTheFrame) {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  HeadlessHost host(0.5);
+  host.tree().clear_color = Color(0, 0, 1);
+  host.tree().root().add<Box>(kRed)->position = {638, 358};
+  host.run_for(1.0);
+  EXPECT_EQ(host.tree().frame_count(), 2u);
+  EXPECT_DOUBLE_EQ(host.tree().clocks().now(ClockKind::Game), 1.0);
+  const Image& f = host.frame();
+  ASSERT_EQ(f.width(), 640);
+  ASSERT_EQ(f.height(), 360);
+  EXPECT_EQ(f.get(639, 359), kRed.to8());
+  EXPECT_EQ(f.get(0, 0), Color(0, 0, 1).to8());
 }
