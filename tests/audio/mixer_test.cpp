@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/audio_backend.h"
@@ -137,6 +138,7 @@ namespace {
 // Through SDL's dummy driver (set for every test program): the device's
 // callback pulls the mix, so a short sound plays to its end. No sound card.
 TEST(SdlOutput, TheDeviceCallbackPullsTheMix) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // never a real sound card
   AudioMixer mixer;
   SdlAudioBackend device;
   if (!device.open(mixer)) GTEST_SKIP() << "no SDL audio driver here";
