@@ -225,6 +225,7 @@ bool SdlHost::open(const std::string& title, std::string* error) {
   };
   if (impl_->window) return true;
   if (!impl_->inited) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the phone's back key reaches us
     if (SDL_InitSubSystem(kSubsystems) != 0) return fail("cannot start the display");
     impl_->inited = true;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Tweens: timed changes of properties or setter functions, in steps. Tweeners added one after
-// another run in sequence; `parallel()` joins the next one to the step of the previous one, and
-// `set_parallel()` joins every following one until `chain()`. A step ends when its last tweener
+// another run in sequence; `parallel()` joins the next one to the step of the previous one,
+// `set_parallel()` joins every following one to the step before it, and `chain()` makes the
+// next one start a new step (which, under set_parallel, the ones after it join). A step ends when its last tweener
 // ends, and the time left over goes on into the next step, so durations add up exactly.
 // A tween bound to a node takes the node's pause mode and dies with it: once the node is gone,
 // no setter or callback of the tween runs again.
@@ -84,7 +85,7 @@ class Tween {
 
   Tween& parallel() { join_next_ = true; return *this; }
   Tween& set_parallel(bool on = true) { all_parallel_ = on; return *this; }
-  Tween& chain() { join_next_ = false; all_parallel_ = false; force_new_ = true; return *this; }
+  Tween& chain() { join_next_ = false; force_new_ = true; return *this; }
   // An unbound tween is pausable unless told otherwise; a bound one follows its node.
   Tween& set_pause(Pause p) { pause_ = p; return *this; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless_host.h"
@@ -255,4 +256,22 @@ TEST(Coroutines, NextFrameWaitsAndDeferredCallsFollowTheFrameOrder) {
   log.clear();
   host.step();
   EXPECT_EQ(log, (std::vector<std::string>{"next frame", "process"}));
+}
+
+TEST(Coroutines, AWorkerHandsItsResultBackThroughADeferredCall) {
+  HeadlessHost host;
+  int result = 0;
+  std::thread::id ran_on;
+  std::thread worker([&] {
+    int r = 6 * 7;  // the work
+    host.tree().call_deferred([&, r] {
+      result = r;
+      ran_on = std::this_thread::get_id();
+    });
+  });
+  worker.join();
+  EXPECT_EQ(result, 0);  // not before the frame's deferred step
+  host.step();
+  EXPECT_EQ(result, 42);
+  EXPECT_EQ(ran_on, std::this_thread::get_id());
 }

@@ -93,6 +93,8 @@ TEST(Tween, SetParallelUntilChainAndSetterFunctionsWithEasing) {
   tw->property(&a, 1.0f, 1.0);
   tw->property(&b, 1.0f, 0.5).set_ease(Ease::QuadIn);
   tw->chain().method<float>([&](float v) { seen.push_back(v); }, 10.0f, 20.0f, 0.5).set_ease(Ease::QuadOut);
+  float c = 0;
+  tw->property(&c, 1.0f, 0.5);  // still parallel: joins the setter's step
   host.step();
   EXPECT_FLOAT_EQ(a, 0.25f);
   EXPECT_FLOAT_EQ(b, 0.25f);  // quad in at one half
@@ -102,6 +104,9 @@ TEST(Tween, SetParallelUntilChainAndSetterFunctionsWithEasing) {
   EXPECT_FLOAT_EQ(seen[0], 10);
   host.step();
   EXPECT_FLOAT_EQ(seen.back(), 17.5f);
+  EXPECT_FLOAT_EQ(c, 0.5f);
+  host.step();
+  EXPECT_FALSE(tw->is_running());
 }
 
 TEST(Tween, PauseStopsPausableTweensAndSpeedTwoHalvesTheTime) {
