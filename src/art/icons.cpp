@@ -76,7 +76,6 @@ const std::array<std::string_view, 24> Art::HUD_KEYS = {
 
 namespace {
 
-using Art = ::vorlanes::Art;
 
 void paint_hud(Image& img, std::string_view key) {
   const Color Y = Art::col('Y'), red = Art::col('r'), grey = Art::col('l');

@@ -221,7 +221,6 @@ Bitmap derive(const PixelFont::Accent& a) {
   Bitmap bm = PixelFont::parse(base->rows);
   const int w = bm.empty() ? 0 : static_cast<int>(bm[0].size());
   const int c = w / 2;
-  const std::string b = utf8_encode(a.base);
   // A capital base carries its mark on rows 0 and 1, a lowercase one on rows 1 and 2.
   const bool capital = a.base >= U'A' && a.base <= U'Z';
   const int y0 = capital ? 0 : PixelFont::TOP - 1;
