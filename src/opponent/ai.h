@@ -1,0 +1,124 @@
+#pragma once
+// The computer opponent: a judgement of positions and a choice of moves at three levels.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/rng.h"
+#include "rules/game_state.h"
+
+namespace vorlanes {
+
+// What the evaluation weighs, per side.
+struct Weights {
+  double gold_lo = 0.3;
+  double gold_hi = 0.08;
+  double cells = 3.0;
+  double throne = 6.0;
+  double cover = 0.8;
+  double throne_front = 6.0;
+  double room = 4.0;
+  double room_hp = 0.7;
+  double front_hp = 0.3;
+  double attack = 4.0;
+  double econ = 4.0;
+  double support = 4.0;
+};
+
+// The search's copy of the per-side bias and weights, shared read-only by its copies.
+struct AiProfile {
+  std::array<Cls, 2> bias{Cls::None, Cls::None};
+  std::array<Weights, 2> weights{};
+};
+
+enum class Role : uint8_t { none, attack, econ, support };
+
+// Counters of one search, for measurements.
+struct SearchStats {
+  int candidates = 0;       // candidates that entered the search
+  int iterations = 0;       // iterations run
+  int simulations = 0;
+  bool full = false;        // every iteration ran on every candidate
+};
+
+struct AI {
+  static constexpr std::array<std::string_view, 3> LEVEL_NAMES = {"Facile", "Normal", "Difficile"};
+  static const Weights W_DEFAULT;
+  static constexpr double BIAS = 1.5;
+  struct McLevel {
+    int keep, iterations;
+  };
+  static constexpr std::array<McLevel, 3> MC = {{{0, 0}, {3, 6}, {8, 40}}};
+  static constexpr int MC_DEPTH = 20;
+  static constexpr int MC_MIN_ROUNDS = 4;
+  static constexpr int MC_PER_MOVE = 15;
+
+  // Set on the main thread only (at start-up and at each new game); a search reads the
+  // copies placed in its state instead.
+  static std::array<Weights, 2> weights;
+  static std::array<Cls, 2> bias;
+  static int time_budget_ms;
+  // The millisecond clock the budget reads; tests replace it.
+  static std::function<double()> clock_ms;
+
+  static Role role(RoomKind k);
+
+  // ---- evaluation
+  static double evaluate(const GameState& g, int side);
+  static double castle_value(const GameState& g, int side, const Weights& w);
+  static double room_power(const Room& r, int forge, const GameState& g, int side);
+  static double _power_base(const Room& r, int forge, const GameState& g, int side);
+  static bool _is_front_ground(const Castle& c, int col);
+
+  // ---- move choice
+  // Leaves `g` unchanged and returns a move that can_play and targets_for accept (or a pass).
+  static Move choose(const GameState& g, int side, int level = 1, Rng* rng = nullptr,
+                     SearchStats* stats = nullptr);
+  static std::vector<Move> actions(const GameState& g, int side);
+  static void apply(GameState& g, int side, const Move& a);
+  static void activate(GameState& g, int side);
+  static double score(const GameState& g, int side, const Move& a, int depth = 0);
+
+  struct Scored {
+    double score;
+    Move move;
+  };
+  static Move _monte_carlo(const GameState& g, int side, const std::vector<Scored>& scored,
+                           int keep, int rollouts, SearchStats* stats = nullptr);
+  static void _follow_up(GameState& sim, int side);
+  static void _determinize(GameState& sim, int side);
+  static double _rollout(GameState& sim, int side);
+
+  // A copy of the state for a search: the statics' bias and weights placed in it.
+  static GameState search_copy(const GameState& g);
+};
+
+// One `choose` on its own thread, with its own copy of the state and its own generator.
+// The owner polls done() each frame and takes the move; destruction joins the thread.
+class SearchJob {
+ public:
+  SearchJob(const GameState& g, int side, int level, uint64_t seed);
+  ~SearchJob();
+  SearchJob(const SearchJob&) = delete;
+  SearchJob& operator=(const SearchJob&) = delete;
+
+  bool done() const { return done_.load(std::memory_order_acquire); }
+  // The chosen move; joins the thread first. Call once done() is true.
+  Move take();
+  const SearchStats& stats() const { return stats_; }
+
+ private:
+  GameState state_;
+  Rng rng_;
+  Move move_;
+  SearchStats stats_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+}  // namespace vorlanes
