@@ -33,8 +33,10 @@ struct Color {
   static constexpr Color transparent() { return {0, 0, 0, 0}; }
 };
 
+// Clamped to [0, 1] (a value that is not a number counts as 0), then to the nearest step.
 inline uint8_t unit_to8(float v) {
-  v = std::clamp(v, 0.0f, 1.0f);
+  if (!(v > 0)) return 0;
+  if (v >= 1) return 255;
   return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 

@@ -28,7 +28,7 @@ struct Mul {
   uint32_t r, g, b, a;
   bool identity;
   explicit Mul(const Color& c) {
-    auto fx = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) * 65536.0f + 0.5f); };
+    auto fx = [](float v) { return v > 0 ? static_cast<uint32_t>(std::min(v, 255.0f) * 65536.0f + 0.5f) : 0u; };
     r = fx(c.r), g = fx(c.g), b = fx(c.b), a = fx(c.a);
     identity = r == 65536 && g == 65536 && b == 65536 && a == 65536;
   }

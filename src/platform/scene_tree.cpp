@@ -197,7 +197,7 @@ void SceneTree::dispatch(const InputEvent& e) {
     return false;
   };
   if (each_front_first([&](Node* n) { return n->input(e); })) return;
-  if (e.is_pointer() && gui_dispatch(e)) return;
+  if (e.is_pointer() && gui_dispatch(e)) return;  // keys reach controls through focus, with the controls
   each_front_first([&](Node* n) { return n->unhandled_input(e); });
 }
 
