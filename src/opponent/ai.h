@@ -40,10 +40,10 @@ enum class Role : uint8_t { none, attack, econ, support };
 
 // Counters of one search, for measurements.
 struct SearchStats {
-  int candidates = 0;       // candidates that entered the search
-  int iterations = 0;       // iterations run
+  int candidates = 0;  // candidates that entered the search
+  int iterations = 0;  // iterations run
   int simulations = 0;
-  bool full = false;        // every iteration ran on every candidate
+  bool full = false;  // every iteration ran on every candidate
 };
 
 struct AI {

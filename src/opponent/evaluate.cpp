@@ -177,7 +177,9 @@ double AI::castle_value(const GameState& g, int s, const Weights& w) {
       if (bias_cls != Cls::None && CardDB::room_class(r.kind) == bias_cls) p *= BIAS;
       if (g.stunned(r)) p *= 0.4;
       Role role_of = role(r.kind);
-      double weight = role_of == Role::attack ? w.attack : role_of == Role::econ ? w.econ : w.support;
+      double weight = role_of == Role::attack ? w.attack
+                      : role_of == Role::econ ? w.econ
+                                              : w.support;
       v += p * weight;
       if (front) v += r.hp * w.front_hp;
     }

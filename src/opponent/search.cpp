@@ -36,7 +36,8 @@ std::vector<Move> AI::actions(const GameState& g, int side) {
     if (seen[static_cast<size_t>(id)]) continue;
     seen[static_cast<size_t>(id)] = true;
     if (g.cost_of(side, id) > c.gold) continue;
-    for (const Target& t : g.targets_for(side, id)) out.push_back(Move::play(static_cast<int>(i), t));
+    for (const Target& t : g.targets_for(side, id))
+      out.push_back(Move::play(static_cast<int>(i), t));
   }
   if (out.empty()) out.push_back(Move::pass());
   return out;
@@ -114,7 +115,8 @@ double AI::_rollout(GameState& sim, int side) {
     sim.start_turn(mover);
     if (sim.winner >= 0) break;
     std::vector<Move> moves = actions(sim, mover);
-    const Move& m = moves[static_cast<size_t>(sim.rng.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+    const Move& m =
+        moves[static_cast<size_t>(sim.rng.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
     apply(sim, mover, m);
     if (sim.winner < 0) activate(sim, mover);
   }

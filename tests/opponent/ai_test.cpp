@@ -1,8 +1,9 @@
+#include "opponent/ai.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "opponent/ai.h"
 #include "rules/moves.h"
 #include "util.h"
 
@@ -43,7 +44,8 @@ TEST(Evaluation, Terms) {
   castle(g, 0, {{"trone", 1}, {"rempart", 2}});
   EXPECT_NEAR(value(g, 0), 50 * 6.0 + 4 + 20 * 0.7 + 20 * 0.3, 1e-9);
   castle(g, 0, {{"rempart", 3}, {"trone", 1}, {"rempart", 1}, {"rempart", 1}});
-  EXPECT_NEAR(value(g, 0), 300 + 30 * 0.8 + 3 * (4 + 14) + 20 * 0.3, 1e-9) << "cover counts 30 at most";
+  EXPECT_NEAR(value(g, 0), 300 + 30 * 0.8 + 3 * (4 + 14) + 20 * 0.3, 1e-9)
+      << "cover counts 30 at most";
 
   // A sabotaged barracks keeps room and hp terms but 0.4 of its power.
   castle(g, 0, {{"rempart", 3}, {"caserne", 0, 3}});
@@ -74,7 +76,10 @@ TEST(Evaluation, RoomPowers) {
            {"bank of 3 at 12 gold", {{"banque", 1, 3}}, "banque", 12, 2.0},
            {"bank of 3 at 12 gold at the back", {{"banque", 0, 3}}, "banque", 12, 3.0},
            {"mage of 2", {{"mage", 1, 2}}, "mage", 0, 2 * 3 * 1.3},
-           {"chapel beside a granary", {{"chapelle", 1, 2}, {"grenier", 1}}, "chapelle", 0,
+           {"chapel beside a granary",
+            {{"chapelle", 1, 2}, {"grenier", 1}},
+            "chapelle",
+            0,
             2 * 4 * 0.6 + 2 * 0.6 * 2},
            {"empty mine", {{"mine", 1, 1}}, "mine", 0, 0.0},
        }) {
@@ -149,8 +154,9 @@ TEST(Choice, ImmediateWinAtEveryLevel) {
 
 TEST(Choice, FacilePool) {
   // Scores 10, 9, 7, 6.5, 6.2, 3: the pool is the first four.
-  std::vector<AI::Scored> s = {{10, Move::play(0, {})}, {9, Move::play(1, {})}, {7, Move::play(2, {})},
-                               {6.5, Move::play(3, {})}, {6.2, Move::play(4, {})}, {3, Move::play(5, {})}};
+  std::vector<AI::Scored> s = {{10, Move::play(0, {})},  {9, Move::play(1, {})},
+                               {7, Move::play(2, {})},   {6.5, Move::play(3, {})},
+                               {6.2, Move::play(4, {})}, {3, Move::play(5, {})}};
   size_t pool = 0;
   while (pool < s.size() && pool < 4 && s[pool].score >= s[0].score - 4.0) ++pool;
   EXPECT_EQ(pool, 4u);
@@ -241,7 +247,8 @@ TEST(Choice, LevelsOneAndTwoAgreeWithoutABudgetAndSearchesRunOnThreads) {
   g.setup(44);
   g.start_turn(0);
   Rng r1(1), r2(2);
-  EXPECT_EQ(AI::choose(g, 0, 2, &r1), AI::choose(g, 0, 2, &r2)) << "playout seeds ignore the generator";
+  EXPECT_EQ(AI::choose(g, 0, 2, &r1), AI::choose(g, 0, 2, &r2))
+      << "playout seeds ignore the generator";
 
   // Two searches at once, each on its own copy, the original untouched on this thread.
   Record before = g.to_dict();
