@@ -144,7 +144,7 @@ struct Art {
   // ---- HUD icons ----------------------------------------------------------------------------
   static const std::array<std::string_view, 24> HUD_KEYS;
   static TextureRef hud_icon_tex(std::string_view key);  // 9 × 9, blank for an unknown key
-  static TextureRef hud_icon_big(std::string_view key, int factor = 2);
+  static TextureRef hud_icon_big(std::string_view key, int factor = 2);  // factor 1 to 32
 
   // ---- text icons ---------------------------------------------------------------------------
   struct TextIcon {
@@ -180,7 +180,7 @@ struct Art {
   // ---- explosion and cursor -----------------------------------------------------------------
   static TextureRef boom_tex(int frame);  // 28 × 28, frames 0 to 5
   static const std::array<std::string_view, 15> CURSOR;
-  static TextureRef cursor_tex(int scale = 2);  // 10 × scale by 15 × scale
+  static TextureRef cursor_tex(int scale = 2);  // 10 × scale by 15 × scale, scale 1 to 32
 
  private:
   static std::map<std::string, TextureRef>& cache();

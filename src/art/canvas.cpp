@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 
@@ -24,7 +25,19 @@ const Image& atlas_of(const BitmapFont* font) {
   return it->second;
 }
 
-int round_half_away(float v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f)); }
+// A real pixel coordinate as an int; NaN and values far outside any image are held at a bound
+// that is still far outside, so no conversion overflows.
+int to_int(float v) {
+  constexpr float LIMIT = 1 << 24;
+  if (!(v > -LIMIT)) return -(1 << 24);
+  if (!(v < LIMIT)) return 1 << 24;
+  return static_cast<int>(v);
+}
+
+int round_half_away(float v) { return to_int(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f)); }
+
+// Prepared images larger than this are not cached: such a texture is sampled pixel by pixel.
+constexpr int PREPARED_MAX = 4096;
 
 Rgba8 over(Rgba8 dst, const Color& src) {
   const float sa = src.a, da = dst.a / 255.0f;
@@ -56,10 +69,10 @@ void Canvas::covered(const Rect2& r, int& x0, int& y0, int& x1, int& y1) const {
   const Vec2 p = t.apply(r.pos()), q = t.apply(r.end());
   const float lx = std::min(p.x, q.x), hx = std::max(p.x, q.x);
   const float ly = std::min(p.y, q.y), hy = std::max(p.y, q.y);
-  x0 = static_cast<int>(std::ceil(lx - 0.5f));
-  x1 = static_cast<int>(std::ceil(hx - 0.5f));
-  y0 = static_cast<int>(std::ceil(ly - 0.5f));
-  y1 = static_cast<int>(std::ceil(hy - 0.5f));
+  x0 = to_int(std::ceil(lx - 0.5f));
+  x1 = to_int(std::ceil(hx - 0.5f));
+  y0 = to_int(std::ceil(ly - 0.5f));
+  y1 = to_int(std::ceil(hy - 0.5f));
 }
 
 void Canvas::fill_px(int x0, int y0, int x1, int y1, const Color& c) {
@@ -90,8 +103,8 @@ void Canvas::fill_rotated(const Rect2& r, const Color& c) {
     ly = std::min(ly, v.y);
     hy = std::max(hy, v.y);
   }
-  const int x0 = std::max(0, static_cast<int>(std::floor(lx))), x1 = std::min(img_->width(), static_cast<int>(std::ceil(hx)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(ly))), y1 = std::min(img_->height(), static_cast<int>(std::ceil(hy)));
+  const int x0 = std::max(0, to_int(std::floor(lx))), x1 = std::min(img_->width(), to_int(std::ceil(hx)));
+  const int y0 = std::max(0, to_int(std::floor(ly))), y1 = std::min(img_->height(), to_int(std::ceil(hy)));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const Vec2 l = inv.apply({x + 0.5f, y + 0.5f});
@@ -141,7 +154,7 @@ void Canvas::draw_line(Vec2 from, Vec2 to, const Color& c, float width, bool) {
   const float ax = std::floor(fa.x), ay = std::floor(fa.y), bx = std::floor(fb.x), by = std::floor(fb.y);
   const int w = std::max(1, round_half_away(width));
   const int o = (w - 1) / 2;
-  const int n = static_cast<int>(std::max(std::fabs(bx - ax), std::fabs(by - ay)));
+  const int n = to_int(std::max(std::fabs(bx - ax), std::fabs(by - ay)));
   const float div = static_cast<float>(std::max(1, n));
   for (int i = 0; i <= n; ++i) {
     const int x = round_half_away(ax + (bx - ax) * static_cast<float>(i) / div);
@@ -171,12 +184,15 @@ void Canvas::texture(const TextureRef& tex, const Rect2& dst, const Rect2* src, 
   const Transform2D t = eff();
   // The source region in whole pixels, fractions cut off; only one with a positive width counts.
   int sx = 0, sy = 0, sw = 0, sh = 0;
-  const bool region = src && static_cast<int>(src->w) > 0;
+  const bool region = src && to_int(src->w) > 0;
   if (region) {
-    sx = static_cast<int>(src->x);
-    sy = static_cast<int>(src->y);
-    sw = static_cast<int>(src->w);
-    sh = static_cast<int>(src->h);
+    // Whole pixels, fractions cut off, and clipped to the texture.
+    const Image& whole = tex->image();
+    sx = std::clamp(to_int(src->x), 0, whole.width());
+    sy = std::clamp(to_int(src->y), 0, whole.height());
+    sw = std::clamp(to_int(src->x) + to_int(src->w), 0, whole.width()) - sx;
+    sh = std::clamp(to_int(src->y) + to_int(src->h), 0, whole.height()) - sy;
+    if (sw <= 0 || sh <= 0) return;
   }
   if (t.is_rotated()) {
     const Image source = region ? tex->image().crop(sx, sy, sw, sh) : tex->image();
@@ -191,13 +207,13 @@ void Canvas::texture(const TextureRef& tex, const Rect2& dst, const Rect2* src, 
       ly = std::min(ly, v.y);
       hy = std::max(hy, v.y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(lx))), x1 = std::min(img_->width(), static_cast<int>(std::ceil(hx)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(ly))), y1 = std::min(img_->height(), static_cast<int>(std::ceil(hy)));
+    const int x0 = std::max(0, to_int(std::floor(lx))), x1 = std::min(img_->width(), to_int(std::ceil(hx)));
+    const int y0 = std::max(0, to_int(std::floor(ly))), y1 = std::min(img_->height(), to_int(std::ceil(hy)));
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         const Vec2 l = inv.apply({x + 0.5f, y + 0.5f}) - dst.pos();
         if (!(l.x >= 0 && l.y >= 0 && l.x < dst.w && l.y < dst.h)) continue;
-        const int u = static_cast<int>(l.x * source.width() / dst.w), v = static_cast<int>(l.y * source.height() / dst.h);
+        const int u = to_int(l.x * source.width() / dst.w), v = to_int(l.y * source.height() / dst.h);
         const Color s = source.get_color(u, v) * col;
         if (s.a > 0) img_->row(y)[x] = over(img_->row(y)[x], s);
       }
@@ -208,6 +224,23 @@ void Canvas::texture(const TextureRef& tex, const Rect2& dst, const Rect2* src, 
   const int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return;
   const int flip_x = t.a < 0 ? 1 : 0, flip_y = t.d < 0 ? 1 : 0;
+  if (w > PREPARED_MAX || h > PREPARED_MAX) {
+    // Stretched far beyond any baked layer: sample the covered pixels inside the image directly.
+    const Image& whole = tex->image();
+    const int ox = region ? sx : 0, oy = region ? sy : 0;
+    const int64_t tw = region ? sw : whole.width(), th = region ? sh : whole.height();
+    for (int y = std::max(0, y0); y < std::min(img_->height(), y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(img_->width(), x1); ++x) {
+        int64_t i = x - x0, j = y - y0;
+        if (flip_x) i = w - 1 - i;
+        if (flip_y) j = h - 1 - j;
+        Color c = whole.get_color(ox + static_cast<int>(i * tw / w), oy + static_cast<int>(j * th / h));
+        if (!col.is_white()) c = {std::min(1.0f, c.r * col.r), std::min(1.0f, c.g * col.g),
+                                  std::min(1.0f, c.b * col.b), std::min(1.0f, c.a * col.a)};
+        img_->blend(x, y, c.to8());
+      }
+    return;
+  }
   char key[160];
   std::snprintf(key, sizeof key, "%llu_%d_%d_%d_%d_%s_%d_%d_%d_%d", static_cast<unsigned long long>(tex->id()), w, h,
                 flip_x, flip_y, Art::hex8(col).c_str(), sx, sy, sw, sh);
@@ -236,7 +269,7 @@ void Canvas::draw_string(const BitmapFont* font, Vec2 pos, std::string_view text
   const Vec2 origin = t.apply(pos);
   const float sx = std::fabs(t.a), sy = std::fabs(t.d);
   const Image& atlas = atlas_of(font);
-  const int bw = std::max(1, static_cast<int>(k * sx)), bh = std::max(1, static_cast<int>(k * sy));
+  const int bw = std::max(1, to_int(k * sx)), bh = std::max(1, to_int(k * sy));
   float pen = 0;
   for (size_t i = 0; i < text.size();) {
     const FontGlyph* g = font->glyph(utf8_next(text, i));
@@ -245,8 +278,8 @@ void Canvas::draw_string(const BitmapFont* font, Vec2 pos, std::string_view text
     for (int gy = 0; gy < rh; ++gy)
       for (int gx = 0; gx < rw; ++gx) {
         if (atlas.get(rx + gx, gy).a <= 127) continue;  // alpha above 0.5
-        const int X = static_cast<int>(std::floor(origin.x + (pen + static_cast<float>(gx * k)) * sx));
-        const int Y = static_cast<int>(std::floor(origin.y + static_cast<float>((gy - PixelFont::ASCENT) * k) * sy));
+        const int X = to_int(std::floor(origin.x + (pen + static_cast<float>(gx * k)) * sx));
+        const int Y = to_int(std::floor(origin.y + static_cast<float>((gy - PixelFont::ASCENT) * k) * sy));
         fill_px(X, Y, X + bw, Y + bh, col);
       }
     pen += static_cast<float>(g->advance * k);

@@ -50,7 +50,7 @@ const std::array<std::string_view, 15> Art::CURSOR = {
 };
 
 TextureRef Art::cursor_tex(int scale) {
-  scale = std::max(1, scale);
+  scale = std::clamp(scale, 1, 32);
   return _cached("cursor_" + std::to_string(scale), [scale] {
     Image img = _img(10, 15);
     for (int y = 0; y < 15; ++y)

@@ -255,7 +255,7 @@ TextureRef Art::hud_icon_tex(std::string_view key) {
 }
 
 TextureRef Art::hud_icon_big(std::string_view key, int factor) {
-  factor = std::max(1, factor);
+  factor = std::clamp(factor, 1, 32);
   return _cached("hudbig_" + std::string(key) + "_" + std::to_string(factor),
                  [key, factor] { return hud_icon_tex(key)->image().scaled(factor); });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "art/art.h"
 #include "art/canvas.h"
 
@@ -156,4 +158,36 @@ TEST(Canvas, PreparedImageCacheEmptiesPastFourThousand) {
   keep.push_back(Texture::make(Image(1, 1)));
   c->draw_texture(keep.back(), {0, 0});
   EXPECT_EQ(Canvas::tex_cache_size(), 1u);
+}
+
+TEST(Canvas, WildCoordinatesStayInsideTheImage) {
+  Image img(8, 8);
+  auto c = Canvas::on(img);
+  c->draw_rect(Rect2(-1e30f, -1e30f, 2e30f, 2e30f), RED);
+  EXPECT_EQ(count_set(img), 64);
+  Image nan(8, 8);
+  auto d = Canvas::on(nan);
+  d->draw_rect(Rect2(std::nanf(""), 0, 4, 4), RED);
+  d->draw_line({0, 0}, {std::nanf(""), 3}, RED);
+  d->draw_set_transform({0, 0}, 0.5f);
+  d->draw_rect(Rect2(0, 0, 1e30f, 1e30f), RED);
+  // A texture stretched far beyond the image is sampled, not prepared whole.
+  Image two(2, 1);
+  two.set(0, 0, Rgba8{255, 0, 0, 255});
+  two.set(1, 0, Rgba8{0, 0, 255, 255});
+  Image out(8, 8);
+  auto e = Canvas::on(out);
+  e->draw_texture_rect(Texture::make(two), Rect2(0, 0, 100000, 100000));
+  EXPECT_EQ(out.get(7, 7), (Rgba8{255, 0, 0, 255}));
+  Image flipped(8, 8);
+  auto m = Canvas::on(flipped);
+  m->draw_set_transform({8, 0}, 0, {-1, 1});
+  m->draw_texture_rect(Texture::make(two), Rect2(0, 0, 8, 5000));
+  EXPECT_EQ(flipped.get(0, 0), (Rgba8{0, 0, 255, 255}));  // mirrored
+  EXPECT_EQ(flipped.get(7, 7), (Rgba8{255, 0, 0, 255}));
+  // A source region reaching past the texture is clipped to it.
+  Image part(4, 4);
+  Canvas::on(part)->draw_texture_rect_region(Texture::make(two), Rect2(0, 0, 4, 4), Rect2(1, 0, 1e9f, 1e9f));
+  EXPECT_EQ(part.get(0, 0), (Rgba8{0, 0, 255, 255}));
+  EXPECT_EQ(part.get(3, 3), (Rgba8{0, 0, 255, 255}));
 }

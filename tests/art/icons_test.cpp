@@ -57,6 +57,9 @@ std::vector<Sized> every_icon() {
   out.push_back({"cursor2", [] { return Art::cursor_tex(); }, 20, 30});
   out.push_back({"cursor3", [] { return Art::cursor_tex(3); }, 30, 45});
   out.push_back({"hud x3", [] { return Art::hud_icon_big("or", 3); }, 27, 27});
+  // Factors out of range are held to 1 to 32.
+  out.push_back({"hud x0", [] { return Art::hud_icon_big("or", 0); }, 9, 9});
+  out.push_back({"cursor huge", [] { return Art::cursor_tex(1 << 30); }, 320, 480});
   return out;
 }
 
