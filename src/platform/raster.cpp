@@ -32,9 +32,10 @@ struct Mul {
     r = fx(c.r), g = fx(c.g), b = fx(c.b), a = fx(c.a);
     identity = r == 65536 && g == 65536 && b == 65536 && a == 65536;
   }
+  // Factors are capped at 255, so 255 × factor + one half still fits 32 bits.
   static uint8_t ch(uint8_t v, uint32_t k) {
-    uint64_t p = (static_cast<uint64_t>(v) * k + 32768) >> 16;
-    return static_cast<uint8_t>(p > 255 ? 255 : p);
+    uint32_t p = (v * k + 32768u) >> 16;
+    return static_cast<uint8_t>(p > 255u ? 255u : p);
   }
   Rgba8 operator()(Rgba8 p) const { return {ch(p.r, r), ch(p.g, g), ch(p.b, b), ch(p.a, a)}; }
 };
