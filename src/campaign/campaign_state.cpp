@@ -81,6 +81,13 @@ bool contains(const std::vector<std::string>& v, std::string_view id) {
   return std::find(v.begin(), v.end(), id) != v.end();
 }
 
+// "à" before a place name, contracted with its article: "au Pont", "aux Marais".
+std::string at_place(const std::string& name) {
+  if (name.rfind("Le ", 0) == 0) return "au " + name.substr(3);
+  if (name.rfind("Les ", 0) == 0) return "aux " + name.substr(4);
+  return "à " + name;
+}
+
 std::string title_of(std::string_view quest) {
   return rec_str(rec_obj(CampaignData::QUESTS, quest), "title");
 }
@@ -312,7 +319,7 @@ QuestResult CampaignState::win() {
 void CampaignState::lose() {
   if (pending.empty()) return;
   std::string loc = rec_str(quest_view(pending.quest), "loc");
-  write("Repoussé à " + rec_str(rec_obj(CampaignData::LOCATIONS, loc), "name") +
+  write("Repoussé " + at_place(rec_str(rec_obj(CampaignData::LOCATIONS, loc), "name")) +
         ". Le vorlane panse ses plaies ; on peut y retourner.");
   pending = {};
   ++losses;

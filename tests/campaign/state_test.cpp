@@ -146,7 +146,7 @@ TEST(CampaignState, BridgeChoices) {
     EXPECT_TRUE(c.flags.empty());
     c.lose();
     EXPECT_EQ(c.journal.back(),
-              "Repoussé à Le Pont des Cendres. Le vorlane panse ses plaies ; on peut y retourner.");
+              "Repoussé au Pont des Cendres. Le vorlane panse ses plaies ; on peut y retourner.");
     EXPECT_EQ(c.losses, 1);
     EXPECT_EQ(c.quest_state("q_pont"), "available");
     EXPECT_EQ(rec_list(c.quest_view("q_pont"), "choices").size(), 3u);
@@ -363,4 +363,21 @@ TEST(CampaignState, PlayerOptions) {
   for (const DeckEntry& e : CardDB::DECK)
     if (e.id == CardId::dragon) standard += e.copies;
   EXPECT_EQ(deck_count(me, CardId::dragon), standard + 2);
+}
+
+TEST(CampaignState, DefeatLineNamesThePlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"q_col", "Repoussé au Col des Loups."},
+      {"q_tour", "Repoussé à La Tour foudroyée."},
+      {"q_abbaye", "Repoussé à Roche-Grise."},
+      {"q_brumes", "Repoussé aux Marais des Brumes."},
+  };
+  for (const auto& [quest, line] : cases) {
+    CampaignState c;
+    for (const char* q : {"q_greniers", "q_col", "q_pont"}) c.done.add(q);
+    c.done.erase(quest);
+    ASSERT_FALSE(c.start(quest).empty()) << quest;
+    c.lose();
+    EXPECT_EQ(c.journal.back(), std::string(line) + " Le vorlane panse ses plaies ; on peut y retourner.");
+  }
 }
