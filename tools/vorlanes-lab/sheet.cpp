@@ -7,6 +7,7 @@
 
 #include "art/art.h"
 #include "art/canvas.h"
+#include "campaign/campaign.h"
 #include "lab.h"
 
 using namespace vorlanes;
@@ -104,6 +105,14 @@ Image text_image(const std::string& s, int size, const Color& c) {
   return img;
 }
 
+// A lord's list of hex colours; an entry that is no text reads as magenta, which the count shows.
+std::vector<ColorArg> colours(const Foe& foe, const char* key) {
+  std::vector<ColorArg> out;
+  if (foe.contains(key) && foe[key].is_array())
+    for (const auto& c : foe[key]) out.emplace_back(c.is_string() ? c.get<std::string>() : std::string("?"));
+  return out;
+}
+
 const std::vector<std::string> ROOF_STYLES = {"", "paysan", "moine", "mage", "soldat", "alchimiste", "roi"};
 
 void icon_families(Sheet& s) {
@@ -194,16 +203,33 @@ int cmd_sheet(const lab::Args& args) {
   icon_families(sides);
   sheets.push_back(std::move(sides));
 
-  // A lord's colours on the right castle: a green banner over dark slate stone.
-  const Shades4 stone_before = Art::STONE[1];
-  const Shades3 banner_before = Art::BANNER[1];
-  Art::set_banner(1, {"7ad06a", "3e9a4a", "1e4a2a"});
-  Art::set_stone(1, {"b8c0a8", "8a9478", "5e6850", "3a4232"});
+  // A lord's colours on the right castle (the third lord of the campaign), then every lord's
+  // roof in its own colours and style.
   Sheet lord("icons_lord");
-  icon_families(lord);
+  const int chosen = std::min(2, Campaign::count() - 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < Campaign::count(); ++i) {
+      if (pass == 0 && i != chosen) continue;
+      const Foe& foe = Campaign::FOES[i];
+      Art::set_banner(1, colours(foe, "banner"));
+      Art::set_stone(1, colours(foe, "stone"));
+      const std::string portrait = foe.value("portrait", "");
+      if (pass == 0) {
+        lord.heading("Couleurs de " + foe.value("name", std::string("?")));
+        icon_families(lord);
+        lord.heading("Toits des seigneurs");
+      } else {
+        Art::set_roof(1, portrait);
+        lord.add(foe.value("name", std::string("?")), Art::roof_tex(1));
+        lord.add("lord " + portrait, Art::hud_icon_big("lord_" + portrait, 2));
+        lord.add("anneau", Art::tri_ring_tex(1));
+        Art::set_roof(1, "");
+      }
+    }
+  }
   sheets.push_back(std::move(lord));
-  Art::set_banner(1, {banner_before.begin(), banner_before.end()});
-  Art::set_stone(1, {stone_before.begin(), stone_before.end()});
+  Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
+  Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
 
   int images = 0;
   long magenta = 0;
