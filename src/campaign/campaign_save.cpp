@@ -83,12 +83,13 @@ std::vector<std::string> read_ids(const Record& r, std::string_view key, Keep ke
   return out;
 }
 
-// The keys of a stored record that pass `keep`, in stored order.
+// The keys of a stored record that pass `keep`, in stored order, at most `most`.
 template <class Keep>
-IdSet read_set(const Record& r, std::string_view key, Keep keep) {
+IdSet read_set(const Record& r, std::string_view key, Keep keep,
+               size_t most = CampaignState::FLAGS_MAX) {
   IdSet out;
   if (const Record* obj = field_object(r, key))
-    for (auto it = obj->begin(); it != obj->end(); ++it)
+    for (auto it = obj->begin(); it != obj->end() && out.size() < most; ++it)
       if (keep(it.key())) out.add(it.key());
   return out;
 }

@@ -101,6 +101,7 @@ class CampaignState {
   static constexpr size_t MARKET_MAX = 3;                // cards on sale
   static constexpr size_t JOURNAL_MAX = 2000;            // lines kept, the newest
   static constexpr size_t JOURNAL_LINE_MAX = 2000;       // bytes of one line
+  static constexpr size_t FLAGS_MAX = 64;                // story flags, controlled places
 
   // Fields, in their saved order.
   int64_t gold = 0;

@@ -184,13 +184,20 @@ TEST(CampaignSave, DamagedRecordsLoad) {
   EXPECT_FALSE(many.learn("c1"));
 }
 
-TEST(CampaignSave, HugeJournalIsBounded) {
+TEST(CampaignSave, HugeListsAreBounded) {
   Record r = Record::object();
   Record lines = Record::array();
   for (size_t i = 0; i < CampaignState::JOURNAL_MAX + 50; ++i) lines.push_back("ligne " + std::to_string(i));
   lines.push_back(std::string(CampaignState::JOURNAL_LINE_MAX + 1, 'x'));
   r["journal"] = lines;
+  Record flags = Record::object();
+  for (int i = 0; i < 5000; ++i) flags["f" + std::to_string(i)] = true;
+  flags["pont_neutre"] = true;
+  r["flags"] = flags;
+  r["controlled"] = flags;
   CampaignState c = CampaignState::from_dict(r);
+  EXPECT_EQ(c.flags.size(), CampaignState::FLAGS_MAX);
+  EXPECT_EQ(c.controlled.size(), CampaignState::FLAGS_MAX);
   EXPECT_LE(c.journal.size(), CampaignState::JOURNAL_MAX);
   EXPECT_EQ(c.journal.back(), "ligne " + std::to_string(CampaignState::JOURNAL_MAX + 49));
 }

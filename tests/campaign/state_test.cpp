@@ -381,3 +381,41 @@ TEST(CampaignState, DefeatLineNamesThePlace) {
     EXPECT_EQ(c.journal.back(), std::string(line) + " Le vorlane panse ses plaies ; on peut y retourner.");
   }
 }
+
+// Each answer at the bridge, through the whole act with the optional quests.
+TEST(CampaignState, StoryBranches) {
+  struct Branch {
+    const char* choice;
+    const char* flag;
+    const char* abbey;  // its duel, "" when the abbey rewards at once
+    const char* fort;
+    int64_t fort_gold;
+  };
+  const Branch branches[] = {
+      {"defendre", "pont_abbaye", "", "brisefer_furieux", 35},
+      {"peage", "pont_mercenaires", "anselme_furieux", "brisefer_honneur", 25},
+      {"negocier", "pont_neutre", "anselme", "brisefer", 25},
+  };
+  for (const Branch& b : branches) {
+    SCOPED_TRACE(b.choice);
+    CampaignState c = at_bridge(17);
+    c.gold = 100;
+    finish(c, "q_tour");
+    finish(c, "q_pont", b.choice);
+    EXPECT_EQ(c.flags.size(), 1u);
+    EXPECT_TRUE(c.flags.has(b.flag));
+    EXPECT_EQ(rec_str(c.quest_view("q_abbaye"), "battle"), b.abbey);
+    EXPECT_FALSE(rec_find(c.quest_view("q_abbaye"), "by_flag"));
+    finish(c, "q_abbaye");
+    EXPECT_EQ(c.start("q_fortin"), b.fort);
+    EXPECT_EQ(c.win().gold, b.fort_gold);
+    for (const char* q : {"q_brumes", "q_serres", "q_dragon"}) finish(c, q);
+    EXPECT_TRUE(c.finished());
+    EXPECT_EQ(c.claimed.size(), 9u);
+    EXPECT_EQ(c.epilogue(), rec_str(CampaignData::EPILOGUES, b.flag));
+    // Every place is settled, and the fort stays under the player's banner.
+    for (auto it = CampaignData::LOCATIONS.begin(); it != CampaignData::LOCATIONS.end(); ++it)
+      EXPECT_NE(c.location_state(it.key()), "locked") << it.key();
+    EXPECT_EQ(c.location_state("fortin"), "controlled");
+  }
+}
