@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -269,4 +270,39 @@ TEST(Icons, EmblemsAreSevenBySeven) {
     EXPECT_EQ(rows + 1, 7) << e.id;
   }
   EXPECT_EQ(Art::MEDAL_EMBLEMS[2].rows, "...##..|..##...|.##....|#####..|...##..|..##...|.##....");
+}
+
+TEST(Icons, CursorTemplateShape) {
+  ASSERT_EQ(Art::CURSOR.size(), 15u);
+  for (auto row : Art::CURSOR) EXPECT_EQ(row.size(), 10u);
+  auto at = [](int x, int y) { return Art::CURSOR[y][x]; };
+  for (int y = 0; y <= 13; ++y) EXPECT_EQ(at(0, y), 'K') << y;     // the left edge
+  for (int y = 2; y <= 11; ++y) EXPECT_EQ(at(1, y), 'G') << y;     // the gold column
+  for (int y = 1; y <= 8; ++y) EXPECT_EQ(at(y, y), 'K') << y;      // the diagonal edge
+  for (int x = 5; x <= 9; ++x) EXPECT_EQ(at(x, 9), 'K') << x;      // the base of the head
+  EXPECT_EQ(at(4, 10), 'w');
+  EXPECT_EQ(at(6, 13), 'w');
+  EXPECT_EQ(at(5, 14), 'K');
+  EXPECT_EQ(at(6, 14), 'K');
+  for (auto row : Art::CURSOR)
+    for (char c : row) EXPECT_NE(std::string_view("KGw.").find(c), std::string_view::npos);
+  // Scaled: each template pixel a block.
+  const Image& one = Art::cursor_tex(1)->image();
+  const Image& two = Art::cursor_tex(2)->image();
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(two.get(x, y), one.get(x / 2, y / 2));
+}
+
+TEST(Icons, RoofSlopes) {
+  const Image& roof = Art::roof_tex(0)->image();
+  // Row y covers x 23 − h to 22 + h with h = nearest(1 + 22y/21), outlined just outside.
+  for (int y = 0; y < 20; ++y) {
+    const int h = static_cast<int>(std::floor(1 + 22.0 * y / 21 + 0.5));
+    EXPECT_EQ(roof.get(22 - h, y), Art::K.to8()) << y;
+    EXPECT_EQ(roof.get(23 + h, y), Art::K.to8()) << y;
+    EXPECT_EQ(roof.get(22 - h - 1, y), Rgba8{}) << y;
+    EXPECT_NE(roof.get(23 - h, y), Art::K.to8()) << y;
+  }
+  EXPECT_EQ(roof.get(22 - 1, 0), Art::K.to8());
+  EXPECT_EQ(roof.get(24, 0), Art::K.to8());
 }
