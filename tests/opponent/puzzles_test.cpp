@@ -33,7 +33,9 @@ TEST(Puzzles, BuildSpec) {
       EXPECT_TRUE(c.deck.empty() && c.discard.empty() && c.power.empty()) << p.id;
       for (const Column& col : c.cols)
         for (const Room& r : col) {
-          if (r.kind == RoomKind::trone) EXPECT_EQ(r.people, 1) << p.id;
+          if (r.kind == RoomKind::trone) {
+            EXPECT_EQ(r.people, 1) << p.id;
+          }
           EXPECT_LE(r.people, r.cap);
           EXPECT_GE(r.max, r.hp);
           EXPECT_EQ(r.built, ABSENT);
