@@ -216,13 +216,16 @@ struct SdlHost::Impl {
 
 SdlHost::SdlHost() : impl_(std::make_unique<Impl>(tree_)) {}
 
-SdlHost::~SdlHost() = default;
+// The window goes first; the tree (in Host) goes after it, and nodes that ask the host for
+// something as they leave find it closed rather than destroyed.
+SdlHost::~SdlHost() { impl_.reset(); }
 
 bool SdlHost::open(const std::string& title, std::string* error) {
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return false;
   };
+  if (!impl_) return false;
   if (impl_->window) return true;
   if (!impl_->inited) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the phone's back key reaches us
@@ -255,7 +258,7 @@ bool SdlHost::open(const std::string& title, std::string* error) {
 }
 
 bool SdlHost::run_frame() {
-  if (!impl_->window || tree_.quit_requested()) return false;
+  if (!impl_ || !impl_->window || tree_.quit_requested()) return false;
   impl_->pump();
   Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - impl_->last) / SDL_GetPerformanceFrequency();
@@ -279,25 +282,27 @@ bool SdlHost::is_mobile() const {
   return std::strcmp(p, "Android") == 0 || std::strcmp(p, "iOS") == 0;
 }
 
-bool SdlHost::has_touch() const { return SDL_GetNumTouchDevices() > 0; }
+bool SdlHost::has_touch() const { return impl_ && impl_->inited && SDL_GetNumTouchDevices() > 0; }
 
 void SdlHost::set_fullscreen(bool on) {
-  if (!impl_->window) return;
+  if (!impl_ || !impl_->window) return;
   SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   impl_->layout();
 }
 
 bool SdlHost::fullscreen() const {
-  return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return impl_ && impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlHost::set_cursor(const Image& image, Vec2 hotspot) {
+  if (!impl_) return;
   impl_->cursor_image = image;
   impl_->cursor_hotspot = hotspot;
   if (impl_->window) impl_->make_cursor();
 }
 
 void SdlHost::rumble(float weak, float strong, int ms) {
+  if (!impl_) return;
   auto it = impl_->pads.find(impl_->last_pad);
   if (it == impl_->pads.end() || ms <= 0) return;
   auto level = [](float v) { return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 0xFFFF); };
@@ -305,7 +310,7 @@ void SdlHost::rumble(float weak, float strong, int ms) {
 }
 
 void SdlHost::vibrate_handheld(int ms) {
-  if (!is_mobile() || ms <= 0) return;
+  if (!impl_ || !is_mobile() || ms <= 0) return;
   if (!impl_->haptic_tried) {
     impl_->haptic_tried = true;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
