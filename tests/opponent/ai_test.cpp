@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "rules/moves.h"
-#include "util.h"
+#include "support/castles.h"
 
 using namespace vorlanes;
 using test::castle;

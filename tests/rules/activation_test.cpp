@@ -2,7 +2,7 @@
 
 #include "rules/game_state.h"
 #include "rules/moves.h"
-#include "util.h"
+#include "support/castles.h"
 
 using namespace vorlanes;
 using test::castle;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_state.h"
-#include "util.h"
+#include "support/castles.h"
 
 using namespace vorlanes;
 using test::castle;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "rules/game_state.h"
-#include "util.h"
+#include "support/castles.h"
 
 using namespace vorlanes;
 
