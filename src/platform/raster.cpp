@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/draw_target.h"
 
@@ -39,6 +40,20 @@ struct Mul {
   }
   Rgba8 operator()(Rgba8 p) const { return {ch(p.r, r), ch(p.g, g), ch(p.b, b), ch(p.a, a)}; }
 };
+
+// Whether every pixel of a run has alpha 255 (one AND over whole pixels, which vectorises).
+inline bool all_opaque(const Rgba8* p, int n) {
+  if (n <= 0 || p[0].a != 255 || p[n - 1].a != 255) return false;  // sprites fade at their edges
+  uint32_t acc = 0xFFFFFFFFu;
+  for (int i = 0; i < n; ++i) {
+    uint32_t v;
+    std::memcpy(&v, p + i, 4);
+    acc &= v;
+  }
+  Rgba8 a;
+  std::memcpy(&a, &acc, 4);
+  return a.a == 255;
+}
 
 inline void put(Rgba8& d, Rgba8 s) {
   if (s.a == 255) d = s;
@@ -223,6 +238,10 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
       const Rgba8* s = tex.row(sy + j - y0) + sx + (cx0 - x0);
       Rgba8* d = img_->row(j);
       if (mul.identity) {
+        if (all_opaque(s, cx1 - cx0)) {
+          std::memcpy(d + cx0, s, sizeof(Rgba8) * (cx1 - cx0));  // opaque rows are plain copies
+          continue;
+        }
         for (int i = cx0; i < cx1; ++i, ++s) put(d[i], *s);
       } else {
         for (int i = cx0; i < cx1; ++i, ++s) put(d[i], mul(*s));

@@ -217,3 +217,12 @@ TEST(Raster, HugeAndNonNumericCoordinatesDrawNothingHarmful) {
   EXPECT_TRUE(Image(1 << 20, 1 << 20).empty());
   EXPECT_TRUE(Image(64, 64).scaled(1 << 20).empty());
 }
+
+TEST(Raster, OpaqueRowCopiesKeepTheHolesOfOtherRows) {
+  Image tex(3, 2, R);
+  tex.set(1, 1, {});  // opaque at both ends, a hole inside
+  Image img(3, 2, B);
+  DrawTarget t(img);
+  t.draw_texture(tex, {0, 0});
+  EXPECT_EQ(picture(img), (std::vector<std::string>{"rrr", "rbr"}));
+}
