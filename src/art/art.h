@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -181,6 +182,78 @@ struct Art {
   static TextureRef boom_tex(int frame);  // 28 × 28, frames 0 to 5
   static const std::array<std::string_view, 15> CURSOR;
   static TextureRef cursor_tex(int scale = 2);  // 10 × scale by 15 × scale, scale 1 to 32
+
+  // ---- logo, frames, spell icons, sprites, chart, portraits --------------------------------
+  // Light points of a room kind's interior, in pixels of the 40 × 30 room image.
+  struct LightSet {
+    std::string_view kind;
+    std::array<Pt, 3> points;
+    int count;
+  };
+  static const std::array<LightSet, 14> LIGHTS;
+  static TextureRef glow_tex();  // 21 × 21, its centre at (10, 10)
+
+  // The stone-lettered logo: cells of LOGO_S pixels, bold glyphs of LOGO_BOLD (glyph format).
+  static constexpr int LOGO_S = 5;
+  struct BoldGlyph {
+    char32_t ch;
+    std::string_view rows;
+  };
+  static const std::array<BoldGlyph, 1> LOGO_BOLD;
+  static constexpr int SHINE_FRAMES = 16;
+  using CellSet = std::set<std::pair<int, int>>;
+  static bool _is_letter(const CellSet& cells, Pt p, int ox, int oy, int s);
+  static Image _logo_image(std::string_view word);
+  static TextureRef logo_tex(std::string_view word = "VORLANES");  // 281 × 43 for the default word
+  // The default word's logo, painted again when the banner shades differ from its key.
+  static const Image& _logo_base();
+  static Image _logo_img;
+  static std::string _logo_key;
+  static TextureRef logo_sway_tex();
+  static TextureRef logo_shine_tex(int frame);
+
+  // Nine-patch frames, buttons, ribbons and small interface pieces.
+  static constexpr int FRAME_N = 24, FRAME_M = 9, RIBBON_M = 10;
+  static TextureRef panel_frame_tex(const Color& bg, const Color& border, const Color& gem = rgb(0xc8323c));
+  static TextureRef button_tex(const Color& fill, const Color& border, bool pressed = false);  // 12 × 12
+  static TextureRef small_frame_tex(const Color& bg, const Color& border);                    // 12 × 12
+  static TextureRef vignette_tex(float strength);                                             // 320 × 180
+  static TextureRef speech_tail_tex();                                                        // 7 × 5
+  static TextureRef ribbon_tex(const Color& base = rgb(0x7a1f2e));                            // 32 × 22
+  static TextureRef grabber_tex(bool highlighted);                                            // 7 × 11
+  // Gold (or ash) lettering in the pixel font, cropped to its drawn rows.
+  static Image _title_image(std::string_view text, int scale, bool ash);
+  static TextureRef title_tex(std::string_view text, int scale = 3, bool ash = false);
+
+  // Spell-card icons, 32 × 32, keyed by the card's effect ("promote_chevalier", "promote_noble"
+  // for the two promotions); an unknown key gives a transparent icon.
+  static Image _spell_image(std::string_view effect);
+  static TextureRef spell_tex(std::string_view effect);
+
+  // Small sprites of the battlefield and the panels.
+  static constexpr Pt DRAGON_SIZE = {44, 28};
+  static constexpr Pt PERCH_SIZE = {24, 14};
+  static constexpr Pt RAM_SIZE = {26, 16};
+  static TextureRef threat_tex(std::string_view kind, const Color& c, bool mirror = false);  // 7 × 7
+  static TextureRef link_tex();                                                               // 8 × 6
+  static TextureRef tip_arrow_tex();                                                          // 9 × 9
+  static TextureRef dragon_perch_tex(int frame);
+  static TextureRef dragon_tex(int frame, bool mirror = false);
+  static TextureRef ram_tex(bool mirror = false);
+  // The campaign's peaks at night, 384 × 80; step = lords beaten, frame 0 to 3.
+  static TextureRef map_tex(int step, int frame = 0);
+  // A copy of the end-of-match chart with its plot shown up to the fraction, left to right.
+  static Image chart_reveal_image(const Image& chart, float fraction);
+
+  // End-of-match chart, 240 × 48, never cached. Samples hold side 0's then side 1's value.
+  static TextureRef hp_chart(const std::vector<std::vector<int>>& history, int max_hp, float reveal = 1.0f);
+  // Lord portraits, 26 × 30, in the right castle's banner colours.
+  static constexpr int PORTRAIT_W = 26, PORTRAIT_H = 30;
+  static void _ellipse(Image& img, float cx, float cy, float rx, float ry, const Color& c);
+  static Image _portrait_image(std::string_view kind);
+  static TextureRef portrait_tex(std::string_view kind);
+  static TextureRef portrait_blink_tex(std::string_view kind);
+  static TextureRef portrait_talk_tex(std::string_view kind);
 
  private:
   static std::map<std::string, TextureRef>& cache();
