@@ -183,6 +183,59 @@ struct Art {
   static const std::array<std::string_view, 15> CURSOR;
   static TextureRef cursor_tex(int scale = 2);  // 10 × scale by 15 × scale, scale 1 to 32
 
+  // ---- people and rooms ---------------------------------------------------------------------
+  // People: 8 × 12 sprites from 10 template rows (head to hips), then legs or a robe.
+  static constexpr int PERSON_W = 8, PERSON_H = 12;
+  static constexpr int FLOOR = 26;  // the plank row of a room image, where people stand
+  struct PersonDef {
+    std::string_view kind;
+    std::array<std::string_view, 10> rows;
+    char L;                                // the legs letter; 0 for a robed kind
+    std::array<std::string_view, 2> robe;  // rows 10 and 11 of a robed kind
+  };
+  static const std::array<PersonDef, 14> PEOPLE;
+  static const PersonDef& person_def(std::string_view kind);  // the paysan for an unknown kind
+  static const std::array<std::array<std::string_view, 2>, 2> LEGS;  // rows 10-11 of frames 0 and 1
+  static const std::array<std::array<Color, 2>, 4> SKINS;          // light and shadow tones
+  static TextureRef person_tex(std::string_view kind, int side, int frame, bool flip, int skin = 0);
+  // A ground shadow, then the person with its feet just above `foot`; facing < 0 mirrors.
+  static void draw_person(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking,
+                          int side = 0, int scale = 1, int skin = 0, const Color& mod = Color::white());
+  static void draw_person(Canvas& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking,
+                          int side = 0, int scale = 1, int skin = 0, const Color& mod = Color::white());
+
+  // Room interiors, 40 × 30 per side: stone frame, back wall, shade, floor, furniture.
+  struct RoomBg {
+    std::string_view kind;
+    Color wall, shade;
+  };
+  static const std::array<RoomBg, 28> ROOM_BG;
+  static const RoomBg& room_bg(std::string_view kind);  // the caserne's for an unknown kind
+  struct WallPattern {
+    std::string_view kind, pattern;
+  };
+  static const std::array<WallPattern, 27> WALL_PATTERN;
+  static TextureRef room_tex(std::string_view kind, int side);
+  static Image _room_image(std::string_view kind, int side);
+  // Staggered bricks in the side's four stone shades over the rectangle, clipped to the image.
+  static void _stone_wall(Image& img, int x0, int y0, int w, int h, int side, int bw = 8, int bh = 5);
+  static void _wall_pattern(Image& img, std::string_view kind, const Color& base);
+  static void _throne_decor(Image& img, std::string_view style);
+  static void _furniture(Image& img, std::string_view kind, int side);
+
+  // Room animations: small filled rectangles drawn over a room from a clock in seconds.
+  struct RectPen {
+    virtual ~RectPen() = default;
+    virtual void fill(const Rect2& r, const Color& c) = 0;
+  };
+  static void room_anim(RectPen& ci, std::string_view kind, double t, Vec2 ox = {});
+  static void room_anim(DrawTarget& ci, std::string_view kind, double t, Vec2 ox = {});
+  static void room_anim(Canvas& ci, std::string_view kind, double t, Vec2 ox = {});
+  static void _flame(RectPen& ci, Vec2 p, int f);
+  // A room card's picture: the room with its animation and its resident, top-left at `pos`.
+  static void draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side = 0);
+  static void draw_room_card(Canvas& ci, std::string_view kind, Vec2 pos, double t, int side = 0);
+
   // ---- logo, frames, spell icons, sprites, chart, portraits --------------------------------
   // Light points of a room kind's interior, in pixels of the 40 × 30 room image.
   struct LightSet {

@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "art/canvas.h"
 #include "campaign/campaign.h"
+#include "rules/cards.h"
 #include "lab.h"
 
 using namespace vorlanes;
@@ -160,6 +161,110 @@ void icon_families(Sheet& s) {
   for (int k = 1; k <= 3; ++k) s.add("curseur " + std::to_string(k), Art::cursor_tex(k));
 }
 
+// ---- people and rooms
+const std::vector<std::string> ROOM_KINDS = [] {
+  std::vector<std::string> out;
+  for (const RoomDef& r : CardDB::ROOMS) out.emplace_back(r.key);
+  return out;
+}();
+
+// A room image with its animation drawn at the clock.
+Image room_frame(const std::string& kind, int side, double t) {
+  Image img = Art::room_tex(kind, side)->image();
+  auto canvas = Canvas::on(img);
+  Art::room_anim(*canvas, kind, t);
+  return img;
+}
+
+// Every room of both sides under the current glass, then side 1's throne in every style.
+void room_family(Sheet& s, const std::string& title) {
+  for (int side = 0; side < 2; ++side) {
+    s.heading(title + ", côté " + std::to_string(side));
+    for (const auto& kind : ROOM_KINDS) s.add(kind, Art::room_tex(kind, side));
+  }
+}
+
+void people_and_rooms(std::vector<Sheet>& sheets) {
+  const Shades3 glass = Art::GLASS;
+  const Shades3 night = {rgb(0x2a3466), rgb(0x6a78b0), rgb(0x8a86a8)};
+
+  Sheet rooms("rooms");
+  room_family(rooms, "Pièces, vitres du jour");
+  Art::set_glass(night[0], night[1], night[2]);
+  room_family(rooms, "Pièces, vitres de nuit");
+  Art::set_glass(glass[0], glass[1], glass[2]);
+  rooms.heading("Salle du trône dans chaque décor");
+  for (int side = 0; side < 2; ++side)
+    for (const auto& style : ROOF_STYLES) {
+      const std::string keep = Art::ROOF_STYLE[side];
+      Art::set_roof(side, style);
+      rooms.add(std::to_string(side) + " " + (style.empty() ? "aucun" : style), Art::room_tex("trone", side));
+      Art::set_roof(side, keep);
+    }
+  sheets.push_back(std::move(rooms));
+
+  // The right castle in the third lord's colours and style, under both glasses.
+  Sheet lord("rooms_lord");
+  const Foe& foe = Campaign::FOES[std::min(2, Campaign::count() - 1)];
+  Art::set_banner(1, colours(foe, "banner"));
+  Art::set_stone(1, colours(foe, "stone"));
+  Art::set_roof(1, foe.value("portrait", ""));
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) Art::set_glass(night[0], night[1], night[2]);
+    lord.heading("Couleurs de " + foe.value("name", std::string("?")) + (pass ? ", vitres de nuit" : ", vitres du jour"));
+    for (const auto& kind : ROOM_KINDS) lord.add(kind, Art::room_tex(kind, 1));
+  }
+  Art::set_glass(glass[0], glass[1], glass[2]);
+  lord.heading("Gens dans ces couleurs");
+  for (const auto& p : Art::PEOPLE) lord.add(std::string(p.kind), Art::person_tex(p.kind, 1, 0, true, 0));
+  sheets.push_back(std::move(lord));
+  Art::set_roof(1, "");
+  Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
+  Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+
+  Sheet people("people");
+  for (int skin = 0; skin < 4; ++skin) {
+    people.heading("Gens, teint " + std::to_string(skin) + " (pas 0, pas 1, miroirs)");
+    for (const auto& p : Art::PEOPLE)
+      for (int flip = 0; flip < 2; ++flip)
+        for (int frame = 0; frame < 2; ++frame)
+          people.add(frame == 0 && flip == 0 ? std::string(p.kind) : "", Art::person_tex(p.kind, 0, frame, flip, skin));
+  }
+  people.heading("Côté 1");
+  for (const auto& p : Art::PEOPLE) people.add(std::string(p.kind), Art::person_tex(p.kind, 1, 0, false, 0));
+  sheets.push_back(std::move(people));
+
+  // Each animation at 8 frames a second over 8.5 s, 14 frames to a row of the strip.
+  constexpr int FRAMES = 68, PER_ROW = 14;
+  for (int part = 0; part < 4; ++part) {
+    Sheet anims("room_anims_" + std::to_string(part + 1));
+    for (size_t k = part * 7; k < ROOM_KINDS.size() && k < static_cast<size_t>(part * 7 + 7); ++k) {
+      const std::string& kind = ROOM_KINDS[k];
+      anims.heading(kind + ", 8 images par seconde sur 8,5 s");
+      Image strip(PER_ROW * 42, (FRAMES + PER_ROW - 1) / PER_ROW * 32);
+      for (int f = 0; f < FRAMES; ++f)
+        strip.blend_image(room_frame(kind, 0, f / 8.0), (f % PER_ROW) * 42, (f / PER_ROW) * 32);
+      anims.add(kind, strip);
+    }
+    sheets.push_back(std::move(anims));
+  }
+
+  // Room cards over the card's backdrop: sky, a castle wall, grass, the room 3 pixels down.
+  Sheet cards("room_cards");
+  for (int side = 0; side < 2; ++side) {
+    cards.heading("Cartes de pièce, côté " + std::to_string(side));
+    for (const auto& kind : ROOM_KINDS) {
+      Image art(64, 36, rgb(0x8ec8e8).to8());
+      Art::_stone_wall(art, 0, 5, 64, 28, side);
+      Art::rect(art, 0, 33, 64, 3, rgb(0x5cb85c));
+      auto canvas = Canvas::on(art);
+      Art::draw_room_card(*canvas, kind, {12, 3}, 0.0, side);
+      cards.add(kind, art);
+    }
+  }
+  sheets.push_back(std::move(cards));
+}
+
 int cmd_sheet(const lab::Args& args) {
   std::string bad;
   if (!lab::check_options(args, {"--out"}, {}, bad)) return lab::fail(bad);
@@ -230,6 +335,8 @@ int cmd_sheet(const lab::Args& args) {
   sheets.push_back(std::move(lord));
   Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
   Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+
+  people_and_rooms(sheets);
 
   int images = 0;
   long magenta = 0;
