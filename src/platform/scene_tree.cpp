@@ -46,6 +46,7 @@ void SceneTree::frame(double real_dt) {
   scheduler_.drain();
   flush_frees();
 
+  if (before_paint) before_paint();
   paint();
 }
 
@@ -198,6 +199,7 @@ void SceneTree::dispatch(const InputEvent& e) {
   };
   if (each_front_first([&](Node* n) { return n->input(e); })) return;
   if (e.is_pointer() && gui_dispatch(e)) return;  // keys reach controls through focus, with the controls
+  if (!e.is_pointer() && gui_key_input && gui_key_input(e)) return;
   each_front_first([&](Node* n) { return n->unhandled_input(e); });
 }
 

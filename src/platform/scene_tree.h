@@ -85,6 +85,12 @@ class SceneTree {
   // Used by Node::queue_free.
   void free_at_frame_end(Handle<Node> h) { to_free_.push_back(std::move(h)); }
 
+  // The interface controls' hooks (platform/ui): keys and focus actions for the focused
+  // control, offered after the pre-pass and before the unhandled-input handlers (true
+  // consumes); and the layout pass, run right before painting.
+  std::function<bool(const InputEvent&)> gui_key_input;
+  std::function<void()> before_paint;
+
  private:
   struct PaintItem {
     Node2D* node;
