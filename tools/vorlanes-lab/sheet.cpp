@@ -265,6 +265,173 @@ void people_and_rooms(std::vector<Sheet>& sheets) {
   sheets.push_back(std::move(cards));
 }
 
+// ---- logo, frames, spell icons, sprites, chart, portraits
+// A nine-patch image stretched to w × h: corners kept, edges and middle stretched.
+Image nine_patch(const Image& src, int m, int w, int h) {
+  const int sw = src.width(), sh = src.height();
+  Image out(w, h);
+  const int xs[3][2] = {{0, m}, {m, sw - 2 * m}, {sw - m, m}}, xd[3][2] = {{0, m}, {m, w - 2 * m}, {w - m, m}};
+  const int ys[3][2] = {{0, m}, {m, sh - 2 * m}, {sh - m, m}}, yd[3][2] = {{0, m}, {m, h - 2 * m}, {h - m, m}};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      if (xd[i][1] > 0 && yd[j][1] > 0)
+        out.blend_image(src.crop(xs[i][0], ys[j][0], xs[i][1], ys[j][1]).resized(xd[i][1], yd[j][1]), xd[i][0],
+                        yd[j][0]);
+  return out;
+}
+
+// Every spell card's icon key, the promotions split by their target class.
+std::vector<std::string> spell_keys() {
+  std::vector<std::string> out;
+  for (const CardDef& c : CardDB::CARDS) {
+    if (c.type != CardType::spell) continue;
+    std::string key(CardDB::effect_key(c.effect));
+    if (key == "promote") key += "_" + std::string(CardDB::class_key(c.to));
+    out.push_back(key);
+  }
+  return out;
+}
+
+void spell_family(Sheet& s) {
+  for (const auto& key : spell_keys()) s.add(key, Art::spell_tex(key));
+}
+
+void art3_sheets(std::vector<Sheet>& sheets) {
+  const Color panel_bg(0.07f, 0.05f, 0.12f, 0.95f);
+  Sheet logo("logo_frames");
+  logo.heading("Logo, balancement, reflet (images 0 à 15)");
+  logo.add("logo", Art::logo_tex());
+  logo.add("balancement", Art::logo_sway_tex());
+  for (int f = 0; f < Art::SHINE_FRAMES; ++f) logo.add("reflet " + std::to_string(f), Art::logo_shine_tex(f));
+  logo.heading("Titres (échelle 3, 2, 1; or et cendre)");
+  for (const char* t : {"OPTIONS", "UN JOUEUR", "MULTIJOUEUR", "VICTOIRE !"}) logo.add(t, Art::title_tex(t));
+  for (const char* t : {"DÉFAITE", "LE SIÈGE TOMBE", "DÉFI PERDU"}) logo.add(std::string(t) + " cendre", Art::title_tex(t, 3, true));
+  logo.add("Échelle 2 : Château", Art::title_tex("Château", 2));
+  logo.add("échelle 1", Art::title_tex("ÉCHELLE UN", 1));
+  logo.add("vide", Art::title_tex("", 3));
+  logo.heading("Cadre de panneau, boutons, petits cadres (bruts et étirés)");
+  const TextureRef panel = Art::panel_frame_tex(panel_bg, rgb(0xe8c060));
+  logo.add("panneau", panel);
+  logo.add("60 × 40", nine_patch(panel->image(), Art::FRAME_M, 60, 40));
+  logo.add("120 × 70", nine_patch(panel->image(), Art::FRAME_M, 120, 70));
+  logo.add("gemme verte", Art::panel_frame_tex(panel_bg, rgb(0xe8c060), rgb(0x5cb85c)));
+  struct Style {
+    const char* name;
+    Color fill, border;
+    bool pressed;
+  };
+  const Style styles[4] = {{"normal", rgb(0x2a1d45), rgb(0x6b5a8e), false},
+                           {"survol", rgb(0x3d2a63), Art::GOLD, false},
+                           {"appuyé", rgb(0x1e1433), rgb(0xc8963a), true},
+                           {"inactif", rgb(0x221c2e), rgb(0x3a3448), false}};
+  for (const Style& st : styles) {
+    const TextureRef b = Art::button_tex(st.fill, st.border, st.pressed);
+    logo.add(st.name, b);
+    logo.add("48 × 18", nine_patch(b->image(), 4, 48, 18));
+  }
+  const TextureRef speech = Art::small_frame_tex(rgb(0xeadcb4), rgb(0x8a6a4a));
+  logo.add("bulle", speech);
+  logo.add("70 × 30", nine_patch(speech->image(), 4, 70, 30));
+  for (int side = 0; side < 2; ++side) {
+    const TextureRef plate = Art::small_frame_tex(panel_bg, Art::BANNER[side][0]);
+    logo.add("plaque " + std::to_string(side), plate);
+    logo.add("50 × 24", nine_patch(plate->image(), 4, 50, 24));
+  }
+  logo.heading("Rubans, bouton de réglage, queue de bulle, lueur");
+  for (const Color& base : {rgb(0x7a1f2e), Art::BANNER[0][2], Art::BANNER[1][2]}) {
+    const TextureRef r = Art::ribbon_tex(base);
+    logo.add("ruban", r);
+    logo.add("100 × 22", nine_patch(r->image(), Art::RIBBON_M, 100, 22));
+  }
+  logo.add("bouton", Art::grabber_tex(false));
+  logo.add("éclairé", Art::grabber_tex(true));
+  logo.add("queue", Art::speech_tail_tex());
+  logo.add("lueur", Art::glow_tex());
+  {
+    Image dark(21 * 3, 21, rgb(0x101018).to8());
+    for (int k = 0; k < 3; ++k) dark.blend_image(Art::glow_tex()->image(), 21 * k, 0);
+    logo.add("lueur, nuit", dark);
+  }
+  logo.heading("Vignettes 0.55 et 0.30");
+  for (float v : {0.55f, 0.3f}) {
+    Image bg(320, 180, rgb(0x8ec8e8).to8());
+    bg.blend_image(Art::vignette_tex(v)->image(), 0, 0);
+    logo.add(std::to_string(v).substr(0, 4), bg);
+  }
+  sheets.push_back(std::move(logo));
+
+  Sheet spells("spell_icons");
+  spells.heading("Icônes des sorts, couleurs par défaut");
+  spell_family(spells);
+  for (int i = 0; i < Campaign::count(); ++i) {
+    const Foe& foe = Campaign::FOES[i];
+    Art::set_banner(1, colours(foe, "banner"));
+    Art::set_stone(1, colours(foe, "stone"));
+    spells.heading("Couleurs de " + foe.value("name", std::string("?")));
+    spell_family(spells);
+  }
+  Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
+  Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+  spells.heading("Clés inconnues (transparentes)");
+  spells.add("promote", Art::spell_tex("promote"));
+  spells.add("nimporte", Art::spell_tex("nimporte"));
+  sheets.push_back(std::move(spells));
+
+  Sheet sprites("sprites");
+  sprites.heading("Menaces (f2f0e6, puis or), miroirs");
+  for (const Color& c : {rgb(0xf2f0e6), Art::GOLD})
+    for (const char* kind : {"arrow", "boulder", "sword", "bolt", "target", "potion"})
+      for (bool m : {false, true}) sprites.add(m ? "-" : kind, Art::threat_tex(kind, c, m));
+  sprites.add("autre", Art::threat_tex("autre", Art::GOLD));
+  sprites.heading("Lien, flèche, dragon, bélier");
+  sprites.add("lien", Art::link_tex());
+  sprites.add("flèche", Art::tip_arrow_tex());
+  for (int f = 0; f < 2; ++f) sprites.add("perché " + std::to_string(f), Art::dragon_perch_tex(f));
+  for (int f = 0; f < 2; ++f)
+    for (bool m : {false, true}) sprites.add("dragon " + std::to_string(f) + (m ? " miroir" : ""), Art::dragon_tex(f, m));
+  for (bool m : {false, true}) sprites.add(m ? "bélier miroir" : "bélier", Art::ram_tex(m));
+  sprites.heading("Panorama de la campagne, chaque étape (image 0)");
+  for (int step = 0; step <= Campaign::count(); ++step) sprites.add("étape " + std::to_string(step), Art::map_tex(step, 0));
+  sprites.heading("Étape 0 image 1; fin, images 0 à 3");
+  sprites.add("étape 0, image 1", Art::map_tex(0, 1));
+  for (int f = 0; f < 4; ++f) sprites.add("fin, image " + std::to_string(f), Art::map_tex(Campaign::count(), f));
+  sheets.push_back(std::move(sprites));
+
+  Sheet charts("charts_portraits");
+  charts.heading("Courbes de fin de partie");
+  const std::vector<std::vector<int>> won = {{30, 30}, {30, 26}, {28, 21}, {27, 15}, {24, 12}, {22, 6}, {21, 0}};
+  const std::vector<std::vector<int>> lost = {{25, 30}, {22, 30}, {15, 29}, {12, 27}, {4, 27}, {0, 25}};
+  const std::vector<std::vector<int>> gained = {{20, 18}, {24, 18}, {31, 16}, {36, 12}, {38, 9}, {40, 5}, {41, 0}};
+  const std::vector<std::vector<int>> cells = {{3, 3}, {6, 4}, {9, 8}, {12, 9}, {16, 10}, {20, 12}};
+  charts.add("gagnée", Art::hp_chart(won, 30));
+  charts.add("perdue", Art::hp_chart(lost, 30));
+  charts.add("trônes soignés (haut 20 donné)", Art::hp_chart(gained, 20));
+  charts.add("cases", Art::hp_chart(cells, 20));
+  charts.add("révélée 0", Art::hp_chart(won, 30, 0.0f));
+  charts.add("révélée 0,5", Art::hp_chart(won, 30, 0.5f));
+  const Image full = Art::hp_chart(won, 30)->image();
+  for (float f : {0.0f, 0.5f, 1.0f}) charts.add("dévoilement " + std::to_string(f).substr(0, 3), Art::chart_reveal_image(full, f));
+  charts.heading("Portraits, couleurs par défaut (normal, yeux clos, bouche ouverte)");
+  for (const char* kind : {"paysan", "moine", "mage", "soldat", "alchimiste", "roi", "inconnu"}) {
+    charts.add(kind, Art::portrait_tex(kind));
+    charts.add("-", Art::portrait_blink_tex(kind));
+    charts.add("-", Art::portrait_talk_tex(kind));
+  }
+  charts.heading("Portraits des seigneurs dans leurs couleurs (×2)");
+  for (int i = 0; i < Campaign::count(); ++i) {
+    const Foe& foe = Campaign::FOES[i];
+    Art::set_banner(1, colours(foe, "banner"));
+    Art::set_stone(1, colours(foe, "stone"));
+    const std::string kind = foe.value("portrait", "");
+    charts.add(foe.value("name", std::string("?")), Art::portrait_tex(kind)->image().scaled(2));
+    charts.add("-", Art::portrait_blink_tex(kind)->image().scaled(2));
+    charts.add("-", Art::portrait_talk_tex(kind)->image().scaled(2));
+  }
+  Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
+  Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+  sheets.push_back(std::move(charts));
+}
+
 int cmd_sheet(const lab::Args& args) {
   std::string bad;
   if (!lab::check_options(args, {"--out"}, {}, bad)) return lab::fail(bad);
@@ -337,6 +504,8 @@ int cmd_sheet(const lab::Args& args) {
   Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
 
   people_and_rooms(sheets);
+
+  art3_sheets(sheets);
 
   int images = 0;
   long magenta = 0;
