@@ -178,6 +178,14 @@ TEST(RoomAnim, RoomCards) {
     if (kind == "forge") Art::draw_person(ht, "forgeron", pos + Vec2(20, 26), 1.3, 1, false, 1);
     EXPECT_EQ(card, hand) << kind;
   }
+  // A kind outside the catalogue has no resident to look up: the room alone, no animation.
+  {
+    Image card(100, 60, bg), hand(100, 60, bg);
+    DrawTarget ct(card), ht(hand);
+    Art::draw_room_card(ct, "xyz", pos, 2.0, 0);
+    ht.draw_texture(Art::room_tex("xyz", 0), pos);
+    EXPECT_EQ(card, hand);
+  }
   // The king stands left of the throne, at x 12.
   Image card(100, 60, bg);
   auto canvas = Canvas::on(card);
