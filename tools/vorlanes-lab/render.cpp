@@ -9,6 +9,8 @@
 
 using namespace vorlanes;
 
+void ui_gallery(Image& img);  // ui_gallery.cpp
+
 namespace {
 
 // A 12 × 16 picture whose orientation shows at a glance: a white "F" on blue, a red top-left
@@ -153,9 +155,9 @@ int cmd_render(const lab::Args& args) {
   std::string out = lab::opt(args, "--out", "", ok);
   long long scale = lab::opt_int(args, "--scale", 1, ok);
   if (!ok || scale < 1 || scale > 8) return lab::fail("render: --scale needs an integer from 1 to 8");
-  const std::map<std::string, std::function<void(Image&)>> scenes = {{"test-card", test_card}};
+  const std::map<std::string, std::function<void(Image&)>> scenes = {{"test-card", test_card}, {"ui-gallery", ui_gallery}};
   auto it = scenes.find(scene);
-  if (it == scenes.end()) return lab::fail("render: --scene must be one of: test-card");
+  if (it == scenes.end()) return lab::fail("render: --scene must be one of: test-card, ui-gallery");
   if (out.empty()) return lab::fail("render: --out FILE.png is required");
   Image img(640, 360, {0, 0, 0, 255});
   it->second(img);
@@ -168,4 +170,4 @@ int cmd_render(const lab::Args& args) {
 
 }  // namespace
 
-LAB_COMMAND("render", "--scene test-card --out FILE.png [--scale K]   paint a scene into a PNG", cmd_render);
+LAB_COMMAND("render", "--scene test-card|ui-gallery --out FILE.png [--scale K]   paint a scene into a PNG", cmd_render);
