@@ -46,7 +46,7 @@ struct CacheProbe {
 // Test keys of every family (none of them a key a real maker forms).
 const std::vector<std::string> KEYS = {
     "r_test",      "p_test",   "roof_test", "portrait_test", "logo_test", "s_test",   "medal_test", "bonus_test",
-    "map_test",    "ribbon_test", "plate_test", "sframe_test", "speech_tail", "hud_test", "tri_test", "card_back_test",
+    "map_test",    "ribbon_test", "plate_test", "sframe_test", "speech_tail_test", "hud_test", "tri_test", "card_back_test",
     "glow_test2",  "ticon_test",
 };
 const std::vector<std::string> SIDE_COLOURED = {"r_test", "p_test", "roof_test", "portrait_test", "logo_test",

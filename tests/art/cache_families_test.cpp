@@ -18,8 +18,11 @@ struct Family {
 std::vector<Family> families() {
   const Color bg = rgb(0x121018), border = rgb(0xe8c060);
   return {
+      {"room", [] { return Art::room_tex("forge", 0); }, true},
+      {"person", [] { return Art::person_tex("soldat", 1, 1, true); }, true},
       {"roof", [] { return Art::roof_tex(1); }, true},
       {"medal", [] { return Art::medal_tex("victoire", true); }, true},
+      {"medal glint", [] { return Art::medal_glint_tex("victoire", 3); }, true},
       {"bonus", [] { return Art::bonus_icon_tex("gold"); }, true},
       {"portrait", [] { return Art::portrait_tex("roi"); }, true},
       {"portrait blink", [] { return Art::portrait_blink_tex("mage"); }, true},
@@ -48,6 +51,9 @@ std::vector<Family> families() {
       {"dragon", [] { return Art::dragon_tex(1, true); }, false},
       {"ram", [] { return Art::ram_tex(); }, false},
       {"hud", [] { return Art::hud_icon_tex("or"); }, false},
+      {"hud big", [] { return Art::hud_icon_big("trone", 3); }, false},
+      {"text icon", [] { return Art::text_icon_tex("pv"); }, false},
+      {"gold ring", [] { return Art::tri_ring_tex(-1); }, false},
       {"token", [] { return Art::tri_token_tex("attack"); }, false},
       {"plate", [] { return Art::cost_plate_tex(7); }, false},
       {"card back", [] { return Art::card_back_tex(); }, false},
@@ -92,7 +98,10 @@ TEST(ArtCache, EveryFamilyUnderEveryColourSetter) {
     EXPECT_EQ(repainted([&] { Art::set_banner(side, {"112233", "445566", "778899"}); }), coloured) << side;
     EXPECT_EQ(repainted([&] { Art::set_banner(side, old_banner); }), coloured) << side;
   }
-  EXPECT_TRUE(repainted([] { Art::set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }).empty());
+  // The window glass of a sky mood drops the rooms only; the same glass again drops nothing.
+  const std::vector<std::string> rooms = {"room"};
+  EXPECT_EQ(repainted([] { Art::set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }), rooms);
+  EXPECT_EQ(repainted([&] { Art::set_glass(glass[0], glass[1], glass[2]); }), rooms);
   EXPECT_TRUE(repainted([&] { Art::set_glass(glass[0], glass[1], glass[2]); }).empty());
   EXPECT_EQ(Art::STONE, stone);
   EXPECT_EQ(Art::BANNER, banner);
