@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -172,4 +173,25 @@ TEST(ArtSprites, ChartReveal) {
   // The chart's own reveal blanks the same way.
   EXPECT_EQ(Art::hp_chart(h, 10, 0.0f)->image(), none);
   EXPECT_EQ(Art::hp_chart(h, 10, 0.5f)->image(), half);
+}
+
+TEST(ArtSprites, OutOfRangeArgumentsPaintSomethingSound) {
+  // Steps and frames outside the campaign's range: no castle is marked, nothing is cut short.
+  EXPECT_EQ(Art::map_tex(-3, 0)->width(), 384);
+  EXPECT_EQ(Art::map_tex(99, 7)->height(), 80);
+  EXPECT_EQ(Art::map_tex(99, -5)->height(), 80);
+  // Frames other than 0 and 1 read as frame 0 (perch) or 1 (any other non-zero).
+  EXPECT_EQ(Art::dragon_perch_tex(7)->image(), Art::dragon_perch_tex(0)->image());
+  EXPECT_EQ(Art::dragon_tex(-2)->image(), Art::dragon_tex(0)->image());
+  // A chart of no pixels, or a NaN fraction, gives a copy and never writes outside it.
+  EXPECT_TRUE(Art::chart_reveal_image(Image(), 0.5f).empty());
+  const Image full = Art::hp_chart({{3, 3}, {2, 1}}, 3)->image();
+  EXPECT_EQ(Art::chart_reveal_image(full, std::nanf("")), Art::chart_reveal_image(full, 0.0f));
+  EXPECT_EQ(Art::hp_chart({{3, 3}, {2, 1}}, 3, std::nanf(""))->image(), Art::chart_reveal_image(full, 0.0f));
+  // Titles at wild scales and words of no letters.
+  EXPECT_EQ(Art::title_tex("A", 0)->height(), Art::title_tex("A", 1)->height());
+  EXPECT_LE(Art::title_tex("A", 1000)->height(), 11 * 32 + 4);
+  EXPECT_EQ(Art::logo_tex("")->width(), 36);
+  EXPECT_EQ(Art::logo_tex("~~")->width(), 36);
+  EXPECT_EQ(Art::vignette_tex(std::nanf(""))->width(), 320);
 }
