@@ -15,6 +15,8 @@ namespace vorlanes {
 
 enum class MouseFilter { Stop, Pass, Ignore };
 
+class UiControl;  // the interface controls' base (platform/ui)
+
 class Control : public Node2D {
  public:
   Vec2 size() const { return size_; }
@@ -40,6 +42,9 @@ class Control : public Node2D {
 
   Rect2 rect() const { return {position, size_}; }
   bool is_control() const override { return true; }
+  // The interface control this is, if it is one (a cast without RTTI lookups).
+  virtual UiControl* as_ui_control() { return nullptr; }
+  const UiControl* as_ui_control() const { return const_cast<Control*>(this)->as_ui_control(); }
 
  private:
   friend class SceneTree;

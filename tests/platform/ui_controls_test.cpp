@@ -88,6 +88,12 @@ TEST(UiLineEdit, TypingCapSubmitAndFocusSignals) {
   host.key('x');
   host.step();
   EXPECT_EQ(e->text(), "é€aaa");
+  // A text wider than the field shows its end and stays inside.
+  e->max_length = 0;
+  e->set_text(std::string(40, '8'));
+  host.step();
+  EXPECT_EQ(host.frame().get(200, 10), Color::black().to8());
+  EXPECT_EQ(host.frame().get(145, 10), Color::white().to8());  // the last "8" (ends at 149)
 }
 
 TEST(UiTooltip, ShowsAfterHoveringAndStaysOnScreen) {

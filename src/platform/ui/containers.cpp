@@ -14,11 +14,11 @@ std::vector<Control*> UiContainer::layout_children() const {
 }
 
 int UiContainer::flags_h(const Control* c) {
-  auto* u = dynamic_cast<const UiControl*>(c);
+  const UiControl* u = c->as_ui_control();
   return u ? u->size_flags_h : size_flags::Fill;
 }
 int UiContainer::flags_v(const Control* c) {
-  auto* u = dynamic_cast<const UiControl*>(c);
+  const UiControl* u = c->as_ui_control();
   return u ? u->size_flags_v : size_flags::Fill;
 }
 
@@ -42,13 +42,16 @@ void UiContainer::fit_child(Control* c, const Rect2& cell) {
   Vec2 pos, sz;
   place_axis(flags_h(c), cell.x, cell.w, m.x, pos.x, sz.x);
   place_axis(flags_v(c), cell.y, cell.h, m.y, pos.y, sz.y);
-  c->position = pos;
-  c->set_size(sz);
+  place(c, pos, sz);
 }
 
 // ---- box ----
 
 Vec2 BoxContainer::content_minimum_size() const {
+  return memo_minimum([this] { return compute_minimum(); });
+}
+
+Vec2 BoxContainer::compute_minimum() const {
   float main = 0, cross = 0;
   int n = 0;
   for (Control* c : layout_children()) {
@@ -105,8 +108,7 @@ void BoxContainer::sort_children() {
       pos.x = cell.x, sz.x = cell.w;
       if (!(flags_h(c) & size_flags::Fill) && cell.w > m.x) place_axis(flags_h(c), cell.x, cell.w, m.x, pos.x, sz.x);
     }
-    c->position = pos;
-    c->set_size(sz);
+    place(c, pos, sz);
     at += len[i] + static_cast<float>(separation);
   }
 }
@@ -148,6 +150,10 @@ void spread(std::vector<float>& v, const std::vector<bool>& grow, float spare) {
 }  // namespace
 
 Vec2 GridContainer::content_minimum_size() const {
+  return memo_minimum([this] { return compute_minimum(); });
+}
+
+Vec2 GridContainer::compute_minimum() const {
   Tracks t = tracks();
   return {sum_with_gaps(t.col_w, h_separation), sum_with_gaps(t.row_h, v_separation)};
 }
@@ -193,6 +199,10 @@ std::vector<FlowContainer::Line> FlowContainer::lines(float width) const {
 }
 
 Vec2 FlowContainer::content_minimum_size() const {
+  return memo_minimum([this] { return compute_minimum(); });
+}
+
+Vec2 FlowContainer::compute_minimum() const {
   float w = 0;
   for (Control* c : layout_children()) w = std::max(w, c->minimum_size().x);
   float h = 0;

@@ -15,6 +15,7 @@ class UiContainer : public UiControl {
   UiContainer() { mouse_filter = MouseFilter::Pass; }
   virtual void sort_children() = 0;
   void on_resized() override { sort_children(); }
+  bool is_container() const override { return true; }
 
   // The shown children that are controls, in tree order.
   std::vector<Control*> layout_children() const;
@@ -35,6 +36,9 @@ class BoxContainer : public UiContainer {
   std::string_view theme_type() const override { return vertical ? "VBoxContainer" : "HBoxContainer"; }
   Vec2 content_minimum_size() const override;
   void sort_children() override;
+
+ private:
+  Vec2 compute_minimum() const;
 };
 
 class VBoxContainer : public BoxContainer {
@@ -57,6 +61,7 @@ class GridContainer : public UiContainer {
   void sort_children() override;
 
  private:
+  Vec2 compute_minimum() const;
   struct Tracks {
     std::vector<float> col_w, row_h;
   };
@@ -73,6 +78,7 @@ class FlowContainer : public UiContainer {
   void sort_children() override;
 
  private:
+  Vec2 compute_minimum() const;
   struct Line {
     std::vector<Control*> items;
     float width = 0, height = 0;

@@ -39,7 +39,7 @@ namespace {
 void collect_focusable(Node* n, std::vector<UiControl*>& out) {
   if (n->is_canvas_item() && !static_cast<Node2D*>(n)->visible) return;
   if (n->is_canvas_layer() && !static_cast<CanvasLayer*>(n)->visible) return;
-  if (auto* c = dynamic_cast<UiControl*>(n); c && c->focusable()) out.push_back(c);
+  if (UiControl* c = UiControl::of(n); c && c->focusable()) out.push_back(c);
   for (const auto& k : n->children()) collect_focusable(k.get(), out);
 }
 

@@ -39,6 +39,9 @@ class Gui : public Node {
   void layout_pass();
 
   // ---- tooltips (tooltip.cpp) ----
+  // Drawn in the hovered control's theme: the style "panel" of type "TooltipPanel" and the
+  // colours "font_color" and "font_shadow_color" of type "TooltipLabel" (a plain dark box
+  // without them).
   static constexpr double kTooltipDelay = 0.5;  // seconds of real time hovering
   static constexpr float kTooltipMaxWidth = 220;
   bool tooltip_shown() const;

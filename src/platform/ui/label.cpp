@@ -11,7 +11,13 @@ std::vector<std::string> Label::lines() const {
   if (text.empty()) return {};
   float w = autowrap ? std::max(size().x, custom_minimum_size.x) : 0.0f;
   if (autowrap && w <= 0) w = 1;  // nothing fits: a word a line
-  return wrap_text(font(), text, effective_font_size(), w);
+  const UiFont* f = font();
+  const int s = effective_font_size();
+  if (wrap_.width != w || wrap_.font != f || wrap_.size != s || wrap_.text != text) {
+    wrap_.lines = wrap_text(f, text, s, w);
+    wrap_.text = text, wrap_.width = w, wrap_.font = f, wrap_.size = s;
+  }
+  return wrap_.lines;
 }
 
 float Label::line_step() const {

@@ -25,6 +25,16 @@ class Label : public UiControl {
   float line_step() const;  // line height plus spacing
   Vec2 content_minimum_size() const override;
   void paint(DrawTarget& t) override;
+
+ private:
+  // The last wrap, kept while text, width, font and size stay the same.
+  mutable struct {
+    std::string text;
+    float width = -1;
+    const UiFont* font = nullptr;
+    int size = 0;
+    std::vector<std::string> lines;
+  } wrap_;
 };
 
 }  // namespace vorlanes

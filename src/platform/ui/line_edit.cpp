@@ -80,15 +80,23 @@ void LineEdit::paint(DrawTarget& t) {
   const float lh = f->line_height(s);
   const float y = in.y + std::floor((in.h - lh) / 2);
   const bool empty = text_.empty();
-  const std::string_view shown = empty ? std::string_view(placeholder) : std::string_view(text_);
+  std::string_view shown = empty ? std::string_view(placeholder) : std::string_view(text_);
+  // A text wider than the field shows its end, where typing goes on.
+  size_t start = 0;
+  while (start < shown.size() && text_width(f, shown.substr(start), s) > in.w) {
+    ++start;
+    while (start < shown.size() && (static_cast<unsigned char>(shown[start]) & 0xC0) == 0x80) ++start;
+  }
+  shown = shown.substr(start);
   const float w = text_width(f, shown, s);
   const float x = align == HAlign::Left ? in.x : align == HAlign::Center ? in.x + std::floor((in.w - w) / 2) : in.x + in.w - w;
   if (!shown.empty())
     f->draw_text(t, {x, y + f->ascent(s)}, shown, s,
                  empty ? color("font_placeholder_color", Color(0.5f, 0.5f, 0.5f)) : color("font_color", Color::white()));
   if (has_focus() && editable) {
+    const size_t cb = byte_of(caret_);
     const float cx = empty ? (align == HAlign::Center ? in.x + std::floor(in.w / 2) : x)
-                           : x + text_width(f, std::string_view(text_).substr(0, byte_of(caret_)), s);
+                           : x + (cb > start ? text_width(f, std::string_view(text_).substr(start, cb - start), s) : 0.0f);
     t.draw_rect({cx, y, 1, lh}, color("caret_color", Color::white()));
   }
 }

@@ -57,6 +57,7 @@ std::vector<TextRun> parse_color_markup(std::string_view s) {
 void RichLabel::set_text(std::string markup) {
   markup_ = std::move(markup);
   runs_ = parse_color_markup(markup_);
+  ++version_;
 }
 
 std::string RichLabel::plain_text() const {
@@ -73,10 +74,20 @@ float RichLabel::line_height() const {
 
 float RichLabel::line_step() const { return line_height() + constant("line_spacing", 0); }
 
-std::vector<std::vector<RichLabel::Piece>> RichLabel::layout() const {
+const std::vector<std::vector<RichLabel::Piece>>& RichLabel::layout() const {
   const UiFont* f = font();
   const int sz = effective_font_size();
   const float max_w = autowrap ? std::max({size().x, custom_minimum_size.x, 1.0f}) : 0.0f;
+  if (laid_.version != version_ || laid_.width != max_w || laid_.wrap != autowrap || laid_.font != f || laid_.size != sz) {
+    laid_.lines = compute_layout(max_w);
+    laid_.version = version_, laid_.width = max_w, laid_.wrap = autowrap, laid_.font = f, laid_.size = sz;
+  }
+  return laid_.lines;
+}
+
+std::vector<std::vector<RichLabel::Piece>> RichLabel::compute_layout(float max_w) const {
+  const UiFont* f = font();
+  const int sz = effective_font_size();
   const float space = text_width(f, " ", sz);
   std::vector<std::vector<Piece>> lines(1);
   float x = 0;
@@ -141,7 +152,7 @@ std::vector<std::vector<RichLabel::Piece>> RichLabel::layout() const {
 
 Vec2 RichLabel::content_minimum_size() const {
   if (!fit_content) return {};
-  const auto ls = layout();
+  const auto& ls = layout();
   float w = 0;
   if (!autowrap) {
     const UiFont* f = font();

@@ -4,6 +4,7 @@
 // Either one line per "\n", cut at the control's edges when clipping, or words wrapped to
 // the width; with fit_content the height grows to the text.
 // Theme type "RichLabel": colour "default_color"; constant "line_spacing".
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ class RichLabel : public UiControl {
     float x;
   };
   // Pieces of each line, placed, at the current width.
-  std::vector<std::vector<Piece>> layout() const;
+  const std::vector<std::vector<Piece>>& layout() const;
 
   std::string_view theme_type() const override { return "RichLabel"; }
   Vec2 content_minimum_size() const override;
@@ -53,8 +54,19 @@ class RichLabel : public UiControl {
  private:
   float line_height() const;
   float line_step() const;
+  std::vector<std::vector<Piece>> compute_layout(float max_w) const;
   std::string markup_;
   std::vector<TextRun> runs_;
+  // The last layout, kept while the text, width, wrapping, font and size stay the same.
+  mutable struct {
+    uint64_t version = 0;
+    float width = -1;
+    bool wrap = false;
+    const UiFont* font = nullptr;
+    int size = 0;
+    std::vector<std::vector<Piece>> lines;
+  } laid_;
+  uint64_t version_ = 1;
 };
 
 }  // namespace vorlanes

@@ -2,35 +2,36 @@
 
 namespace vorlanes {
 
-std::string Theme::key(std::string_view type, std::string_view name) {
-  std::string k(type);
-  k += '/';
-  k += name;
-  return k;
+void Theme::set_style(std::string_view type, std::string_view name, StyleBoxRef box) {
+  styles_[std::string(type)][std::string(name)] = std::move(box);
 }
-
-void Theme::set_style(std::string_view type, std::string_view name, StyleBoxRef box) { styles_[key(type, name)] = std::move(box); }
-void Theme::set_color(std::string_view type, std::string_view name, const Color& c) { colors_[key(type, name)] = c; }
-void Theme::set_constant(std::string_view type, std::string_view name, int v) { constants_[key(type, name)] = v; }
-void Theme::set_texture(std::string_view type, std::string_view name, TextureRef t) { textures_[key(type, name)] = std::move(t); }
+void Theme::set_color(std::string_view type, std::string_view name, const Color& c) {
+  colors_[std::string(type)][std::string(name)] = c;
+}
+void Theme::set_constant(std::string_view type, std::string_view name, int v) {
+  constants_[std::string(type)][std::string(name)] = v;
+}
+void Theme::set_texture(std::string_view type, std::string_view name, TextureRef t) {
+  textures_[std::string(type)][std::string(name)] = std::move(t);
+}
 
 StyleBoxRef Theme::style(std::string_view type, std::string_view name) const {
-  auto it = styles_.find(key(type, name));
-  return it == styles_.end() ? nullptr : it->second;
+  const StyleBoxRef* s = find(styles_, type, name);
+  return s ? *s : nullptr;
 }
 std::optional<Color> Theme::color(std::string_view type, std::string_view name) const {
-  auto it = colors_.find(key(type, name));
-  if (it == colors_.end()) return std::nullopt;
-  return it->second;
+  const Color* c = find(colors_, type, name);
+  if (!c) return std::nullopt;
+  return *c;
 }
 std::optional<int> Theme::constant(std::string_view type, std::string_view name) const {
-  auto it = constants_.find(key(type, name));
-  if (it == constants_.end()) return std::nullopt;
-  return it->second;
+  const int* c = find(constants_, type, name);
+  if (!c) return std::nullopt;
+  return *c;
 }
 TextureRef Theme::texture(std::string_view type, std::string_view name) const {
-  auto it = textures_.find(key(type, name));
-  return it == textures_.end() ? nullptr : it->second;
+  const TextureRef* t = find(textures_, type, name);
+  return t ? *t : nullptr;
 }
 
 }  // namespace vorlanes

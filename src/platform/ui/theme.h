@@ -31,11 +31,19 @@ class Theme {
   TextureRef texture(std::string_view type, std::string_view name) const;
 
  private:
-  static std::string key(std::string_view type, std::string_view name);
-  std::map<std::string, StyleBoxRef, std::less<>> styles_;
-  std::map<std::string, Color, std::less<>> colors_;
-  std::map<std::string, int, std::less<>> constants_;
-  std::map<std::string, TextureRef, std::less<>> textures_;
+  template <class T>
+  using Table = std::map<std::string, std::map<std::string, T, std::less<>>, std::less<>>;
+  template <class T>
+  static const T* find(const Table<T>& t, std::string_view type, std::string_view name) {
+    auto a = t.find(type);
+    if (a == t.end()) return nullptr;
+    auto b = a->second.find(name);
+    return b == a->second.end() ? nullptr : &b->second;
+  }
+  Table<StyleBoxRef> styles_;
+  Table<Color> colors_;
+  Table<int> constants_;
+  Table<TextureRef> textures_;
 };
 
 using ThemeRef = std::shared_ptr<Theme>;

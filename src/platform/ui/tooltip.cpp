@@ -41,7 +41,7 @@ void Gui::update_tooltip() {
   // The control under the pointer, or the nearest parent with a tooltip text.
   UiControl* owner = nullptr;
   for (Node* n = over; n; n = n->parent()) {
-    auto* u = dynamic_cast<UiControl*>(n);
+    UiControl* u = UiControl::of(n);
     if (u && !u->tooltip_text.empty()) {
       owner = u;
       break;

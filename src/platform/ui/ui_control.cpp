@@ -13,7 +13,7 @@ UiControl::~UiControl() = default;
 
 const Theme* UiControl::effective_theme() const {
   for (const Node* n = this; n; n = n->parent()) {
-    if (auto* c = dynamic_cast<const UiControl*>(n); c && c->theme) return c->theme.get();
+    if (const UiControl* c = of(n); c && c->theme) return c->theme.get();
   }
   return nullptr;
 }
@@ -102,6 +102,13 @@ bool UiControl::gui_input(const InputEvent& e) {
   gui_input_signal.emit(e);
   if (!me.alive()) return true;
   return ui_input(e);
+}
+
+void UiControl::place(Control* c, Vec2 pos, Vec2 size) {
+  const Vec2 p0 = c->position, s0 = c->size();
+  c->position = pos;
+  c->set_size(size);
+  if (c->position != p0 || c->size() != s0) layout_moved_ = true;
 }
 
 void UiControl::on_enter() { Gui::of(*tree()); }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the interface controls: theme lookup with per-control overrides, size flags for
 // the containers, keyboard focus, a tooltip text, and the signals every control has.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -74,6 +75,26 @@ class UiControl : public Control {
   Signal<> mouse_entered, mouse_exited, focus_entered, focus_exited;
   Signal<InputEvent> gui_input_signal;  // every pointer event the control receives
 
+  // Minimum sizes are computed on demand; during the layout pass each control's is worked out
+  // once per round (`compute` runs on the first ask of the round).
+  template <class F>
+  Vec2 memo_minimum(F compute) const {
+    if (layout_round_ == 0) return compute();
+    if (memo_round_ != layout_round_) memo_ = compute(), memo_round_ = layout_round_;
+    return memo_;
+  }
+
+  // Moves and sizes a control, noting for the layout pass whether anything changed.
+  static void place(Control* c, Vec2 pos, Vec2 size);
+
+  UiControl* as_ui_control() override { return this; }
+  virtual bool is_container() const { return false; }
+  // The interface control a node is, or nullptr.
+  static UiControl* of(Node* n) { return n && n->is_control() ? static_cast<Control*>(n)->as_ui_control() : nullptr; }
+  static const UiControl* of(const Node* n) {
+    return n && n->is_control() ? static_cast<const Control*>(n)->as_ui_control() : nullptr;
+  }
+
   bool gui_input(const InputEvent& e) final;
   void on_mouse_enter() override { mouse_entered.emit(); }
   void on_mouse_exit() override { mouse_exited.emit(); }
@@ -86,6 +107,10 @@ class UiControl : public Control {
  private:
   friend class Gui;
   Vec2 laid_minimum_;  // the minimum size at the last layout pass
+  static inline uint64_t layout_round_ = 0;  // 0 outside the layout pass
+  static inline bool layout_moved_ = false;   // a control moved or changed size this round
+  mutable uint64_t memo_round_ = 0;
+  mutable Vec2 memo_;
   std::map<std::string, StyleBoxRef, std::less<>> style_overrides_;
   std::map<std::string, Color, std::less<>> color_overrides_;
   std::map<std::string, int, std::less<>> constant_overrides_;
