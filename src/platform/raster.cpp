@@ -50,9 +50,9 @@ inline bool all_opaque(const Rgba8* p, int n) {
     std::memcpy(&v, p + i, 4);
     acc &= v;
   }
-  Rgba8 a;
-  std::memcpy(&a, &acc, 4);
-  return a.a == 255;
+  unsigned char bytes[4];  // the pixel's bytes are r, g, b, a in memory
+  std::memcpy(bytes, &acc, 4);
+  return bytes[3] == 255;
 }
 
 inline void put(Rgba8& d, Rgba8 s) {
