@@ -67,6 +67,27 @@ TEST(UiButton, StatesFollowThePointerAndAReleaseOutsideDoesNotPress) {
   EXPECT_EQ(f.b->state(), Button::State::Disabled);
 }
 
+TEST(UiButton, AHoldLostWhileHiddenPressesNothingLater) {
+  Fixture f;
+  f.move({20, 20});
+  f.down({20, 20});
+  f.host.step();
+  f.b->visible = false;  // hidden under the pointer, still held
+  f.host.step();
+  f.up({20, 20});        // the release goes elsewhere
+  f.host.step();
+  f.b->visible = true;
+  f.host.step();
+  // A press on nothing, then a release over the button: no press of the button.
+  f.move({300, 300});
+  f.down({300, 300});
+  f.move({20, 20});
+  f.up({20, 20});
+  f.host.step();
+  EXPECT_EQ(f.presses, 0);
+  EXPECT_EQ(f.b->state(), Button::State::Hover);
+}
+
 TEST(UiButton, ToggleAndSetWithoutSignal) {
   Fixture f;
   f.b->toggle_mode = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene_tree.h"
 #include "platform/ui/text.h"
 
 namespace vorlanes {
@@ -17,9 +18,11 @@ void Button::set_pressed_no_signal(bool on) {
   if (toggle_mode) on_ = on;
 }
 
+bool Button::is_held() const { return holding_ && tree() && tree()->pointer_capture() == this; }
+
 Button::State Button::state() const {
   if (disabled) return State::Disabled;
-  const bool down = on_ || (holding_ && hovered());
+  const bool down = on_ || (is_held() && hovered());
   if (down) return hovered() ? State::HoverPressed : State::Pressed;
   return hovered() ? State::Hover : State::Normal;
 }
@@ -109,6 +112,8 @@ void Button::paint(DrawTarget& t) {
 }
 
 bool Button::ui_input(const InputEvent& e) {
+  // A hold whose capture was lost (the button was hidden meanwhile) is over.
+  if (e.kind == InputEvent::Kind::MouseMotion && holding_ && !is_held()) holding_ = false;
   if (e.kind != InputEvent::Kind::MouseButton || e.button != MouseButton::Left) return false;
   if (disabled) {
     holding_ = false;

@@ -36,14 +36,15 @@ class Button : public UiControl {
   void set_pressed_no_signal(bool on);  // the same in silence
 
   bool is_disabled() const override { return disabled; }
-  // Held down by the pointer that pressed it.
-  bool is_held() const { return holding_; }
+  // Held down by the pointer that pressed it (which it still captures).
+  bool is_held() const;
   State state() const;
 
   std::string_view theme_type() const override { return "Button"; }
   Vec2 content_minimum_size() const override;
   void paint(DrawTarget& t) override;
   void accept() override { activate(); }
+  void on_exit() override { holding_ = false; }
 
  protected:
   bool ui_input(const InputEvent& e) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene_tree.h"
+
 namespace vorlanes {
 
 void HSlider::set_range(double lo, double hi, double st) {
@@ -74,6 +76,10 @@ bool HSlider::ui_input(const InputEvent& e) {
     return true;
   }
   if (e.kind == InputEvent::Kind::MouseMotion && dragging_) {
+    if (tree()->pointer_capture() != this) {  // the drag ended while the slider was hidden
+      dragging_ = false;
+      return false;
+    }
     set_value(value_at(e.pos.x));
     return true;
   }
