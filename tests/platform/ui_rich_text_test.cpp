@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_host.h"
+#include "platform/rng.h"
 #include "platform/ui/rich_label.h"
 #include "ui_test_font.h"
 
@@ -66,4 +67,24 @@ TEST(UiRichText, DrawsRunsInTheirColoursClippedOrWrapped) {
   EXPECT_EQ(lines[1][1].x, 18);
   EXPECT_EQ(l->size().y, 22);
   EXPECT_EQ(host.frame().get(1, 12), Color::hex("ff0000").to8());
+}
+
+TEST(UiRichText, ArbitraryMarkupNeverBreaksTheLabel) {
+  // Fragments of markup thrown together: every result parses, lays out and paints, and the
+  // shown text never holds more characters than the markup.
+  const char* bits[] = {"[", "]", "[color=#", "ff8800", "[/color]", "[lb]", "é", " ", "\n", "#", "zz", "[color=#12345"};
+  Rng rng(7);
+  HeadlessHost host;
+  auto* l = host.tree().root().add<RichLabel>();
+  l->theme = test::block_theme();
+  l->set_size({60, 30});
+  for (int i = 0; i < 400; ++i) {
+    std::string s;
+    for (int k = static_cast<int>(rng.randi_range(0, 12)); k > 0; --k) s += bits[rng.randi_range(0, 11)];
+    l->set_text(s);
+    l->autowrap = i % 2, l->fit_content = i % 3 == 0, l->clip_contents = i % 4 == 0;
+    EXPECT_LE(l->plain_text().size(), s.size()) << s;
+    for (const auto& r : l->runs()) EXPECT_FALSE(r.text.empty()) << s;
+    host.step();
+  }
 }
