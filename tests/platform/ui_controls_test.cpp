@@ -115,6 +115,9 @@ TEST(UiTooltip, ShowsAfterHoveringAndStaysOnScreen) {
   EXPECT_LE(r.x + r.w, 640);
   EXPECT_LE(r.y + r.h, 360);
   EXPECT_GT(r.w, 13 * 6);
+  b->tooltip_text = "Pause";  // a new text shows at once
+  host.step();
+  EXPECT_EQ(gui.tooltip_text(), "Pause");
   // Leaving the control hides it.
   host.feed(InputEvent::mouse_motion({10, 10}));
   host.step();

@@ -61,7 +61,8 @@ void Gui::update_tooltip() {
     return;
   }
   tip_time_ += t->clocks().dt(ClockKind::Real);
-  if (tip_time_ >= kTooltipDelay && !tooltip_shown()) show_tooltip(owner);
+  // Shown once the delay has passed, and shown again when the text changes under it.
+  if (tip_time_ >= kTooltipDelay && (!tooltip_shown() || tooltip_text() != owner->tooltip_text)) show_tooltip(owner);
 }
 
 void Gui::show_tooltip(UiControl* over) {
