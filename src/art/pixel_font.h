@@ -14,13 +14,9 @@
 #include "platform/draw_target.h"
 #include "platform/geometry.h"
 #include "platform/image.h"
+#include "platform/utf8.h"
 
 namespace vorlanes {
-
-// Reads the code point starting at `i` and moves `i` past it; a malformed byte reads as U+FFFD.
-char32_t utf8_next(std::string_view s, size_t& i);
-// The UTF-8 form of one code point.
-std::string utf8_encode(char32_t c);
 
 // One glyph record at the base size: advance, cell offset from the pen on the baseline,
 // drawn size and the rectangle of the atlas it comes from (empty for spaces).

@@ -1,49 +1,12 @@
 // The French texts that present a card: long text, face text, titles, statistics.
 #include <string>
 
+#include "platform/utf8.h"
 #include "rules/cards.h"
 
 namespace vorlanes {
 
 namespace {
-
-// Decodes the code point at s[i] and its length; a broken sequence reads as one byte.
-char32_t decode_utf8(std::string_view s, size_t i, size_t& len) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int extra = c < 0x80             ? 0
-              : (c & 0xE0) == 0xC0 ? 1
-              : (c & 0xF0) == 0xE0 ? 2
-              : (c & 0xF8) == 0xF0 ? 3
-                                   : -1;
-  len = 1;
-  if (extra <= 0 || i + extra >= s.size()) return c;
-  char32_t cp = c & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) return c;
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  len = static_cast<size_t>(extra) + 1;
-  return cp;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // Letters of the scripts our texts use: ASCII, Latin-1 and Latin Extended.
 bool is_word_cp(char32_t cp) {
@@ -62,23 +25,17 @@ std::string lower_text(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    size_t len = 1;
-    char32_t cp = decode_utf8(s, i, len);
-    if (len == 1 && cp >= 0x80) {
-      out += s[i];
-      i += 1;
+    size_t start = i;
+    char32_t cp = utf8_next(s, i);
+    if (cp == UTF8_BAD && i - start == 1) {
+      out += s[start];  // a broken byte is kept as it is
       continue;
     }
-    if (cp >= 'A' && cp <= 'Z')
-      cp += 0x20;
-    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
-      cp += 0x20;
-    else if (cp == 0x152)
-      cp = 0x153;  // Œ
-    else if (cp == 0x178)
-      cp = 0xFF;  // Ÿ
-    append_utf8(out, cp);
-    i += len;
+    if (cp >= 'A' && cp <= 'Z') cp += 0x20;
+    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 0x20;
+    else if (cp == 0x152) cp = 0x153;  // Œ
+    else if (cp == 0x178) cp = 0xFF;   // Ÿ
+    utf8_append(out, cp);
   }
   return out;
 }
@@ -98,8 +55,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // True when a word character starts at s[i].
 bool word_at(std::string_view s, size_t i) {
   if (i >= s.size()) return false;
-  size_t len = 1;
-  return is_word_cp(decode_utf8(s, i, len));
+  return is_word_cp(utf8_next(s, i));
 }
 
 }  // namespace

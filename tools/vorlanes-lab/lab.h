@@ -27,6 +27,9 @@ bool check_options(const Args& a, const std::vector<std::string>& with_value,
 
 int fail(const std::string& message);
 
+// The value at fraction p (0 to 1) of the sorted values, 0 for none.
+double percentile(std::vector<double> values, double p);
+
 }  // namespace lab
 
 #define LAB_CONCAT2(a, b) a##b

@@ -1,5 +1,6 @@
 // The command-line instrument beside the game: measures, renders and replays.
 #include <cstdio>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -84,6 +85,13 @@ bool check_options(const Args& a, const std::vector<std::string>& with_value,
     }
   }
   return true;
+}
+
+double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  size_t i = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(i, values.size() - 1)];
 }
 
 int fail(const std::string& message) {

@@ -37,12 +37,6 @@ int cmd_puzzles(const lab::Args& args) {
   return 0;
 }
 
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))];
-}
-
 int cmd_generate(const lab::Args& args) {
   std::string bad;
   if (!lab::check_options(args, {"--from", "--to"}, {}, bad)) return lab::fail(bad);
@@ -68,8 +62,8 @@ int cmd_generate(const lab::Args& args) {
   std::printf("generated: %ld\n", generated);
   std::printf("fallback: %ld\n", fallback);
   std::printf("unique_winner: %ld\n", unique);
-  std::printf("ms_p50: %.1f\n", percentile(ms, 0.5));
-  std::printf("ms_p95: %.1f\n", percentile(ms, 0.95));
+  std::printf("ms_p50: %.1f\n", lab::percentile(ms, 0.5));
+  std::printf("ms_p95: %.1f\n", lab::percentile(ms, 0.95));
   std::printf("ms_max: %.1f\n", ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
   return 0;
 }

@@ -62,13 +62,6 @@ Result play(int64_t seed, int level_a, int level_b, bool a_first) {
   return res;
 }
 
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = static_cast<size_t>(p * (v.size() - 1) + 0.5);
-  return v[std::min(i, v.size() - 1)];
-}
-
 int cmd_selfplay(const lab::Args& args) {
   std::string bad;
   if (!lab::check_options(args, {"--games", "--a", "--b", "--seed", "--budget", "--jobs"}, {}, bad))
@@ -109,8 +102,8 @@ int cmd_selfplay(const lab::Args& args) {
   std::printf("wins_a: %ld\n", wins_a);
   std::printf("wins_b: %ld\n", wins_b);
   std::printf("unfinished: %ld\n", unfinished);
-  std::printf("decision_ms_p50: %.1f\n", percentile(ms, 0.5));
-  std::printf("decision_ms_p95: %.1f\n", percentile(ms, 0.95));
+  std::printf("decision_ms_p50: %.1f\n", lab::percentile(ms, 0.5));
+  std::printf("decision_ms_p95: %.1f\n", lab::percentile(ms, 0.95));
   std::printf("decision_ms_max: %.1f\n", ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
   std::printf("sims_per_decision: %.1f\n", searches ? static_cast<double>(sims) / searches : 0.0);
   std::printf("full_search_share: %.3f\n", searches ? static_cast<double>(full) / searches : 1.0);
