@@ -47,6 +47,23 @@ Rgba8 over(Rgba8 dst, const Color& src) {
   return Color(ch(dst.r, src.r), ch(dst.g, src.g), ch(dst.b, src.b), oa).to8();
 }
 
+// The pixels that a rectangle under a transform can touch, clipped to a w x h image.
+struct PixelBox {
+  int x0, x1, y0, y1;
+};
+PixelBox transformed_box(const Transform2D& t, const Rect2& r, int w, int h) {
+  const Vec2 corners[4] = {t.apply(r.pos()), t.apply({r.x + r.w, r.y}), t.apply(r.end()), t.apply({r.x, r.y + r.h})};
+  float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
+  for (const Vec2& v : corners) {
+    lx = std::min(lx, v.x);
+    hx = std::max(hx, v.x);
+    ly = std::min(ly, v.y);
+    hy = std::max(hy, v.y);
+  }
+  return {std::max(0, to_int(std::floor(lx))), std::min(w, to_int(std::ceil(hx))), std::max(0, to_int(std::floor(ly))),
+          std::min(h, to_int(std::ceil(hy)))};
+}
+
 }  // namespace
 
 std::shared_ptr<Canvas> Canvas::on(Image& img, const Transform2D& base, const Color& tint) {
@@ -95,16 +112,7 @@ void Canvas::fill_px(int x0, int y0, int x1, int y1, const Color& c) {
 void Canvas::fill_rotated(const Rect2& r, const Color& c) {
   if (c.a <= 0) return;
   const Transform2D t = eff(), inv = t.inverse();
-  const Vec2 corners[4] = {t.apply(r.pos()), t.apply({r.x + r.w, r.y}), t.apply(r.end()), t.apply({r.x, r.y + r.h})};
-  float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
-  for (const Vec2& v : corners) {
-    lx = std::min(lx, v.x);
-    hx = std::max(hx, v.x);
-    ly = std::min(ly, v.y);
-    hy = std::max(hy, v.y);
-  }
-  const int x0 = std::max(0, to_int(std::floor(lx))), x1 = std::min(img_->width(), to_int(std::ceil(hx)));
-  const int y0 = std::max(0, to_int(std::floor(ly))), y1 = std::min(img_->height(), to_int(std::ceil(hy)));
+  const auto [x0, x1, y0, y1] = transformed_box(t, r, img_->width(), img_->height());
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const Vec2 l = inv.apply({x + 0.5f, y + 0.5f});
@@ -198,17 +206,7 @@ void Canvas::texture(const TextureRef& tex, const Rect2& dst, const Rect2* src, 
     const Image source = region ? tex->image().crop(sx, sy, sw, sh) : tex->image();
     if (source.empty() || dst.w == 0 || dst.h == 0) return;
     const Transform2D inv = t.inverse();
-    const Vec2 corners[4] = {t.apply(dst.pos()), t.apply({dst.x + dst.w, dst.y}), t.apply(dst.end()),
-                             t.apply({dst.x, dst.y + dst.h})};
-    float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
-    for (const Vec2& v : corners) {
-      lx = std::min(lx, v.x);
-      hx = std::max(hx, v.x);
-      ly = std::min(ly, v.y);
-      hy = std::max(hy, v.y);
-    }
-    const int x0 = std::max(0, to_int(std::floor(lx))), x1 = std::min(img_->width(), to_int(std::ceil(hx)));
-    const int y0 = std::max(0, to_int(std::floor(ly))), y1 = std::min(img_->height(), to_int(std::ceil(hy)));
+    const auto [x0, x1, y0, y1] = transformed_box(t, dst, img_->width(), img_->height());
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         const Vec2 l = inv.apply({x + 0.5f, y + 0.5f}) - dst.pos();
