@@ -3,7 +3,7 @@
 
 #include "art/art.h"
 #include "rules/cards.h"
-#include "views/card_colors.h"
+#include "art/kind_colors.h"
 
 namespace vorlanes {
 
@@ -25,7 +25,7 @@ void area(Image& img, int x0, int x1, int y0, int y1, const Color& c) {
 
 TextureRef Art::tri_token_tex(std::string_view kind) {
   return _cached("tri_" + std::string(kind), [kind] {
-    const auto pair = CardViewColors::type_col(kind);
+    const auto pair = KindColors::type_col(kind);
     const Color main = pair ? rgb(pair->main) : col('g');
     const Color dark = pair ? rgb(pair->dark) : col('d');
     Image img = _img(15, 15);

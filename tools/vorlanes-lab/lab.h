@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace vorlanes {
+class Image;
+}
+
 namespace lab {
 
 using Args = std::vector<std::string>;
@@ -30,9 +34,22 @@ int fail(const std::string& message);
 // The value at fraction p (0 to 1) of the sorted values, 0 for none.
 double percentile(std::vector<double> values, double p);
 
+// A scene of the "render" command: paints into `img` (640 × 360, opaque black at first) from its
+// own options. Returns SCENE_WRITE to have the image written to --out, SCENE_DONE when it has
+// printed what it had to (no image is written), or 1 after lab::fail.
+constexpr int SCENE_WRITE = 0, SCENE_DONE = 2;
+using Scene = std::function<int(const Args&, vorlanes::Image& img)>;
+struct SceneRegistrar {
+  // `with_value` and `flags`: the scene's own options besides --scene, --out and --scale.
+  SceneRegistrar(const char* name, const char* usage, std::vector<std::string> with_value,
+                 std::vector<std::string> flags, Scene fn);
+};
+
 }  // namespace lab
 
 #define LAB_CONCAT2(a, b) a##b
 #define LAB_CONCAT(a, b) LAB_CONCAT2(a, b)
 #define LAB_COMMAND(name, usage, fn) \
   static ::lab::Registrar LAB_CONCAT(lab_registrar_, __LINE__)(name, usage, fn)
+#define LAB_SCENE(name, usage, with_value, flags, fn) \
+  static ::lab::SceneRegistrar LAB_CONCAT(lab_scene_, __LINE__)(name, usage, with_value, flags, fn)

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "lab.h"
 #include "platform/draw_target.h"
@@ -147,20 +149,39 @@ void test_card(Image& img) {
   }
 }
 
+struct SceneEntry {
+  std::string usage;
+  std::vector<std::string> with_value, flags;
+  lab::Scene fn;
+};
+std::map<std::string, SceneEntry>& scenes() {
+  static std::map<std::string, SceneEntry> s;
+  return s;
+}
+
+std::string scene_names() {
+  std::string names;
+  for (const auto& [name, e] : scenes()) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
 int cmd_render(const lab::Args& args) {
-  std::string bad;
-  if (!lab::check_options(args, {"--scene", "--out", "--scale"}, {}, bad)) return lab::fail("render: " + bad);
   bool ok = true;
   std::string scene = lab::opt(args, "--scene", "", ok);
+  auto it = scenes().find(scene);
+  if (it == scenes().end()) return lab::fail("render: --scene must be one of: " + scene_names());
+  std::vector<std::string> with_value = {"--scene", "--out", "--scale"};
+  with_value.insert(with_value.end(), it->second.with_value.begin(), it->second.with_value.end());
+  std::string bad;
+  if (!lab::check_options(args, with_value, it->second.flags, bad)) return lab::fail("render: " + bad);
   std::string out = lab::opt(args, "--out", "", ok);
   long long scale = lab::opt_int(args, "--scale", 1, ok);
   if (!ok || scale < 1 || scale > 8) return lab::fail("render: --scale needs an integer from 1 to 8");
-  const std::map<std::string, std::function<void(Image&)>> scenes = {{"test-card", test_card}, {"ui-gallery", ui_gallery}};
-  auto it = scenes.find(scene);
-  if (it == scenes.end()) return lab::fail("render: --scene must be one of: test-card, ui-gallery");
-  if (out.empty()) return lab::fail("render: --out FILE.png is required");
   Image img(640, 360, {0, 0, 0, 255});
-  it->second(img);
+  const int rc = it->second.fn(args, img);
+  if (rc == lab::SCENE_DONE) return 0;
+  if (rc != lab::SCENE_WRITE) return 1;
+  if (out.empty()) return lab::fail("render: --out FILE.png is required");
   if (scale > 1) img = img.scaled(static_cast<int>(scale));
   std::string err;
   if (!img.write_png(out, &err)) return lab::fail("render: cannot write " + out + ": " + err);
@@ -168,6 +189,22 @@ int cmd_render(const lab::Args& args) {
   return 0;
 }
 
+int scene_test_card(const lab::Args&, Image& img) {
+  test_card(img);
+  return lab::SCENE_WRITE;
+}
+int scene_ui_gallery(const lab::Args&, Image& img) {
+  ui_gallery(img);
+  return lab::SCENE_WRITE;
+}
+
 }  // namespace
 
-LAB_COMMAND("render", "--scene test-card|ui-gallery --out FILE.png [--scale K]   paint a scene into a PNG", cmd_render);
+lab::SceneRegistrar::SceneRegistrar(const char* name, const char* usage, std::vector<std::string> with_value,
+                                    std::vector<std::string> flags, Scene fn) {
+  scenes()[name] = SceneEntry{usage, std::move(with_value), std::move(flags), std::move(fn)};
+}
+
+LAB_SCENE("test-card", "a test card of every drawing primitive", {}, {}, scene_test_card);
+LAB_SCENE("ui-gallery", "every interface control in its states", {}, {}, scene_ui_gallery);
+LAB_COMMAND("render", "--scene NAME --out FILE.png [--scale K] [scene options]   paint a scene into a PNG", cmd_render);

@@ -1,6 +1,6 @@
 #pragma once
-// The card widget's colours by card kind, shared with the art that paints the triangle tokens.
-// Header only: the art reads it without linking the views.
+// Each triangle kind's main and dark colour: the card faces, the triangle view and the
+// triangle tokens all read this one table.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,7 @@
 
 namespace vorlanes {
 
-struct CardViewColors {
+struct KindColors {
   // The main tone and the dark tone of a kind, as 0xrrggbb.
   struct Pair {
     uint32_t main;
