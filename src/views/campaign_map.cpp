@@ -11,6 +11,7 @@
 #include "campaign/campaign_state.h"
 #include "platform/record.h"
 #include "platform/rng.h"
+#include "platform/scene_tree.h"
 
 namespace vorlanes {
 
@@ -220,7 +221,8 @@ std::string CampaignMap::_state(std::string_view loc) const {
 void CampaignMap::set_hover(const std::string& h) {
   if (h == hovered) return;
   hovered = h;
-  if (!h.empty() && sfx) sfx->play("tick");
+  if (h.empty() || !tree()) return;
+  if (Sfx* sfx = tree()->service<Sfx>()) sfx->play("tick");
 }
 
 bool CampaignMap::ui_input(const InputEvent& e) {

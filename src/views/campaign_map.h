@@ -14,7 +14,6 @@
 namespace vorlanes {
 
 class CampaignState;
-class Sfx;
 
 class CampaignMap : public UiControl {
  public:
@@ -37,11 +36,13 @@ class CampaignMap : public UiControl {
   std::string target;   // the objective place, "" for none
   std::string hovered;  // the place under the pointer, "" for none
   double t = 0;         // the widget's clock (pulses, bobs and hops)
-  Sfx* sfx = nullptr;   // plays "tick" when the pointer comes onto a place
 
   Signal<std::string> picked;
 
   CampaignMap();
+
+  // The pointer coming onto a place plays "tick" through the tree's sound effects, when there
+  // are any.
 
   // The place whose point 3 px above its position is nearest to p, if closer than 11 px
   // (the first in table order on a tie); "" when none.

@@ -63,18 +63,17 @@ TEST(CampaignMap, ALeftPressOnAPlaceEmitsPickedAndHoverTicksOncePerPlace) {
   AudioMixer mixer;
   AudioSilentBackend out{mixer};
   int64_t now = 1000;
-  Sfx sfx(mixer, [&] { return now; });
-  sfx.on_enter();  // makes the sounds
+  HeadlessHost host;
+  auto* sfx = host.tree().root().add<Sfx>(mixer, [&] { return now; });  // makes the sounds
+  host.tree().provide(sfx);
   auto ticks = [&] {
     int n = 0;
-    for (int i = 0; i < SfxBank::VOICES; ++i) n += sfx.bank().voice(i).is_playing();
+    for (int i = 0; i < SfxBank::VOICES; ++i) n += sfx->bank().voice(i).is_playing();
     return n;
   };
 
-  HeadlessHost host;
   auto* map = host.tree().root().add<CampaignMap>();
   map->position = {64, 100};
-  map->sfx = &sfx;
   std::vector<std::string> picks;
   map->picked.connect([&](const std::string& loc) { picks.push_back(loc); });
   host.step();
