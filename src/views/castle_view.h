@@ -24,7 +24,7 @@ class CastleView : public Node2D {
   // 0.14 s into a room's animated fall into a lower cell: the bottom centre of that cell.
   Signal<Vec2> landed;
 
-  void setup(int s) { side = s; }
+  void setup(int s) { side = s == 1 ? 1 : 0; }
   // Frees every room view at the end of the frame; empty_cols stays.
   void clear();
   // Where the room view of that cell stands.

@@ -23,10 +23,10 @@ float RoomView::_wind() { return WorldView::mood == "orage" ? 1.8f : 1.0f; }
 void RoomView::setup(const Room& r, int s) {
   room_id = r.id;
   kind = r.kind;
-  side = s;
+  side = s == 1 ? 1 : 0;
   person = std::string(CardDB::room_def(kind).person);
   t = uniform(rng(), 0, 10);
-  scale = {s == 1 ? -1.0f : 1.0f, 1.0f};
+  scale = {side == 1 ? -1.0f : 1.0f, 1.0f};
   update_data(r);
 }
 
