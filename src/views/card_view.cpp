@@ -142,7 +142,7 @@ bool CardView::input(const InputEvent& e) {
 
 void CardView::process(double dt) {
   t += dt;
-  if (press_t >= 0 && tree() && tree()->pointer_capture() != this) {
+  if (press_t >= 0 && tree() && (!visible_in_tree() || tree()->pointer_capture() != this)) {
     // The press lost its pointer (the card was hidden while held): it ends without a click.
     press_t = -1;
   }

@@ -111,6 +111,15 @@ class CardView : public UiControl {
   static TextureRef _room_backdrop(int sd);
   static TextureRef _spell_backdrop(Effect effect);
   static int _ground_y(float x, float ph);
+  void _backdrop(DrawTarget& ci) const;
+  void draw_room(DrawTarget& ci, const CardDef& c) const;
+  void draw_people(DrawTarget& ci, const CardDef& c) const;
+  void _draw_levy(DrawTarget& ci, const CardDef& c) const;
+  void draw_spell(DrawTarget& ci, const CardDef& c) const;
+  void _class_pips(DrawTarget& ci, Cls cls) const;
+  // The effect's marks at the card's clock, o the icon's top-left corner on the card; every
+  // mark is clipped to the window.
+  void _spell_anim(DrawTarget& ci, Effect effect, Vec2 o) const;
 
  protected:
   bool ui_input(const InputEvent& e) override;
@@ -125,13 +134,6 @@ class CardView : public UiControl {
   void _draw_shine(DrawTarget& ci) const;
   void tag_box(DrawTarget& ci, Vec2 at, std::string_view text, const Color& fill, bool shadow,
                const Color& ink) const;
-  void _backdrop(DrawTarget& ci) const;
-  void draw_room(DrawTarget& ci, const CardDef& c) const;
-  void draw_people(DrawTarget& ci, const CardDef& c) const;
-  void _draw_levy(DrawTarget& ci, const CardDef& c) const;
-  void draw_spell(DrawTarget& ci, const CardDef& c) const;
-  void _class_pips(DrawTarget& ci, Cls cls) const;
-  void _spell_anim(DrawTarget& ci, Effect effect, Vec2 o) const;
 
   // Texts of the bound card, made once per card, and the last layouts of its rules text.
   CardId bound_ = CardId::grenier;
