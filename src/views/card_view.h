@@ -129,6 +129,11 @@ class CardView : public UiControl {
   int64_t now_ms() const;
   void bind_texts();
   void paint_face(DrawTarget& ci);
+  // The parts of the face that change only with the card, its width and its digit: the body
+  // with its title (under the art window) and the ink of its lower half (over the cost plate).
+  void paint_under(DrawTarget& ci);
+  void paint_ink(DrawTarget& ci);
+  void bake_layers();
   void _title(DrawTarget& ci) const;
   void _value_line(DrawTarget& ci, Vec2 centre, const TextLine& ln) const;
   void _draw_shine(DrawTarget& ci) const;
@@ -145,6 +150,18 @@ class CardView : public UiControl {
     std::vector<TextLine> lines;
   };
   mutable Layout full_, narrow_;
+  // The two layers as drawn at flip 1, kept while what they show stays the same.
+  struct Baked {
+    CardId id = CardId::grenier;
+    bool compact = false;
+    float visible_w = -1;
+    int key = -1;
+    TextureRef under, ink;
+  } baked_;
+
+ public:
+  // Draws every part directly instead of through the kept layers (the layers' reference).
+  bool direct = false;
   const std::vector<TextLine>& layout_for(Layout& slot, float width, int room);
 };
 

@@ -558,3 +558,36 @@ TEST(CardArt, PromotionsShareTheirBackdropButNotTheirIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+// The face drawn through its kept layers looks as the face drawn part by part.
+TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
+  WorldView::set_mood("aube");
+  struct State {
+    bool compact;
+    float visible_w;
+    int key;
+  };
+  const State states[] = {{false, 72, 0}, {false, 72, 10}, {true, 40, 3}, {true, 58.5f, 9}};
+  for (int i = 0; i < CARD_COUNT; ++i)
+    for (const State& st : states) {
+      CardView a, b;
+      for (CardView* c : {&a, &b}) {
+        c->setup(static_cast<CardId>(i));
+        c->compact = st.compact, c->visible_w = st.visible_w, c->key = st.key, c->t = 0.7;
+      }
+      b.direct = true;
+      const Image ia = render(a), ib = render(b);
+      int worst = 0;
+      for (int y = 0; y < ia.height(); ++y)
+        for (int x = 0; x < ia.width(); ++x) {
+          const Rgba8 p = ia.get(x, y), q = ib.get(x, y);
+          worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        }
+      EXPECT_EQ(worst, 0) << CardDB::card_key(static_cast<CardId>(i)) << " compact " << st.compact << " key " << st.key;
+    }
+  WorldView::set_mood("couchant");
+}
+
+}  // namespace
