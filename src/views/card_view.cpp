@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sfx.h"
+#include "platform/host.h"
 #include "platform/scene_tree.h"
 #include "platform/utf8.h"
 
@@ -88,7 +90,8 @@ void CardView::bind_texts() {
 // Pointer input and the clock
 
 void CardView::sound(const char* name) const {
-  if (play_sound) play_sound(name);
+  if (!tree()) return;
+  if (Sfx* sfx = tree()->service<Sfx>()) sfx->play(name);
 }
 
 int64_t CardView::now_ms() const {
@@ -144,14 +147,13 @@ bool CardView::input(const InputEvent& e) {
 
 void CardView::process(double dt) {
   t += dt;
-  if (press_t >= 0 && tree() && (!visible_in_tree() || tree()->pointer_capture() != this)) {
-    // The press lost its pointer (the card was hidden while held): it ends without a click.
-    press_t = -1;
-  }
+  // A card hidden while held loses its press at once, so it cannot turn into a long press
+  // before the next pointer event ends the capture.
+  if (press_t >= 0 && !visible_in_tree()) press_t = -1;
   if (press_t >= 0 && !long_shown && now_ms() - press_t >= LONG_PRESS) {
     long_shown = true;
     hovered = true;
-    if (vibrate) vibrate(20);
+    if (shakes && host()) host()->vibrate_handheld(20);
     sound("tick");
   }
 }

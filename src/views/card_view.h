@@ -5,7 +5,6 @@
 // into a request to read the card instead of a click.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +43,8 @@ class CardView : public UiControl {
   // The text icon of a unit word, or "" when it has none.
   static std::string_view unit_icon(std::string_view word);
 
-  // ---- the program's feedback, set by Main --------------------------------------------------
-  // Plays a sound through the global sound node; empty while there is none (sounds are skipped).
-  static inline std::function<void(const std::string&)> play_sound;
-  // A short vibration of a handheld device; Main sets it only where it should shake.
-  static inline std::function<void(int ms)> vibrate;
+  // Whether a long press may shake a handheld device (the shakes option, set by Main).
+  static inline bool shakes = true;
 
   // ---- state -------------------------------------------------------------------------------
   CardId card_id = CardId::grenier;
@@ -87,6 +83,7 @@ class CardView : public UiControl {
   bool input(const InputEvent& e) override;
   void on_mouse_enter() override;
   void on_mouse_exit() override;
+  void on_press_cancelled() override { press_t = -1; }
   Vec2 content_minimum_size() const override { return SIZE; }
 
   // ---- rules-text layout ---------------------------------------------------------------------

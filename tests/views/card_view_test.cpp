@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "audio/sfx.h"
 #include "platform/headless_host.h"
 #include "views/card_view.h"
 #include "views/world_view.h"
@@ -21,8 +22,8 @@ class CardInput : public ::testing::Test {
   HeadlessHost host;
   CardView* card = nullptr;
   std::vector<MouseButton> clicks;
-  std::vector<std::string> sounds;
-  std::vector<int> shakes;
+  AudioMixer mixer;
+  Sfx* sfx = nullptr;
 
   void SetUp() override {
     card = host.tree().root().add<CardView>();
@@ -32,13 +33,24 @@ class CardInput : public ::testing::Test {
       EXPECT_EQ(c, card);
       clicks.push_back(b);
     });
-    CardView::play_sound = [this](const std::string& s) { sounds.push_back(s); };
-    CardView::vibrate = [this](int ms) { shakes.push_back(ms); };
+    host.mobile = true;
     host.step();
   }
-  void TearDown() override {
-    CardView::play_sound = nullptr;
-    CardView::vibrate = nullptr;
+  // The sound effects, made on first use (their synthesis takes a moment).
+  void with_sounds() {
+    // The sounds' 40 ms gate reads the host's real time, which the test runs ahead of the clock.
+    sfx = host.tree().root().add<Sfx>(mixer, [this] {
+      return static_cast<int64_t>(host.tree().clocks().now(ClockKind::Real) * 1000);
+    });
+    host.tree().provide(sfx);
+  }
+  // How many "tick" sounds were started (no mixer output runs them down in a test).
+  int ticks() const {
+    const AudioStreamPtr tick = sfx->bank().sounds().at("tick");
+    int n = 0;
+    for (int i = 0; i < SfxBank::VOICES; ++i)
+      n += sfx->bank().voice(i).is_playing() && sfx->bank().voice(i).stream() == tick;
+    return n;
   }
   void button(Vec2 local, bool down, MouseButton b = MouseButton::Left) {
     host.feed(InputEvent::mouse_motion(AT + local));
@@ -80,17 +92,18 @@ TEST_F(CardInput, SecondaryPressEmitsAtOnceAndItsReleaseNothing) {
 }
 
 TEST_F(CardInput, LongPressInRealTimeShowsTheTextAndBecomesNoClick) {
+  with_sounds();
   host.tree().set_time_scale(3.5);  // the game speed does not shorten the long press
   button({30, 40}, true);
-  sounds.clear();
+  EXPECT_EQ(ticks(), 1) << "the hover";
   host.run_for(0.3);
   EXPECT_FALSE(card->long_shown);
   EXPECT_GT(card->t, 1.0);
   host.run_for(0.2);
   EXPECT_TRUE(card->long_shown);
   EXPECT_TRUE(card->hovered);
-  EXPECT_EQ(sounds, std::vector<std::string>{"tick"});
-  EXPECT_EQ(shakes, std::vector<int>{20});
+  EXPECT_EQ(ticks(), 2);
+  EXPECT_EQ(host.vibrations, std::vector<int>{20});
   button({30, 40}, false);
   EXPECT_TRUE(clicks.empty());
   EXPECT_TRUE(card->long_shown) << "the text stays until the next press";
@@ -113,6 +126,25 @@ TEST_F(CardInput, ShortPressAfterALongOneClicksAgain) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
+TEST_F(CardInput, LongPressShakesOnlyWithShakesOnAndOnAHandheld) {
+  struct Case {
+    bool shakes, mobile;
+    size_t vibrations;
+  };
+  for (const Case c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
+    CardView::shakes = c.shakes;
+    host.mobile = c.mobile;
+    host.vibrations.clear();
+    button({30, 40}, true);
+    host.run_for(0.5);
+    EXPECT_TRUE(card->long_shown);
+    button({30, 40}, false);
+    EXPECT_EQ(host.vibrations.size(), c.vibrations) << c.shakes << " " << c.mobile;
+  }
+  CardView::shakes = true;
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(CardInput, TouchesArriveAsPrimaryPresses) {
   host.click(AT + Vec2(10, 10), true);
   host.step();
@@ -120,23 +152,25 @@ TEST_F(CardInput, TouchesArriveAsPrimaryPresses) {
 }
 
 TEST_F(CardInput, NonInteractiveCardNeitherLiftsNorTicksNorClicks) {
+  with_sounds();
   card->interactive = false;
-  sounds.clear();
   button({30, 40}, true);
   EXPECT_FALSE(card->hovered);
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_EQ(ticks(), 0);
   host.run_for(0.6);
   EXPECT_FALSE(card->long_shown);
+  EXPECT_EQ(ticks(), 0);
   button({30, 40}, false);
   button({30, 40}, true, MouseButton::Right);
   EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(CardInput, HoverFollowsTheCardsOwnRectangle) {
+  with_sounds();
   host.feed(InputEvent::mouse_motion(AT + Vec2(30, 40)));
   host.step();
   EXPECT_TRUE(card->hovered);
-  EXPECT_EQ(sounds, std::vector<std::string>{"tick"});
+  EXPECT_EQ(ticks(), 1);
   // The lifted image reaches 14 px higher, but hover stays on the card's rectangle.
   host.feed(InputEvent::mouse_motion(AT + Vec2(30, -5)));
   host.step();
@@ -150,6 +184,12 @@ TEST_F(CardInput, PressWhoseCardIsHiddenWhileHeldEndsWithoutLongPressOrClick) {
   EXPECT_FALSE(card->long_shown);
   EXPECT_EQ(card->press_t, -1);
   card->visible = true;
+  button({30, 40}, false);
+  EXPECT_TRUE(clicks.empty());
+  // A press the tree cancels (a panel opening over the hand) ends the same way.
+  button({30, 40}, true);
+  host.tree().cancel_press();
+  EXPECT_EQ(card->press_t, -1);
   button({30, 40}, false);
   EXPECT_TRUE(clicks.empty());
 }
