@@ -19,10 +19,10 @@ namespace {
 class CardInput : public ::testing::Test {
  protected:
   static constexpr Vec2 AT{100, 150};
+  AudioMixer mixer;  // outlives the tree, whose sound node plays on it
   HeadlessHost host;
   CardView* card = nullptr;
   std::vector<MouseButton> clicks;
-  AudioMixer mixer;
   Sfx* sfx = nullptr;
 
   void SetUp() override {
