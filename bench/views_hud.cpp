@@ -10,6 +10,7 @@
 #include "views/campaign_map.h"
 #include "views/hud_line.h"
 #include "views/portcullis.h"
+#include "views/triangle_view.h"
 
 using namespace vorlanes;
 
@@ -51,6 +52,25 @@ void BM_HudLines(benchmark::State& st) {
   for (auto _ : st) l.frame(s);
 }
 
+// The HUD of a match frame: the three lines and the triangle on the local player's turn
+// after an enemy attack (a hot kind blinking, both chips shown, a riposte flash running).
+void BM_HudAndTriangle(benchmark::State& st) {
+  Screen s;
+  Lines l;
+  TriangleView tri;
+  tri.last = {Kind::build, Kind::attack};
+  tri.last_cards = {CardId::chancellerie, CardId::boule_feu};
+  tri.my_turn = true;
+  tri.names = {"Toi", "Brisefer"};
+  for (auto _ : st) {
+    l.frame(s);
+    tri.process(1.0 / 60);
+    if (tri.flash_left() <= 0) tri.flash(0, Kind::protect);
+    s.at({196, 58});
+    tri.paint(s.t);
+  }
+}
+
 void BM_Portcullis(benchmark::State& st) {
   Screen s;
   Portcullis p;
@@ -81,6 +101,7 @@ void BM_CampaignMap(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK(BM_HudLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudAndTriangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Portcullis)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CampaignMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The "hud" and "map" scenes of render. hud: the side plates' HUD lines (one value caught in
-// its change flash, the threat blinking), the deck line, and the portcullis at several falls
-// over a striped backdrop. map: the campaign map of a new campaign from a seed, optionally
+// its change flash, the threat blinking), the deck line, the triangle at its place on the
+// local player's turn after an enemy attack, and the portcullis at several falls over a
+// striped backdrop. map: the campaign map of a new campaign from a seed, optionally
 // after winning its first main quests, with the objective arrow and a hovered place.
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "views/campaign_map.h"
 #include "views/hud_line.h"
 #include "views/portcullis.h"
+#include "views/triangle_view.h"
 
 using namespace vorlanes;
 
@@ -71,13 +73,21 @@ int scene_hud(const lab::Args&, Image& img) {
   deck->position = {10, 47};
   deck->set_items({{"pioche", "18", text}, {"defausse", "4", text}, {"", "Tour 3", rgb(0x9a93a8)}});
 
+  // The triangle where the match shows it: the enemy attacked last, so protection is hot.
+  auto* tri = tree.root().add<TriangleView>();
+  tri->position = {196, 58};
+  tri->last = {Kind::build, Kind::attack};
+  tri->last_cards = {CardId::chancellerie, CardId::boule_feu};
+  tri->my_turn = true;
+  tri->names = {"Toi", "Brisefer"};
+
   // The left gold goes from 11 to 12: caught 0.2 s into its flash, still two thirds white.
   left->set_items({{"or", "12", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
 
   // The portcullis at four falls, each in a pane of its own (its bars run on past the pane's
   // edges, as they run off the screen), over stripes that show how much of the stage shows.
   const float ks[] = {0.25f, 0.5f, 0.75f, 1.0f};
-  const int pane_w = 148, pane_h = 220, top = 120;
+  const int pane_w = 148, pane_h = 216, top = 136;
   auto pane_x = [&](int i) { return 8 + i * (pane_w + 10); };
   tree.root().add<Painter>([&](DrawTarget& t) {
     for (int i = 0; i < 4; ++i) {
