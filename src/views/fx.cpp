@@ -206,8 +206,9 @@ size_t Fx::count() const {
 // ---- the frame step ---------------------------------------------------------------------------
 
 void Fx::process(double step) {
-  const float dt = step > 0 ? static_cast<float>(step) : 0.0f;
-  t += dt;
+  if (!(step > 0)) step = 0;
+  const float dt = static_cast<float>(step);
+  t += step;
 
   for (Faller& f : fallers) {
     f.life -= dt;
