@@ -96,7 +96,7 @@ GameState full_castles() {
 void keep_busy(Stage& st, int frame) {
   Fx& fx = *st.fx;
   static constexpr std::string_view KINDS[] = {"arrow", "boulder", "fire", "cannonball", "carreau", "falcon"};
-  while (fx.shots.size() < 5) {
+  while (fx.shots.size() < 6) {
     const int k = static_cast<int>(fx.shots.size() + frame) % 6, side = (frame + k) % 2;
     const Vec2 from(side == 0 ? 190.0f : 450.0f, 120.0f + 10 * k), to(side == 0 ? 470.0f : 170.0f, 150.0f);
     (void)fx.shot(KINDS[k], from, to, 0.9f + 0.1f * k, 40);
