@@ -193,7 +193,8 @@ struct RawClient {
       if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
   }
   void send(const std::string& bytes, uint8_t channel = 0) {
-    enet_peer_send(p, channel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(p, channel, packet) != 0) enet_packet_destroy(packet);
     enet_host_flush(h);
   }
 };
