@@ -358,7 +358,7 @@ void Main::_build_ui() {
   panel_box->custom_minimum_size = {400, 0};
   panel_box->position = {120, 26};
   panel_box->add_style_override(
-      "panel", _frame_box(Art::panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), BORDER, Color::hex("e8c060")),
+      "panel", _frame_box(Art::panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
                           Art::FRAME_M, 8));
   auto* col = add_to<VBoxContainer>(panel_box);
   col->separation = 6;

@@ -24,9 +24,18 @@ struct Picture {
 
 bool read_ppm(const std::string& path, Picture& out) {
   std::ifstream f(path, std::ios::binary);
-  std::string magic;
-  int maxval = 0;
-  if (!(f >> magic >> out.w >> out.h >> maxval) || magic != "P6" || maxval != 255) return false;
+  auto field = [&f]() {
+    std::string t;
+    while (f >> t && t[0] == '#') std::getline(f, t);  // comments run to the end of their line
+    return t;
+  };
+  std::string magic = field();
+  try {
+    out.w = std::stoi(field()), out.h = std::stoi(field());
+    if (magic != "P6" || std::stoi(field()) != 255) return false;
+  } catch (...) {
+    return false;
+  }
   f.get();
   out.rgb.resize(static_cast<size_t>(out.w) * out.h * 3);
   return static_cast<bool>(f.read(reinterpret_cast<char*>(out.rgb.data()), static_cast<std::streamsize>(out.rgb.size())));
@@ -90,7 +99,7 @@ TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   for (int i = 0; i < 200 && wid.empty(); ++i, usleep(50000))
     wid = run(env + " xdotool search --onlyvisible --name '^Vorlanes$' 2>/dev/null | head -1");
   ASSERT_FALSE(wid.empty()) << "no game window";
-  run(env + " xdotool mousemove 0 0");
+  run(env + " xdotool mousemove --window " + wid + " 5 5");  // off the menu: no button is hovered
   usleep(1500000);  // the title settles: the menu's focus frame, the first painted frames
   const std::string shot = dir + "/shot.ppm";
   run(env + " xwd -silent -id " + wid + " | convert xwd:- " + shot);
