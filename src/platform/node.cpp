@@ -61,6 +61,8 @@ void Node::queue_free() {
   }
 }
 
+Host* Node::host() const { return tree_ ? tree_->host() : nullptr; }
+
 bool Node::runs_always() const {
   for (const Node* n = this; n; n = n->parent_) {
     if (n->pause_mode == PauseMode::Always) return true;

@@ -20,6 +20,7 @@ namespace vorlanes {
 
 class SceneTree;
 class Node;
+class Host;
 
 // A weak handle: tells whether the node still exists, and reaches it if so.
 template <class T>
@@ -69,6 +70,8 @@ class Node {
 
   SceneTree* tree() const { return tree_; }
   bool inside_tree() const { return tree_ != nullptr; }
+  // The host running the tree (host.h), or nullptr outside a tree or in a bare one.
+  Host* host() const;
 
   // Freed with its subtree at the end of the frame (after the deferred calls); safe from inside
   // the node's own callbacks. A node outside the tree is freed at the end of the frame in which

@@ -54,8 +54,6 @@ int CastleView::roof_col(const Castle& c) {
 }
 
 void CastleView::sync(const Castle& c, bool animate, bool remove) {
-  if (!inside_tree()) animate = false;
-
   // 1. Empty columns.
   std::vector<int> empty;
   for (int i = 0; i < COLS; ++i)

@@ -31,8 +31,8 @@ class CastleView : public Node2D {
   Vec2 room_pos(int col, int row) const;
   Vec2 center_of(int id, Vec2 fallback = {}) const;
   RoomView* view_of(int id) const;
-  // Brings the room views in line with the castle record. Without a tree (no clock) nothing
-  // animates.
+  // Brings the room views in line with the castle record; animated, new rooms drop or rise
+  // into place and moved ones bounce to their new cell.
   void sync(const Castle& c, bool animate = true, bool remove = true);
   void remove_view(int id);
 

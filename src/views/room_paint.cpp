@@ -29,8 +29,16 @@ void RoomView::paint(DrawTarget& ci) {
 
   // 2-4. The room, its interior lit again by the lamp, its moving details.
   const TextureRef tex = Art::room_tex(key, side);
-  ci.draw_texture(tex, {0, 0});
-  if (!lamp.is_white()) ci.draw_texture_rect_region(tex, INSIDE, INSIDE, lamp);
+  if (tex && (!_look.tex || _look.src != tex->id() || !(_look.lamp == lamp))) {
+    Image img = tex->image();
+    if (!lamp.is_white()) {
+      DrawTarget lit(img);
+      lit.draw_texture_rect_region(tex, INSIDE, INSIDE, lamp);
+    }
+    _look = {tex->id(), lamp, Texture::make(side == 1 ? img.mirrored_x() : std::move(img))};
+  }
+  // Drawn mirrored into a mirrored view: the picture of the texture, copied row by row.
+  ci.draw_texture_rect(_look.tex, side == 1 ? Rect2(40, 0, -40, 30) : Rect2(0, 0, 40, 30));
   Art::room_anim(ci, key, t);
 
   // 5. The ground-floor rampart's gate (valley side) or drain (outer side).
@@ -114,7 +122,7 @@ void RoomView::_draw_residents(DrawTarget& ci, const Color& lamp) {
     const float idle = pmod(tf + 1.3f * static_cast<float>(room_id), 9);
     if (h == 0 && idle < 0.35f) h = -1;
     const float facing = idle > 5 && idle < 6.2f ? -1.0f : 1.0f;
-    Art::draw_person(ci, person, {20, 23 - h}, 0, facing, false, side, 1, 0, lamp);
+    _person(ci, {20, 23 - h}, 0, facing, false, 0, lamp);
     if (hp * 3 < max_hp) {
       const float k = pmod(1.4f * tf, 1);
       rect(ci, 25, 12 + std::floor(4 * k), 1, 2, Color(0.66f, 0.91f, 0.96f, 1 - 0.5f * k) * lamp);
@@ -132,11 +140,11 @@ void RoomView::_draw_residents(DrawTarget& ci, const Color& lamp) {
         rect(ci, foot.x + dx, foot.y - 11, 1, 3, Art::K * lamp);
         rect(ci, foot.x + dx, foot.y - 12, 1, 1, hand);
       }
-      Art::draw_person(ci, person, foot, 0, w.dir, false, side, 1, w.skin, lamp);
+      _person(ci, foot, 0, w.dir, false, w.skin, lamp);
       continue;
     }
     const float hop = w.jump > 0 ? std::floor(3 * std::sin(float(M_PI) * std::clamp(w.jump / 0.4f, 0.0f, 1.0f))) : 0;
-    Art::draw_person(ci, person, {w.x, 26 - hop}, t + w.ph, w.dir, w.wait <= 0, side, 1, w.skin, lamp);
+    _person(ci, {w.x, 26 - hop}, t + w.ph, w.dir, w.wait <= 0, w.skin, lamp);
     if (w.wait > 0 && hop == 0) {
       const Vec2 foot{w.x, 26};
       if (night && (room_id + static_cast<int>(i)) % 3 == 0) {
@@ -147,6 +155,29 @@ void RoomView::_draw_residents(DrawTarget& ci, const Color& lamp) {
       }
     }
   }
+}
+
+void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin,
+                       const Color& tint) {
+  const Shades3& ban = Art::BANNER[side];
+  if (_sprites.person != person || _sprites.ban != ban || !(_sprites.tint == tint)) {
+    _sprites = {person, ban, tint, {}};
+  }
+  const int frame = walking && std::isfinite(clock) ? static_cast<int>(std::fmod(std::floor(std::fabs(clock) * 6), 2.0)) : 0;
+  const bool flip = facing < 0;
+  const int s = skin & 3;
+  TextureRef& tex = _sprites.tex[static_cast<size_t>(frame * 8 + (flip ? 4 : 0) + s)];
+  if (!tex) {
+    const TextureRef plain = Art::person_tex(person, side, frame, flip, s);
+    Image img(Art::PERSON_W, Art::PERSON_H);
+    DrawTarget tinted(img);
+    tinted.draw_texture(plain, {0, 0}, tint);
+    tex = Texture::make(std::move(img));
+  }
+  const float fx = std::floor(foot.x), fy = std::floor(foot.y);
+  const float bob = walking && frame == 1 ? 1.0f : 0.0f;
+  ci.draw_rect({fx - 3, fy - 1, 6, 1}, Art::K.with_alpha(0.35f));
+  ci.draw_texture(tex, {fx - 4, fy - 12 - bob});
 }
 
 void RoomView::_draw_treasury(DrawTarget& ci, const Color& lamp) {

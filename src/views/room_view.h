@@ -140,7 +140,24 @@ class RoomView : public Node2D {
   void _draw_debris(DrawTarget& ci, uint64_t seed);
   void _draw_crack(DrawTarget& ci, uint64_t seed);
 
+  // The residents' person drawn as Art::draw_person draws it, from sprites kept by the view in
+  // the tint of the moment: a frame of 48 rooms cannot afford a cache lookup per walker.
+  void _person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin, const Color& tint);
+
   std::array<TextureRef, BAKE_KEYS.size()> _bake;
+  // The room texture with its interior lit by the lamp, mirrored on the right castle so that
+  // it is drawn row by row; made again when the art's texture or the lamp changes.
+  struct Look {
+    uint64_t src = 0;
+    Color lamp;
+    TextureRef tex;
+  } _look;
+  struct Sprites {
+    std::string person;
+    Shades3 ban;
+    Color tint;
+    std::array<TextureRef, 16> tex;  // by frame, flip and skin
+  } _sprites;
 };
 
 }  // namespace vorlanes

@@ -257,3 +257,19 @@ TEST(CastleView, FoundationAndRuins) {
     EXPECT_TRUE(img == again);
   }
 }
+
+TEST(CastleView, ShowingAMatchLeavesTheRulesGeneratorAlone) {
+  GameState g;
+  g.setup(21);
+  g.start_turn(0);
+  const Record before = g.to_dict();
+  Stage st;
+  for (int s = 0; s < 2; ++s) st.cv[s]->sync(g.castles[s], false);
+  st.run(0.5);
+  for (RoomView* v : st.cv[1]->views) v->hit(v->hp - 1);
+  Castle c = g.castles[0];
+  c.cols[3].push_back(g.clone().make_room(RoomKind::forge));
+  st.cv[0]->sync(c);
+  st.run(1.0);
+  EXPECT_EQ(g.to_dict(), before);
+}
