@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sfx.h"
+#include "platform/host.h"
 #include "platform/scene_tree.h"
 #include "platform/utf8.h"
 
@@ -14,6 +16,7 @@ namespace {
 constexpr std::string_view NBSP = "\u00a0";
 constexpr float SPACE_W = 3;  // the font's space
 constexpr float TEXT_BOTTOM = 88;
+constexpr float INK_MARGIN = 40;
 
 int kind_index(Kind k) { return static_cast<int>(k); }
 
@@ -75,6 +78,7 @@ void CardView::setup(CardId id) {
 
 void CardView::bind_texts() {
   bound_ = card_id;
+  baked_ = {};
   texts_made_ = true;
   stats_ = CardDB::stats_line(card_id);
   short_text_ = CardDB::short_text(card_id);
@@ -86,7 +90,8 @@ void CardView::bind_texts() {
 // Pointer input and the clock
 
 void CardView::sound(const char* name) const {
-  if (play_sound) play_sound(name);
+  if (!tree()) return;
+  if (Sfx* sfx = tree()->service<Sfx>()) sfx->play(name);
 }
 
 int64_t CardView::now_ms() const {
@@ -142,14 +147,13 @@ bool CardView::input(const InputEvent& e) {
 
 void CardView::process(double dt) {
   t += dt;
-  if (press_t >= 0 && tree() && tree()->pointer_capture() != this) {
-    // The press lost its pointer (the card was hidden while held): it ends without a click.
-    press_t = -1;
-  }
+  // A card hidden while held loses its press at once, so it cannot turn into a long press
+  // before the next pointer event ends the capture.
+  if (press_t >= 0 && !visible_in_tree()) press_t = -1;
   if (press_t >= 0 && !long_shown && now_ms() - press_t >= LONG_PRESS) {
     long_shown = true;
     hovered = true;
-    if (vibrate) vibrate(20);
+    if (shakes && host()) host()->vibrate_handheld(20);
     sound("tick");
   }
 }
@@ -297,10 +301,28 @@ void CardView::paint(DrawTarget& ci) {
   if (moved) ci.reset_transform();
 }
 
+void CardView::bake_layers() {
+  if (baked_.under && baked_.id == card_id && baked_.compact == compact && baked_.visible_w == visible_w &&
+      baked_.key == key)
+    return;
+  baked_ = {card_id, compact, visible_w, key, nullptr, nullptr};
+  // The ink reaches left of the card where a compact card's stats line is wider than its
+  // uncovered part.
+  Image under(72, 96), ink(72 + INK_MARGIN, 96);
+  DrawTarget tu(under), ti(ink);
+  ti.set_base(Transform2D::translation({INK_MARGIN, 0}), Color::white());
+  paint_under(tu);
+  paint_ink(ti);
+  baked_.under = Texture::make(std::move(under));
+  baked_.ink = Texture::make(std::move(ink));
+}
+
 void CardView::paint_face(DrawTarget& ci) {
   const CardDef& card = CardDB::card(card_id);
-  const Color main = main_col(card.kind), dark = dark_col(card.kind);
-  ci.draw_rect({2, 2, 72, 96}, Color(0, 0, 0, 0.4f));
+  // The drop shadow shows only beside and below the opaque body.
+  const Color shadow(0, 0, 0, 0.4f);
+  ci.draw_rect({72, 2, 2, 96}, shadow);
+  ci.draw_rect({2, 96, 70, 2}, shadow);
   if (selected) {
     const Rect2 r(-2, -2, 76, 100);
     Art::frame(ci, r, Art::GOLD, 2);
@@ -309,31 +331,19 @@ void CardView::paint_face(DrawTarget& ci) {
       ci.draw_rect({p.x, p.y, 2, 2}, Color(1.0f, 0.97f, 0.85f, 1 - k / 10.0f));
     }
   }
-
-  // Body.
-  ci.draw_rect({0, 0, 72, 96}, Art::K);
-  ci.draw_rect({1, 1, 70, 94}, main);
-  ci.draw_rect({1, 1, 70, 1}, Art::lighten(main, 0.35f));
-  ci.draw_rect({1, 2, 1, 93}, Art::lighten(main, 0.2f));
-  ci.draw_rect({1, 94, 70, 1}, Art::darken(main, 0.35f));
-  ci.draw_rect({70, 2, 1, 93}, Art::darken(main, 0.25f));
-  ci.draw_rect({3, 2, 66, 91}, Art::K);
-  ci.draw_rect({4, 12, 64, 81}, PANEL);
-  ci.draw_rect({4, 2, 64, 9}, dark);
-  ci.draw_rect({4, 2, 64, 1}, Art::lighten(dark, 0.3f));
-  for (Vec2 s : {Vec2(69, 1), Vec2(1, 93), Vec2(69, 93)}) ci.draw_rect({s.x, s.y, 2, 2}, Art::GOLD);
-
-  // Title.
-  if (compact) {
-    std::string_view title = CardDB::face_title(card_id);
-    if (Art::text_width(title) > visible_w - 16) title = CardDB::tiny_title(card_id);
-    shadowed(ci, {15, 9}, title, TITLE);
+  const bool layers = !direct && flip >= 1;
+  if (layers) {
+    bake_layers();
+    ci.draw_texture(baked_.under, {0, 0});
   } else {
-    _title(ci);
+    paint_under(ci);
   }
 
   // Art window in its black frame.
-  ci.draw_rect({3, 13, 66, 38}, Art::K);
+  ci.draw_rect({3, 13, 66, 1}, Art::K);
+  ci.draw_rect({3, 50, 66, 1}, Art::K);
+  ci.draw_rect({3, 14, 1, 36}, Art::K);
+  ci.draw_rect({68, 14, 1, 36}, Art::K);
   paint_art(ci);
 
   // Cost plate.
@@ -341,35 +351,10 @@ void CardView::paint_face(DrawTarget& ci) {
   const int plate = too_expensive ? 2 : (shown < card.cost ? 1 : 0);
   ci.draw_texture(Art::cost_plate_tex(shown, plate), {3, 1});
 
-  // Stats line and rule.
-  const float vw = std::min(visible_w, 72.0f);
-  float y = 56;
-  if (!stats_.empty()) {
-    Art::text_centered(ci, {vw / 2, 56}, stats_, 11, STATS);
-    y = 66;
-  }
-  ci.draw_rect({10, y - 4, vw - 20, 1}, PANEL_LINE);
-
-  // Rules text.
-  const int room = stats_.empty() ? 4 : 3;
-  const std::vector<TextLine>* lines = &layout_for(full_, 64, room);
-  if (vw < 72) {
-    const std::vector<TextLine>& nl = layout_for(narrow_, vw - 6, room);
-    if (y + 9 * (static_cast<float>(nl.size()) - 1) <= TEXT_BOTTOM) lines = &nl;
-  }
-  for (const TextLine& ln : *lines) {
-    if (y > TEXT_BOTTOM) break;
-    _value_line(ci, {std::max(vw / 2, 3 + line_width(ln) / 2), y + 1}, ln);
-    y += 9;
-  }
-
-  // Kind label and keyboard digit.
-  if (y <= 87 && !compact)
-    Art::draw_string(ci, {7, 90}, TYPE_NAME[kind_index(card.kind)], 11, Art::lighten(main, 0.25f));
-  if (key > 0) {
-    const char digit[2] = {static_cast<char>('0' + key % 10), 0};
-    Art::text_centered(ci, {compact ? 6.0f : 66.0f, 87}, digit, 11, DIM.with_alpha(0.8f), false);
-  }
+  if (layers)
+    ci.draw_texture(baked_.ink, {-INK_MARGIN, 0});
+  else
+    paint_ink(ci);
 
   // Tags.
   if (space >= 0 && card.type == CardType::people) {
@@ -395,6 +380,69 @@ void CardView::paint_face(DrawTarget& ci) {
     ci.draw_rect({-1, -1, 74, 1}, Color(1, 1, 1, 0.6f));
   }
   if (shine) _draw_shine(ci);
+}
+
+// The body in its kind's colours and the title. Each band is drawn only where later bands
+// leave it showing, so the body costs one write per pixel.
+void CardView::paint_under(DrawTarget& ci) {
+  const CardDef& card = CardDB::card(card_id);
+  const Color main = main_col(card.kind), dark = dark_col(card.kind);
+  Art::frame(ci, {0, 0, 72, 96}, Art::K);
+  ci.draw_rect({1, 1, 70, 1}, Art::lighten(main, 0.35f));
+  ci.draw_rect({1, 2, 1, 93}, Art::lighten(main, 0.2f));
+  ci.draw_rect({1, 94, 70, 1}, Art::darken(main, 0.35f));
+  ci.draw_rect({70, 2, 1, 92}, Art::darken(main, 0.25f));
+  ci.draw_rect({2, 2, 1, 92}, main);
+  ci.draw_rect({69, 2, 1, 92}, main);
+  ci.draw_rect({3, 93, 66, 1}, main);
+  // Inner black, the title band and the text panel (the art window's frame lies over rows 13 to 50).
+  ci.draw_rect({3, 2, 1, 91}, Art::K);
+  ci.draw_rect({68, 2, 1, 91}, Art::K);
+  ci.draw_rect({4, 11, 64, 1}, Art::K);
+  ci.draw_rect({4, 2, 64, 1}, Art::lighten(dark, 0.3f));
+  ci.draw_rect({4, 3, 64, 8}, dark);
+  ci.draw_rect({4, 12, 64, 1}, PANEL);
+  ci.draw_rect({4, 51, 64, 42}, PANEL);
+  for (Vec2 s : {Vec2(69, 1), Vec2(1, 93), Vec2(69, 93)}) ci.draw_rect({s.x, s.y, 2, 2}, Art::GOLD);
+
+  if (compact) {
+    std::string_view title = CardDB::face_title(card_id);
+    if (Art::text_width(title) > visible_w - 16) title = CardDB::tiny_title(card_id);
+    shadowed(ci, {15, 9}, title, TITLE);
+  } else {
+    _title(ci);
+  }
+}
+
+// The stats line and its rule, the rules text, the kind label and the keyboard digit.
+void CardView::paint_ink(DrawTarget& ci) {
+  const CardDef& card = CardDB::card(card_id);
+  const float vw = std::min(visible_w, 72.0f);
+  float y = 56;
+  if (!stats_.empty()) {
+    Art::text_centered(ci, {vw / 2, 56}, stats_, 11, STATS);
+    y = 66;
+  }
+  ci.draw_rect({10, y - 4, vw - 20, 1}, PANEL_LINE);
+
+  const int room = stats_.empty() ? 4 : 3;
+  const std::vector<TextLine>* lines = &layout_for(full_, 64, room);
+  if (vw < 72) {
+    const std::vector<TextLine>& nl = layout_for(narrow_, vw - 6, room);
+    if (y + 9 * (static_cast<float>(nl.size()) - 1) <= TEXT_BOTTOM) lines = &nl;
+  }
+  for (const TextLine& ln : *lines) {
+    if (y > TEXT_BOTTOM) break;
+    _value_line(ci, {std::max(vw / 2, 3 + line_width(ln) / 2), y + 1}, ln);
+    y += 9;
+  }
+
+  if (y <= 87 && !compact)
+    Art::draw_string(ci, {7, 90}, TYPE_NAME[kind_index(card.kind)], 11, Art::lighten(main_col(card.kind), 0.25f));
+  if (key > 0) {
+    const char digit[2] = {static_cast<char>('0' + key % 10), 0};
+    Art::text_centered(ci, {compact ? 6.0f : 66.0f, 87}, digit, 11, DIM.with_alpha(0.8f), false);
+  }
 }
 
 void CardView::tag_box(DrawTarget& ci, Vec2 at, std::string_view text, const Color& fill, bool shadow,

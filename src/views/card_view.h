@@ -5,7 +5,6 @@
 // into a request to read the card instead of a click.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +43,8 @@ class CardView : public UiControl {
   // The text icon of a unit word, or "" when it has none.
   static std::string_view unit_icon(std::string_view word);
 
-  // ---- the program's feedback, set by Main --------------------------------------------------
-  // Plays a sound through the global sound node; empty while there is none (sounds are skipped).
-  static inline std::function<void(const std::string&)> play_sound;
-  // A short vibration of a handheld device; Main sets it only where it should shake.
-  static inline std::function<void(int ms)> vibrate;
+  // Whether a long press may shake a handheld device (the shakes option, set by Main).
+  static inline bool shakes = true;
 
   // ---- state -------------------------------------------------------------------------------
   CardId card_id = CardId::grenier;
@@ -87,6 +83,7 @@ class CardView : public UiControl {
   bool input(const InputEvent& e) override;
   void on_mouse_enter() override;
   void on_mouse_exit() override;
+  void on_press_cancelled() override { press_t = -1; }
   Vec2 content_minimum_size() const override { return SIZE; }
 
   // ---- rules-text layout ---------------------------------------------------------------------
@@ -111,6 +108,15 @@ class CardView : public UiControl {
   static TextureRef _room_backdrop(int sd);
   static TextureRef _spell_backdrop(Effect effect);
   static int _ground_y(float x, float ph);
+  void _backdrop(DrawTarget& ci) const;
+  void draw_room(DrawTarget& ci, const CardDef& c) const;
+  void draw_people(DrawTarget& ci, const CardDef& c) const;
+  void _draw_levy(DrawTarget& ci, const CardDef& c) const;
+  void draw_spell(DrawTarget& ci, const CardDef& c) const;
+  void _class_pips(DrawTarget& ci, Cls cls) const;
+  // The effect's marks at the card's clock, o the icon's top-left corner on the card; every
+  // mark is clipped to the window.
+  void _spell_anim(DrawTarget& ci, Effect effect, Vec2 o) const;
 
  protected:
   bool ui_input(const InputEvent& e) override;
@@ -120,18 +126,16 @@ class CardView : public UiControl {
   int64_t now_ms() const;
   void bind_texts();
   void paint_face(DrawTarget& ci);
+  // The parts of the face that change only with the card, its width and its digit: the body
+  // with its title (under the art window) and the ink of its lower half (over the cost plate).
+  void paint_under(DrawTarget& ci);
+  void paint_ink(DrawTarget& ci);
+  void bake_layers();
   void _title(DrawTarget& ci) const;
   void _value_line(DrawTarget& ci, Vec2 centre, const TextLine& ln) const;
   void _draw_shine(DrawTarget& ci) const;
   void tag_box(DrawTarget& ci, Vec2 at, std::string_view text, const Color& fill, bool shadow,
                const Color& ink) const;
-  void _backdrop(DrawTarget& ci) const;
-  void draw_room(DrawTarget& ci, const CardDef& c) const;
-  void draw_people(DrawTarget& ci, const CardDef& c) const;
-  void _draw_levy(DrawTarget& ci, const CardDef& c) const;
-  void draw_spell(DrawTarget& ci, const CardDef& c) const;
-  void _class_pips(DrawTarget& ci, Cls cls) const;
-  void _spell_anim(DrawTarget& ci, Effect effect, Vec2 o) const;
 
   // Texts of the bound card, made once per card, and the last layouts of its rules text.
   CardId bound_ = CardId::grenier;
@@ -143,6 +147,18 @@ class CardView : public UiControl {
     std::vector<TextLine> lines;
   };
   mutable Layout full_, narrow_;
+  // The two layers as drawn at flip 1, kept while what they show stays the same.
+  struct Baked {
+    CardId id = CardId::grenier;
+    bool compact = false;
+    float visible_w = -1;
+    int key = -1;
+    TextureRef under, ink;
+  } baked_;
+
+ public:
+  // Draws every part directly instead of through the kept layers (the layers' reference).
+  bool direct = false;
   const std::vector<TextLine>& layout_for(Layout& slot, float width, int room);
 };
 

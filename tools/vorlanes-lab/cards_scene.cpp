@@ -81,3 +81,37 @@ int scene_cards(const lab::Args& args, Image& img) {
 
 LAB_SCENE("cards", "[--side S] [--mood M] [--t SECONDS]   the 73 cards face up and a row of card states",
           (std::vector<std::string>{"--side", "--mood", "--t"}), {}, scene_cards);
+
+#include "views/triangle_view.h"
+
+namespace {
+
+// The triangle in four states, in a grid: at the start of a match,
+// on the local turn after an enemy attack card, both sides on one kind, and a riposte flash.
+int scene_triangle(const lab::Args&, Image& img) {
+  SceneTree tree(640, 360);
+  tree.clear_color = Color::hex("2a2438");
+  TriangleView* views[4];
+  for (int i = 0; i < 4; ++i) {
+    views[i] = tree.root().add<TriangleView>();
+    views[i]->position = {i % 2 ? 350.0f : 30.0f, 60.0f + 160 * static_cast<float>(i / 2)};
+  }
+  views[1]->my_turn = true;
+  views[1]->last = {Kind::build, Kind::attack};
+  views[1]->last_cards = {CardId::grenier, CardId::boule_feu};
+  views[1]->names = {"Toi", "Baron Gaspard"};
+  views[2]->last = {Kind::protect, Kind::protect};
+  views[2]->last_cards = {CardId::boucliers, CardId::fortif};
+  views[2]->names = {"Bleu", "Rouge"};
+  views[3]->last = {Kind::protect, Kind::attack};
+  views[3]->last_cards = {CardId::priere, CardId::feu_gregeois};
+  views[3]->flash(0, Kind::protect);
+  views[3]->process(0.3);
+  tree.frame(0);
+  img = tree.screen();
+  return lab::SCENE_WRITE;
+}
+
+}  // namespace
+
+LAB_SCENE("triangle", "the triangle widget in four states", {}, {}, scene_triangle);
