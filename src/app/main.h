@@ -345,7 +345,6 @@ class Main : public Node2D,
 
   // ---- the other parts of the controller that the shell calls (pending.cpp) ----
   void _refresh_hud();
-  void _dust(Vec2 point, int n);
   void _cancel_selection();
   void _hide_speech();
   void _apply_speed();
