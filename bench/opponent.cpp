@@ -7,6 +7,7 @@
 #include <new>
 
 #include "opponent/ai.h"
+#include "rules/moves.h"
 
 using namespace vorlanes;
 
@@ -26,7 +27,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// A middle-game position: a few turns of a seeded match.
+// A middle-game position: a few turns of a seeded match between two Facile players.
 GameState position(int64_t seed) {
   GameState g;
   g.setup(seed);
@@ -34,12 +35,8 @@ GameState position(int64_t seed) {
     int side = half % 2;
     g.start_turn(side);
     Rng rng(static_cast<uint64_t>(seed * 10 + half));
-    Move m = AI::choose(g, side, 0, &rng);
-    if (m.kind == Move::Kind::play)
-      g.play(side, m.idx, m.target);
-    else
-      g.pass_turn(side);
-    AI::activate(g, side);
+    play_move(g, side, AI::choose(g, side, 0, &rng));
+    activate(g, side);
     if (g.winner < 0) g.redraw(side);
   }
   g.start_turn(0);
