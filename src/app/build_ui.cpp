@@ -472,6 +472,7 @@ void Main::_build_ui() {
   lan_ip->custom_minimum_size = {150, 28};
   lan_ip->align = HAlign::Center;
   lan_ip->placeholder = "192.168.1.20";
+  lan_ip->text_hint = TextHint::Decimal;
   lan_ip->text_submitted.connect(life(), [this](std::string t) { _lan_join(trimmed(t)); });
   lan_ip->focus_entered.connect(life(), [this] {
     if (!svc.host.is_mobile()) return;

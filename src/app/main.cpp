@@ -43,11 +43,9 @@ void Main::_startup() {
   // 1-2: the generators and the computer's budget.
   ai_rng = Rng();
   AI::time_budget_ms = AI_THINK_MS;
-  // The views' feedback goes through the global sound node and the handheld's vibration.
-  auto sound = [this](const std::string& s) { svc.sfx.play(s); };
-  CardView::play_sound = sound;
-  WorldView::sound = sound;
-  CardView::vibrate = [this](int ms) { svc.host.vibrate_handheld(ms); };
+  // The sky's thunder goes through the global sound node (the other views find it as the
+  // tree's service).
+  WorldView::sound = [this](const std::string& s) { svc.sfx.play(s); };
   // 3-4: options, progress, campaign; the saved game's place.
   _load_settings();
   game_save = files::data_path(SAVE_GAME_FILE);
@@ -56,8 +54,9 @@ void Main::_startup() {
   // 6: the stage, then the interface.
   _build_world();
   _build_ui();
-  // 7: the cursor; the host refits its scale whenever the window changes size.
+  // 7: the cursor, fitted again at every change of the window's size.
   _fit_cursor();
+  svc.host.window_resized.connect(life(), [this](PixelSize) { _fit_cursor(); });
   tree()->back_requested.connect(life(), [this] { _go_back(); });
   // 8-9: the stored game speed; a placeholder match.
   _apply_speed();
@@ -181,16 +180,6 @@ bool Main::input(const InputEvent& e) {
   if (press && actions_panel && actions_panel->visible && !actions_panel->global_rect().has_point(e.pos) &&
       !btn_menu->global_rect().has_point(e.pos))
     actions_panel->visible = false;
-  if (e.kind == InputEvent::Kind::MouseButton && !e.pressed && left && eat_release_) {
-    // The finger that raised a long-press tip lets go: the press it began ends off screen, so
-    // nothing is clicked.
-    eat_release_ = false;
-    lp_t = -1;
-    InputEvent far = e;
-    far.pos = {-9999, -9999};
-    svc.host.feed(far);
-    return true;
-  }
   if (!svc.host.has_touch()) return false;
   if (press && left) {
     lp_t = _real_ms();
@@ -255,10 +244,8 @@ void Main::_long_press_tip() {
   Control* c = _tip_control_at(this, lp_pos);
   if (!c) return;
   lp_shown = true;
-  InputEvent away = InputEvent::mouse_motion({-9999, -9999});
-  away.button = MouseButton::Left;  // held: the release that follows is no click
-  svc.host.feed(away);
-  eat_release_ = true;
+  // Every hover ends and the coming release is no click on the control.
+  tree()->cancel_press();
   _tip_set(shorten_tip(UiControl::of(c)->tooltip_text));
   tooltip->visible = true;
   tooltip->move_to_front();

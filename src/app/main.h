@@ -380,7 +380,6 @@ class Main : public Node2D,
 
  private:
   bool started_ = false;
-  bool eat_release_ = false;  // the release after a long-press tip presses nothing
 };
 
 }  // namespace vorlanes

@@ -65,7 +65,7 @@ void Main::_show_panel(const std::string& title, const std::string& body, const 
   tooltip->visible = false;
   actions_panel->visible = false;
   // 11-12
-  tree()->call_deferred([this, alive = std::weak_ptr<const void>(life())] {
+  tree()->call_after_layout([this, alive = std::weak_ptr<const void>(life())] {
     if (!alive.expired()) _fit_panel();
   });
   if (pad_used)
@@ -106,7 +106,7 @@ void Main::_settle_panel() { tree()->spawn(settle(handle<Main>())); }
 
 void Main::_fit_panel() {
   _place_panel();
-  tree()->call_deferred([this, alive = std::weak_ptr<const void>(life())] {
+  tree()->call_after_layout([this, alive = std::weak_ptr<const void>(life())] {
     if (!alive.expired() && panel_shown()) _place_panel();
   });
   _settle_panel();
@@ -132,9 +132,8 @@ void Main::_fit_ribbon() {
 }
 
 void Main::_fit_cursor() {
-  // The host draws the pointer at the window's own whole scale and redoes it whenever the window
-  // changes size, so the template goes to it at its single size.
-  svc.host.set_cursor(Art::cursor_tex(1)->image(), {0, 0});
+  const int k = std::max(1, svc.host.window_pixels().h / 360);
+  svc.host.set_cursor(Art::cursor_tex(k)->image(), {0, 0});
 }
 
 void Main::_detach_game() { state = state.clone(); }

@@ -5,6 +5,7 @@
 #include "app/main.h"
 #include "audio/sfx.h"
 #include "campaign/campaign.h"
+#include "views/card_view.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -75,6 +76,7 @@ void Main::_on_sound() {
 
 void Main::_refresh_sound_button() { btn_sound->text = sound_on ? "Son : oui" : "Son : non"; }
 void Main::_refresh_shake_button() {
+  CardView::shakes = shake_on;
   btn_shake->text = shake_on ? "Secousses : oui" : "Secousses : non";
 }
 

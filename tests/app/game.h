@@ -16,6 +16,8 @@ struct Game {
     sfx = root.add<Sfx>(mixer);
     music = root.add<Music>(mixer);
     sfx->pause_mode = music->pause_mode = PauseMode::Always;
+    host.tree().provide(sfx);
+    host.tree().provide(music);
     main = root.add<Main>(Services{host, *sfx, *music, mixer});
     host.step(2);
   }

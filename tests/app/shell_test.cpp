@@ -66,6 +66,17 @@ TEST_F(ShellTest, StartUpReachesTheTitleOverTheBattlefield) {
   EXPECT_GT(colours.size(), 50u);
 }
 
+TEST_F(ShellTest, TheCursorGrowsWithTheWindowByWholeSteps) {
+  Game g;
+  EXPECT_EQ(g.host.cursor.width(), 10);  // a 640 × 360 window: the template's own size
+  g.host.set_window_pixels({1920, 1080});
+  EXPECT_EQ(g.host.cursor.width(), 30);
+  g.host.set_window_pixels({2000, 1439});
+  EXPECT_EQ(g.host.cursor.width(), 30);
+  g.host.set_window_pixels({1200, 719});
+  EXPECT_EQ(g.host.cursor.width(), 10);
+}
+
 TEST_F(ShellTest, StoredOptionsAreAppliedAtStartUp) {
   std::filesystem::create_directories(dir + "/data/vorlanes");
   spit(dir + "/data/vorlanes/vorlanes.cfg", "[jeu]\nvitesse=2\nvolume=0\nson=false\nplein_ecran=true\n");

@@ -85,7 +85,10 @@ class WindowTest : public test::TempHome {};
 TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert"})
     if (!have(tool)) GTEST_SKIP() << tool << " is not installed: the window test was skipped";
-  const std::string display = ":" + std::to_string(70 + getpid() % 200);
+  // A display number that no other server holds.
+  int n = 70 + getpid() % 200;
+  while (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) ++n;
+  const std::string display = ":" + std::to_string(n);
   pid_t xvfb = start({"Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {});
   const std::string env = "DISPLAY=" + display;
   bool up = false;

@@ -24,6 +24,8 @@ int main() {
   auto* sfx = root.add<Sfx>(mixer);
   auto* music = root.add<Music>(mixer);
   sfx->pause_mode = music->pause_mode = PauseMode::Always;
+  host.tree().provide(sfx);
+  host.tree().provide(music);
   root.add<Main>(Services{host, *sfx, *music, mixer});
   host.run();
   // Nodes go before the mixer they play into.
