@@ -17,7 +17,9 @@
 #include "campaign/campaign.h"
 #include "opponent/puzzles.h"
 #include "platform/host.h"
+#include "platform/net_peer.h"
 #include "platform/rng.h"
+#include "platform/task.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/label.h"
@@ -364,15 +366,59 @@ class Main : public Node2D,
   void _on_speed();
   void _on_sound();
   void _hint();
-  void _emote(int i);
-  void _lan_join(const std::string& address);
-  void _net_close();
-  void _on_net_peer(int id);
-  void _on_net_lost();
-  void _on_net_failed();
   void _continue_game();
   void _feats_panel();
   void _rules_panel();
+
+  // Match-core helpers the network game calls (pending.cpp until the match parts land).
+  void new_game();
+  void _fade_to(Action then);
+  void _lan_panel();
+  static std::vector<std::string> _local_ips();
+  void _msg(const std::string& text);
+  void _log(const std::string& s, int side = -1);
+  void _log_card(CardId cid, const Events& ev, int side);
+  void _say(const std::string& line, int side = 1);
+  static std::string _side_name(int side) { return side == 0 ? "Bleu" : "Rouge"; }
+  bool _stopped(int side) const;
+  std::string _pass_line(int side) const;
+  Task<void> _animate(Events evs);
+  Task<void> _show_played(CardId cid, int side);
+
+  // ---- the network game (net_game.cpp) ----
+  // Received "act" messages waiting in `net_queue` beyond this mean a peer that floods:
+  // the match stops as out of step.
+  static constexpr size_t NET_QUEUE_MAX = 64;
+  // The least game time between two emotes, sent or shown.
+  static constexpr double EMOTE_EVERY = 2.0;
+  uint16_t net_port = NET_PORT;  // the port hosted and joined (the lab and the tests move it)
+  NetOptions net_options;        // the peer's timeouts and packet cap
+  bool net_match = false;        // a network match was started on this connection
+  int net_begin_gid = -1;        // game_id when the last network start began, before its new_game
+  double emote_in_next = 0;      // the game time before which a received emote is not shown
+  int net_ignored = 0;           // received messages ignored or refused on this connection
+  Node* net_pump = nullptr;      // polls the peer while the game is paused
+  void _lan_host();
+  void _lan_join(const std::string& ip);
+  void _net_close();
+  void _net_install(std::unique_ptr<NetPeer> peer);
+  bool _net_open() const;
+  void _net_poll();  // once a frame: the peer's callbacks and messages
+  void _on_net_peer(int id);
+  void _on_net_lost();
+  void _on_net_failed();
+  void _net_lost_panel();
+  void _net_desync();
+  void _lan_start();
+  void _lan_begin(int64_t seed, std::string mood);
+  void _net_msg(const Record& m);
+  void _net_send(const Record& move);
+  int64_t _state_sum() const;
+  Task<void> _remote_turn(int side);
+  void _lan_rematch();
+  std::string _rematch_line() const;
+  void _emote(int i);
+  void _lan_quit();
 
   void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;

@@ -5,6 +5,7 @@
 #include "app/main.h"
 #include "audio/sfx.h"
 #include "campaign/campaign.h"
+#include "platform/net_addresses.h"
 #include "views/card_view.h"
 #include "views/world_view.h"
 
@@ -16,6 +17,7 @@ void Main::_panel_card_tip() {}
 
 void Main::process(double dt) {
   time += dt;
+  _net_poll();
   _update_tooltip();
 }
 
@@ -105,12 +107,6 @@ void Main::_on_my_power() {
 
 void Main::_on_free_foe() {}
 void Main::_hint() {}
-void Main::_emote(int) {}
-void Main::_lan_join(const std::string&) {}
-void Main::_net_close() { net_peer.reset(); }
-void Main::_on_net_peer(int) {}
-void Main::_on_net_lost() {}
-void Main::_on_net_failed() {}
 void Main::_continue_game() {}
 void Main::_feats_panel() {}
 void Main::_rules_panel() {}
@@ -133,5 +129,40 @@ void Main::_pause() {
   });
   volume_row->visible = true;
 }
+
+// ---- the match core, the hand and the network screen, as far as the network game calls them ----
+
+void Main::new_game() {
+  menu_root->visible = false;
+  panel_root->visible = false;
+  ++game_id;
+  state = GameState();
+  if (mode == "lan") {
+    state.setup(net_seed, {Record::object(), Record::object()});
+    human = net_side;
+    rematch_asked = false;
+    if (_net_open()) net_gone = false;
+  } else {
+    state.setup();
+  }
+}
+void Main::_fade_to(Action then) {
+  if (fading) return;
+  if (then) then();
+}
+void Main::_lan_panel() {
+  _net_close();
+  _show_panel("EN RÉSEAU", "", "Héberger", [this] { _lan_host(); }, false, "Retour", [this] { _title_panel(); });
+  lan_row->visible = true;
+}
+std::vector<std::string> Main::_local_ips() { return local_ipv4_addresses(); }
+void Main::_msg(const std::string& text) { msg_label->text = text; }
+void Main::_log(const std::string& s, int) { log_lines.push_back(s); }
+void Main::_log_card(CardId, const Events&, int) {}
+void Main::_say(const std::string& line, int) { speech_label->text = line; }
+bool Main::_stopped(int) const { return false; }
+std::string Main::_pass_line(int side) const { return _side_name(side) + " passe."; }
+Task<void> Main::_animate(Events) { co_return; }
+Task<void> Main::_show_played(CardId, int) { co_return; }
 
 }  // namespace vorlanes

@@ -1,0 +1,387 @@
+// The network game inside one controller: what it does with each message of the other machine,
+// over a scripted peer or a raw one on the loopback, the remote driver's checks, the lost peer,
+// the emotes and the rematch.
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "game.h"
+#include "platform/hash.h"
+#include "platform/net_peer.h"
+#include "rules/moves.h"
+#include "temp_home.h"
+#include "views/world_view.h"
+
+namespace vorlanes {
+namespace {
+
+using test::Game;
+using Clock = std::chrono::steady_clock;
+
+// The other machine as the test writes it: what the controller sends is kept, and the test
+// delivers messages and losses through the callbacks the controller installed.
+class ScriptedPeer : public NetPeer {
+ public:
+  explicit ScriptedPeer(bool server) : server_(server) {}
+  bool open() const override { return open_; }
+  bool connected() const override { return open_; }
+  bool is_server() const override { return server_; }
+  bool send(const Record& m) override {
+    if (!open_) return false;
+    sent.push_back(m);
+    return true;
+  }
+  void poll() override {}
+  void close() override { open_ = false; }
+  std::vector<Record> sent;
+
+ private:
+  bool server_, open_ = true;
+};
+
+constexpr int64_t SEED = 4242;
+
+Record start_msg(int64_t seed = SEED, const char* mood = "jour") { return {{"t", "start"}, {"seed", seed}, {"mood", mood}}; }
+
+std::string deep(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+
+class NetGameTest : public test::TempHome {
+ public:
+  // This machine as the client of a match begun by the scripted host, and a replica of the
+  // host's state built from the same seed.
+  void client(bool begin = true) {
+    g = std::make_unique<Game>();
+    Main& m = *g->main;
+    auto p = std::make_unique<ScriptedPeer>(false);
+    peer = p.get();
+    m._net_install(std::move(p));
+    m.net_side = 1;
+    if (!begin) return;
+    m._net_msg(start_msg());
+    g->host.step(1);
+    ASSERT_EQ(m.mode, "lan");
+    ASSERT_TRUE(m.net_match);
+    twin.setup(SEED, {Record::object(), Record::object()});
+    ASSERT_EQ(m._state_sum(), hash_abs(hash32(twin.to_dict())));
+    // Side 0's turn begins on both machines.
+    m.state.start_turn(0);
+    twin.start_turn(0);
+  }
+  Main& m() { return *g->main; }
+  // The host's move as it sends it: checksum of its state before the move, then applied there.
+  Record act(const Move& mv, bool apply = true) {
+    Record r = mv.to_record();
+    r["t"] = "act";
+    r["sum"] = hash_abs(hash32(twin.to_dict()));
+    if (apply) play_move(twin, 0, mv);
+    return r;
+  }
+  Move legal_play() {
+    std::vector<Move> moves;
+    legal_moves(twin, 0, moves);
+    for (const Move& mv : moves)
+      if (mv.kind == Move::Kind::play) return mv;
+    return Move::pass();
+  }
+  bool desynced() { return m().panel_shown() && m().panel_title->text == "DÉSYNCHRONISATION"; }
+  void run_remote(int frames = 5) {
+    m().spawn(m()._remote_turn(0));
+    g->host.step(frames);
+  }
+
+  std::unique_ptr<Game> g;
+  ScriptedPeer* peer = nullptr;
+  GameState twin;
+};
+
+TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
+  client(false);
+  const int gid = m().game_id;
+  const std::vector<Record> bad = {
+      {{"t", "start"}, {"seed", -1}, {"mood", "jour"}},
+      {{"t", "start"}, {"seed", int64_t{1} << 31}, {"mood", "jour"}},
+      {{"t", "start"}, {"seed", "12"}, {"mood", "jour"}},
+      {{"t", "start"}, {"seed", 12.5}, {"mood", "jour"}},
+      {{"t", "start"}, {"seed", 12}, {"mood", "lune"}},
+      {{"t", "start"}, {"seed", 12}, {"mood", 3}},
+      {{"t", "start"}, {"seed", 12}, {"mood", parse_record(deep(3000))}},
+      {{"t", "début"}, {"seed", 12}},
+      {{"t", 5}},
+      {{"t", nullptr}},
+      Record::object(),
+      Record::array({1, 2}),
+      parse_record(deep(5000)),
+      {{"t", "act"}, {"kind", "pass"}, {"sum", 0}},  // no match yet
+      {{"t", "emote"}, {"i", 1}},
+      {{"t", "rematch"}},
+  };
+  for (const Record& r : bad) m()._net_msg(r);
+  g->host.step(2);
+  EXPECT_EQ(m().net_ignored, int(bad.size()));
+  EXPECT_FALSE(m().net_match);
+  EXPECT_NE(m().mode, "lan");
+  EXPECT_EQ(m().game_id, gid);
+  EXPECT_TRUE(peer->open());
+  // The limits themselves are accepted.
+  m()._net_msg(start_msg((int64_t{1} << 31) - 1, "orage"));
+  g->host.step(1);
+  EXPECT_EQ(m().net_seed, (int64_t{1} << 31) - 1);
+  EXPECT_EQ(m().net_mood, "orage");
+}
+
+TEST_F(NetGameTest, MessagesInAMatchAreIgnoredOrStopItAsOutOfStep) {
+  enum Outcome { Ignored, Stops };
+  struct Case {
+    const char* what;
+    Record msg;
+    Outcome outcome;
+  };
+  const std::vector<Case> cases = {
+      {"start mid-match", start_msg(99, "nuit"), Ignored},
+      {"start mid-match, same seed", start_msg(), Ignored},
+      {"rematch to a client", {{"t", "rematch"}}, Ignored},
+      {"emote index text", {{"t", "emote"}, {"i", "1"}}, Ignored},
+      {"emote index 4", {{"t", "emote"}, {"i", 4}}, Ignored},
+      {"emote index -1", {{"t", "emote"}, {"i", -1}}, Ignored},
+      {"unknown kind of message", {{"t", "chat"}, {"text", "salut"}}, Ignored},
+      {"act kind a number", {{"t", "act"}, {"kind", 3}, {"sum", 0}}, Stops},
+      {"act kind unknown", {{"t", "act"}, {"kind", "jouer"}, {"sum", 0}}, Stops},
+      {"act without kind", {{"t", "act"}, {"idx", 0}, {"sum", 0}}, Stops},
+      {"act idx a text", {{"t", "act"}, {"kind", "play"}, {"idx", "0"}, {"sum", 0}}, Stops},
+      {"act idx a real", {{"t", "act"}, {"kind", "play"}, {"idx", 0.5}, {"sum", 0}}, Stops},
+      {"act idx huge", {{"t", "act"}, {"kind", "play"}, {"idx", int64_t{1} << 40}, {"sum", 0}}, Stops},
+      {"act target a text", {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", "col"}, {"sum", 0}}, Stops},
+      {"act target col a text",
+       {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", {{"col", "x"}}}, {"sum", 0}},
+       Stops},
+      {"act target nested deep",
+       {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", parse_record(deep(4000))}, {"sum", 0}},
+       Stops},
+      {"act sum a text", {{"t", "act"}, {"kind", "pass"}, {"sum", "abc"}}, Stops},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    client();
+    const int gid = m().game_id;
+    const int ignored = m().net_ignored;
+    m()._net_msg(c.msg);
+    g->host.step(2);
+    if (c.outcome == Ignored) {
+      EXPECT_EQ(m().net_ignored, ignored + 1);
+      EXPECT_FALSE(m().panel_shown());
+      EXPECT_EQ(m().game_id, gid);
+      EXPECT_EQ(m().net_seed, SEED);
+      EXPECT_TRUE(peer->open());
+    } else {
+      EXPECT_TRUE(desynced());
+      EXPECT_GT(m().game_id, gid);
+      EXPECT_FALSE(peer->open());
+      EXPECT_FALSE(m()._net_open());
+      EXPECT_TRUE(m().net_queue.empty());
+    }
+  }
+}
+
+TEST_F(NetGameTest, TheRemoteDriverPlaysALegalMoveAndStaysInStep) {
+  client();
+  const Move mv = legal_play();
+  ASSERT_EQ(mv.kind, Move::Kind::play);
+  m()._net_msg(act(mv));
+  ASSERT_EQ(m().net_queue.size(), 1u);
+  run_remote();
+  EXPECT_TRUE(m().net_queue.empty());
+  EXPECT_FALSE(m().panel_shown());
+  EXPECT_EQ(m()._state_sum(), hash_abs(hash32(twin.to_dict())));
+  EXPECT_TRUE(peer->open());
+}
+
+// Moves that arrive well formed but cannot be played here were played on the other machine:
+// the remote driver stops the match at once rather than wait for a next move.
+TEST_F(NetGameTest, AMoveThisMachineMustDropStopsTheMatchAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<Record(NetGameTest&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"wrong checksum",
+       [](NetGameTest& t) {
+         Record r = t.act(t.legal_play());
+         r["sum"] = r["sum"].get<int64_t>() ^ 1;
+         return r;
+       }},
+      {"index outside the hand", [](NetGameTest& t) { return t.act(Move::play(99, Target::none()), false); }},
+      {"negative index", [](NetGameTest& t) { return t.act(Move::play(-1, Target::none()), false); }},
+      {"illegal target",
+       [](NetGameTest& t) {
+         Move mv = t.legal_play();
+         mv.target = Target::room(987654);
+         return t.act(mv, false);
+       }},
+      {"unplayable card",
+       [](NetGameTest& t) {
+         const CardList& hand = t.twin.castles[0].hand;
+         for (int i = 0; i < int(hand.size()); ++i)
+           if (!t.twin.can_play(0, i)) return t.act(Move::play(i, Target::none()), false);
+         t.twin.castles[0].gold = 0;  // nothing is affordable now on the sender's side
+         t.m().state.castles[0].gold = 0;
+         for (int i = 0; i < int(hand.size()); ++i)
+           if (!t.twin.can_play(0, i)) return t.act(Move::play(i, Target::none()), false);
+         ADD_FAILURE() << "no unplayable card";
+         return Record::object();
+       }},
+      {"pass while a card is playable", [](NetGameTest& t) { return t.act(Move::pass(), false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    client();
+    ASSERT_TRUE(twin.has_play(0));
+    const int gid = m().game_id;
+    m()._net_msg(c.make(*this));
+    ASSERT_EQ(m().net_queue.size(), 1u);
+    run_remote();
+    EXPECT_TRUE(desynced());
+    EXPECT_GT(m().game_id, gid);
+    EXPECT_FALSE(peer->open());
+  }
+}
+
+TEST_F(NetGameTest, AFloodOfMovesStopsAtTheQueueBound) {
+  client();
+  const Record r = act(Move::pass(), false);
+  for (size_t i = 0; i < Main::NET_QUEUE_MAX; ++i) m()._net_msg(r);
+  EXPECT_EQ(m().net_queue.size(), Main::NET_QUEUE_MAX);
+  EXPECT_FALSE(m().panel_shown());
+  m()._net_msg(r);
+  EXPECT_TRUE(desynced());
+  EXPECT_TRUE(m().net_queue.empty());
+}
+
+TEST_F(NetGameTest, EmotesAreHeldToOneEveryTwoSecondsBothWays) {
+  client();
+  for (int i = 0; i < 50; ++i) m()._net_msg({{"t", "emote"}, {"i", i % 4}});
+  EXPECT_EQ(m().net_ignored, 49);
+  m()._emote(2);
+  m()._emote(3);
+  ASSERT_EQ(peer->sent.size(), 1u);
+  EXPECT_EQ(peer->sent[0], (Record{{"t", "emote"}, {"i", 2}}));
+  g->host.step(int(2.1 * 60));
+  m()._emote(3);
+  m()._net_msg({{"t", "emote"}, {"i", 1}});
+  EXPECT_EQ(peer->sent.size(), 2u);
+  EXPECT_EQ(m().net_ignored, 49);
+}
+
+TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {
+  client();
+  const int64_t before = m()._state_sum();
+  m()._net_send(Move::pass().to_record());
+  ASSERT_EQ(peer->sent.size(), 1u);
+  EXPECT_EQ(peer->sent[0], (Record{{"kind", "pass"}, {"t", "act"}, {"sum", before}}));
+  // One value of the state changes the checksum.
+  m().state.castles[1].gold += 1;
+  EXPECT_NE(m()._state_sum(), before);
+  m().state.castles[1].gold -= 1;
+  EXPECT_EQ(m()._state_sum(), before);
+}
+
+TEST_F(NetGameTest, APeerLostBeforeTheStartEndsTheWaitingScreen) {
+  client(false);
+  m()._lan_join("127.0.0.1");  // the connecting screen, on a real peer
+  ASSERT_EQ(m().panel_title->text, "CONNEXION");
+  auto p = std::make_unique<ScriptedPeer>(false);
+  ScriptedPeer* sp = p.get();
+  m()._net_install(std::move(p));
+  sp->on.lost();
+  EXPECT_TRUE(m().panel_shown());
+  EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
+  EXPECT_FALSE(m()._net_open());
+}
+
+TEST_F(NetGameTest, APeerLostDuringTheTransitionStartsNoMatch) {
+  client(false);
+  m().fading = true;  // a transition is running when the start arrives
+  m()._net_msg(start_msg());
+  g->host.step(5);
+  peer->on.lost();
+  m().fading = false;
+  g->host.step(60);
+  EXPECT_TRUE(m().panel_shown());
+  EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
+  EXPECT_FALSE(m()._net_open());
+}
+
+TEST_F(NetGameTest, APeerLostMidMatchPlaysTheQueuedMovesFirst) {
+  client();
+  const Move mv = legal_play();
+  m()._net_msg(act(mv));
+  peer->on.lost();
+  EXPECT_TRUE(m().net_gone);
+  EXPECT_FALSE(m().panel_shown());
+  run_remote();
+  EXPECT_EQ(m()._state_sum(), hash_abs(hash32(twin.to_dict())));
+  EXPECT_FALSE(m().panel_shown());
+  // The next wait for the other side finds nobody.
+  const int gid = m().game_id;
+  run_remote();
+  EXPECT_TRUE(m().panel_shown());
+  EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
+  EXPECT_GT(m().game_id, gid);
+  EXPECT_FALSE(m().net_gone);
+}
+
+TEST_F(NetGameTest, APeerLostWithNothingQueuedStopsTheMatch) {
+  client();
+  const int gid = m().game_id;
+  m().spawn(m()._remote_turn(0));
+  g->host.step(3);
+  peer->on.lost();
+  g->host.step(3);
+  EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
+  EXPECT_TRUE(m().panel_shown());
+  EXPECT_GT(m().game_id, gid);
+}
+
+TEST_F(NetGameTest, APeerLostAfterTheEndLeavesALogLine) {
+  client();
+  m().state.winner = 1;
+  m()._show_panel("VICTOIRE !", "Bravo.", "Revanche", [] {});
+  peer->on.lost();
+  EXPECT_EQ(m().panel_title->text, "VICTOIRE !");
+  ASSERT_FALSE(m().log_lines.empty());
+  EXPECT_EQ(m().log_lines.back(), "L'autre joueur a quitté la partie.");
+}
+
+TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
+  g = std::make_unique<Game>();
+  auto p = std::make_unique<ScriptedPeer>(true);
+  peer = p.get();
+  m()._net_install(std::move(p));
+  m().net_side = 0;
+  peer->on.connected(0);
+  ASSERT_EQ(peer->sent.size(), 1u);
+  const Record& start = peer->sent[0];
+  EXPECT_EQ(start["t"], "start");
+  const int64_t seed = start["seed"].get<int64_t>();
+  EXPECT_TRUE(seed >= 0 && seed < (int64_t{1} << 31));
+  EXPECT_NE(WorldView::find_mood(start["mood"].get<std::string>()), nullptr);
+  g->host.step(1);
+  EXPECT_EQ(m().net_seed, seed);
+  // Mid-match a request is refused.
+  m()._net_msg({{"t", "rematch"}});
+  EXPECT_FALSE(m().rematch_asked);
+  m().state.winner = 0;
+  m()._show_panel("VICTOIRE !", "Bravo.", "Revanche", [this] { m()._lan_rematch(); }, false, "Menu",
+                  [this] { m()._lan_quit(); });
+  m()._net_msg({{"t", "rematch"}});
+  m()._net_msg({{"t", "rematch"}});
+  EXPECT_TRUE(m().rematch_asked);
+  EXPECT_EQ(m().panel_body->text, "Bravo.\n\nRouge demande une revanche : touche Revanche pour la lancer.");
+  m()._lan_rematch();
+  ASSERT_EQ(peer->sent.size(), 2u);
+  EXPECT_EQ(peer->sent[1]["t"], "start");
+  EXPECT_FALSE(m().rematch_asked);
+}
+
+}  // namespace
+}  // namespace vorlanes
