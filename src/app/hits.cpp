@@ -354,7 +354,7 @@ Task<void> Main::_castle_falls(int side) {
   for (const Handle<RoomView>& h : hs) {
     if (_match_changed(tok)) co_return;
     RoomView* v = h.get();
-    if (!v || v->queued_for_free()) continue;
+    if (!v || v->queued_for_free()) co_return;  // a new match freed the views
     Vec2 c = v->center();
     fx->debris(c, Art::STONE[side][1], 18, 1.3f);
     fx->dust(at(c, 0, 8), 10);
@@ -403,7 +403,9 @@ Task<void> Main::_firework(Vec2 p, Color c, int gid) {
 Task<void> Main::_show_played(CardId cid, int side) {
   side = side == 1 ? 1 : 0;
   const CardDef& card = CardDB::card(cid);
-  if (side == 1) _msg(fmt("%s joue « %s ».", "L'ennemi", str(card.name).c_str()));
+  // Every card of the other side is named, also the host's on a network client (side 0).
+  if (!_is_human(side))
+    _msg(fmt("%s joue « %s ».", mode == "lan" ? _side_name(side).c_str() : "L'ennemi", str(card.name).c_str()));
   _sound("card");
   if (card.effect == Effect::tocsin) _sound("bell");
   if (card.effect == Effect::fetch_room) _sound("mallet");

@@ -474,5 +474,48 @@ TEST_F(MatchPlayTest, TheSabotagePromptSaysHowLongTheRulesStopTheRoom) {
   static_assert(GameState::SABOTAGE_TURNS == 3, "the prompt names three turns");
 }
 
+TEST_F(MatchPlayTest, TheBeatenCastleFallsAndOnlyTheLeftOneGetsFireworks) {
+  struct Case {
+    std::string mode;
+    int net_side, side;
+    std::string message;
+    int fireworks;
+  };
+  for (const Case& c : {Case{"libre", 0, 1, "Le trône ennemi s'effondre !", 7},
+                        Case{"libre", 0, 0, "Le trône de ton royaume s'effondre !", 0},
+                        Case{"lan", 1, 1, "Le trône de ton royaume s'effondre !", 7}}) {
+    SCOPED_TRACE(c.mode + " side " + std::to_string(c.side));
+    start();
+    m->mode = c.mode;
+    m->net_side = c.net_side;
+    m->human = c.mode == "lan" ? c.net_side : 0;
+    bool done = false;
+    m->spawn([](Main* main, int side, bool* d) -> Task<void> {
+      co_await main->_castle_falls(side);
+      *d = true;
+    }(m, c.side, &done));
+    EXPECT_EQ(m->msg_label->text, c.message);
+    for (int i = 0; i < 600 && !done; ++i) g->host.step();
+    ASSERT_TRUE(done);
+    g->host.step(180);  // the fireworks outlive the collapse
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& s) { return s.first == "firework"; }),
+              c.fireworks);
+    for (RoomView* v : m->castle_views[c.side]->views) EXPECT_FLOAT_EQ(v->modulate.a, 0.0f);
+    for (RoomView* v : m->castle_views[1 - c.side]->views) EXPECT_TRUE(v->cheer);
+    EXPECT_EQ(m->fx->flags.size(), 1u);
+  }
+}
+
+TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
+  start();
+  m->mode = "lan";
+  m->net_side = 1;
+  m->human = 1;
+  m->spawn(m->_show_played(CardId::caserne, 0));
+  EXPECT_EQ(m->msg_label->text, "Bleu joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
+  EXPECT_TRUE(played("card"));
+  g->host.step(120);
+}
+
 }  // namespace
 }  // namespace vorlanes
