@@ -85,9 +85,15 @@ class NetGameTest : public test::TempHome {
     return Move::pass();
   }
   bool desynced() { return m().panel_shown() && m().panel_title->text == "DÉSYNCHRONISATION"; }
-  void run_remote(int frames = 5) {
-    m().spawn(m()._remote_turn(0));
-    g->host.step(frames);
+  // The remote driver for side 0, to its end (the card shown, the events animated).
+  void run_remote() {
+    bool done = false;
+    m().spawn([](Main* m, bool* done) -> Task<void> {
+      co_await m->_remote_turn(0);
+      *done = true;
+    }(&m(), &done));
+    for (int i = 0; i < 60 * 60 && !done; ++i) g->host.step(1);
+    ASSERT_TRUE(done);
   }
 
   std::unique_ptr<Game> g;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/main.h"
@@ -70,11 +71,16 @@ Task<void> drive_match(Main* m, Drive* d) {
       if (side == m->net_side) {
         Move mv = AI::choose(AI::search_copy(m->state), side, d->level, &rng);
         if (check_move(m->state, side, mv) != Refusal::none) mv = Move::pass();
-        m->_net_send(mv.to_record());
-        MoveResult r = play_move(m->state, side, mv);
+        // Played as a player's press plays it: sent, then applied and shown.
+        m->human = side;
+        m->player_turn = true;
+        m->busy = false;
+        if (mv.kind == Move::Kind::play) co_await m->_play(mv.idx, mv.target);
+        else co_await m->_human_pass();
+        if (m->game_id != gid) co_return;
+        m->player_turn = false;
         ++d->local_moves;
         if (d->local_moves == d->corrupt_at) m->state.castles[side].gold += 1;
-        co_await m->_animate(std::move(r.events));
       } else {
         co_await m->_remote_turn(side);
       }
@@ -103,7 +109,7 @@ double peak_rss_mb() {
 int play_lan(const Args& a) {
   std::string bad;
   if (!check_options(a, {"--mode", "--join", "--port", "--level", "--max-frames", "--timeout-ms", "--corrupt-at",
-                         "--stall-after"},
+                         "--stall-after", "--speed"},
                      {"--host"}, bad))
     return fail("play: unknown or incomplete option " + bad);
   bool ok = true;
@@ -115,6 +121,13 @@ int play_lan(const Args& a) {
   const long long timeout_ms = opt_int(a, "--timeout-ms", 5000, ok);
   const long long corrupt_at = opt_int(a, "--corrupt-at", -1, ok);
   const long long stall_after = opt_int(a, "--stall-after", -1, ok);
+  double speed = 1.0;
+  if (has_flag(a, "--speed")) {
+    const std::string text = opt(a, "--speed", "1", ok);
+    char* end = nullptr;
+    speed = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end || !(speed >= 0.25 && speed <= 20)) return fail("play: --speed 0.25-20");
+  }
   if (!ok) return fail("play: an option lacks its value or is no integer");
   if (hosting == !address.empty()) return fail("play: --mode lan needs --host or --join ADDR");
   if (port < 1 || port > 65535 || level < 0 || level > 2 || timeout_ms < 100 || timeout_ms > 60000)
@@ -123,6 +136,7 @@ int play_lan(const Args& a) {
   Harness h;
   Main* m = h.main;
   AI::time_budget_ms = 30;
+  h.host.tree().set_time_scale(speed);
   m->net_port = static_cast<uint16_t>(port);
   m->net_options.timeout_ms = static_cast<uint32_t>(timeout_ms);
   if (hosting) m->_lan_host();
@@ -149,8 +163,8 @@ int play_lan(const Args& a) {
     const std::string& title = m->panel_title->text;
     if (m->panel_shown() && (title == "DÉSYNCHRONISATION" || title == "CONNEXION PERDUE" || title == "EN RÉSEAU"))
       break;
-    // The other machine's messages come in real time: a short rest between frames.
-    std::this_thread::sleep_for(std::chrono::microseconds(driving ? 100 : 1000));
+    // Waiting for the other machine: a short rest between frames.
+    if (!driving) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   // The last move's acknowledgement reaches the other side before the port closes.
   for (int i = 0; d.done && i < 30; ++i) {
@@ -184,6 +198,6 @@ int play_cmd(const lab::Args& a) {
 }
 LAB_COMMAND("play",
             "--mode lan (--host | --join ADDR) [--port P] [--level L] [--timeout-ms T] [--max-frames F] "
-            "[--corrupt-at K] [--stall-after K]: a network match, this side played by the computer",
+            "[--speed S] [--corrupt-at K] [--stall-after K]: a network match, this side played by the computer",
             play_cmd);
 }  // namespace
