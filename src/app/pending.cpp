@@ -114,6 +114,7 @@ void Main::_on_net_failed() {}
 void Main::_continue_game() {}
 void Main::_feats_panel() {}
 void Main::_rules_panel() {}
+void Main::_campaign_place(const std::string&) {}
 
 void Main::_resume() {
   tree()->set_paused(false);
