@@ -35,12 +35,14 @@
 namespace vorlanes {
 
 class AudioMixer;
+class CampaignMap;
 class CardView;
 class CastleView;
 class Fx;
 class HudLine;
 class Music;
 class NetPeer;
+class Portcullis;
 class Sfx;
 class TriangleView;
 class WorldView;
@@ -202,7 +204,7 @@ struct PanelWidgets {
   Label* panel_body = nullptr;
   TextureRect* panel_map = nullptr;
   TextureRect* panel_portrait = nullptr;
-  UiControl* camp_map = nullptr;  // the campaign map
+  CampaignMap* camp_map = nullptr;
   HBoxContainer* camp_row = nullptr;
   GridContainer* feats_grid = nullptr;
   GridContainer* cards_grid = nullptr;
@@ -223,7 +225,7 @@ struct PanelWidgets {
   Button* panel_button2 = nullptr;
   Button* panel_button3 = nullptr;
   Button* panel_button4 = nullptr;
-  UiControl* fader = nullptr;  // the portcullis
+  Portcullis* fader = nullptr;
   TweenRef pop_in;             // the panel box's running pop-in
 };
 
@@ -398,6 +400,7 @@ class Main : public Node2D,
   void _continue_game();
   void _feats_panel();
   void _rules_panel();
+  void _campaign_place(const std::string& loc);
 
   // Match-core helpers the network game calls (pending.cpp until the match parts land).
   void new_game();

@@ -157,6 +157,7 @@ void Main::_hint() {}
 void Main::_continue_game() {}
 void Main::_feats_panel() {}
 void Main::_rules_panel() {}
+void Main::_campaign_place(const std::string&) {}
 
 void Main::_resume() {
   tree()->set_paused(false);
