@@ -23,14 +23,54 @@ void line_px(DrawTarget& ci, Vec2 a, Vec2 b, const Color& c) {
   ci.draw_line(a, b, c);
 }
 
+// The ground picture is transparent above the terrain: only its rows from the first inked one
+// are drawn. Under a steady tint (the mood's light) a copy baked in that tint is drawn instead,
+// which gives the same pixels as the tinted texture without a multiply per pixel every frame.
+struct TintedGround {
+  Color tint;
+  TextureRef tex;
+};
+std::vector<TintedGround>& tinted_grounds() {
+  static std::vector<TintedGround> v;
+  return v;
+}
+
 }  // namespace
+
+void WorldView::draw_ground_picture(DrawTarget& ci) {
+  const int top = _ground_top;
+  const float h = Layout::H - top;
+  const Rect2 band(0, static_cast<float>(top), Layout::W, h);
+  const Color tint = ci.modulate();
+  if (tint.is_white() || ci.transform().is_rotated()) {
+    ci.draw_texture_rect_region(_ground_tex, band, band);
+    return;
+  }
+  auto& cache = tinted_grounds();
+  auto it = std::find_if(cache.begin(), cache.end(), [&](const TintedGround& g) { return g.tint == tint; });
+  if (it == cache.end()) {
+    if (cache.size() >= 8) {  // a tint that keeps changing: draw it tinted as it comes
+      ci.draw_texture_rect_region(_ground_tex, band, band);
+      return;
+    }
+    Image baked(_ground_tex->width(), _ground_tex->height());
+    DrawTarget bt(baked);
+    bt.set_base(Transform2D{}, tint);
+    bt.draw_texture(_ground_tex, {0, 0});
+    cache.push_back({tint, Texture::make(std::move(baked))});
+    it = cache.end() - 1;
+  }
+  ci.set_modulate(Color::white());
+  ci.draw_texture_rect_region(it->tex, band, band);
+  ci.set_modulate(tint);
+}
 
 void WorldView::paint_ground(DrawTarget& ci) {
   _prepare_ground();
   int mi = mood_index(mood);
   if (mi < 0) mi = 0;
   const std::string_view m = MOODS[mi].id;
-  ci.draw_texture(_ground_tex, {0, 0});
+  draw_ground_picture(ci);
   if (m == "brume") _draw_fog(ci, 2, 226, 2);
   paint_sheep(ci);
   if (camp) paint_camp(ci);

@@ -105,7 +105,16 @@ void WorldView::_prepare(int mi) {
 }
 
 void WorldView::_prepare_ground() {
-  if (!_ground_tex) _ground_tex = Texture::make(_make_ground());
+  if (_ground_tex) return;
+  Image img = _make_ground();
+  _ground_top = img.height();
+  for (int y = 0; y < img.height() && _ground_top == img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.get(x, y).a) {
+        _ground_top = y;
+        break;
+      }
+  _ground_tex = Texture::make(std::move(img));
 }
 
 void WorldView::_prepare_fog() {

@@ -88,6 +88,7 @@ class WorldView : public Node2D {
   static inline std::array<TextureRef, MOOD_COUNT> _skies{};
   static inline std::array<std::array<TextureRef, 3>, MOOD_COUNT> _clouds{};
   static inline TextureRef _ground_tex;
+  static inline int _ground_top = 0;  // the ground picture's first row with a visible pixel
   static inline std::array<TextureRef, 3> _fog{};
   static inline std::array<std::optional<float>, MOOD_COUNT> _fall_top{};
   static inline std::array<std::optional<VillagePoints>, MOOD_COUNT> _village_at{};
@@ -127,6 +128,7 @@ class WorldView : public Node2D {
   void paint_flyers(DrawTarget& ci, int mi);
   // ground.cpp
   void paint_ground(DrawTarget& ci);
+  void draw_ground_picture(DrawTarget& ci);
   void paint_sheep(DrawTarget& ci);
   void paint_cart(DrawTarget& ci);
   void paint_camp(DrawTarget& ci);
