@@ -416,7 +416,6 @@ class Main : public Node2D,
   void _lan_quit();
   std::string _rematch_line() const;
   void _refresh_hud();
-  void _dust(Vec2 point, int n);
   void _cancel_selection();
   void _hide_speech();
   void _apply_speed();

@@ -12,7 +12,6 @@
 namespace vorlanes {
 
 void Main::_refresh_hud() {}
-void Main::_dust(Vec2, int) {}
 void Main::_draw_overlay(DrawTarget&) {}
 void Main::_panel_card_tip() {}
 
