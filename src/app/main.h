@@ -98,7 +98,7 @@ struct ModeContext {
   Foe siege_foe = Record::object();
   Record daily_run = Record::object();
   int puzzle_i = 0;
-  Record puzzle_spec = Record::object();
+  PuzzleSpec puzzle_spec;
   int64_t puzzle_seed = 4242;
   int puzzle_turns_left = 0;
   int net_side = 0;
@@ -244,6 +244,13 @@ struct MenuWidgets {
   std::map<std::string, Button*> menu_tiles;
   std::map<std::string, Button*> menu_options;
   HSlider* menu_volume = nullptr;
+  // Each mode tile's icon, title and description.
+  struct TileParts {
+    TextureRect* icon = nullptr;
+    Label* title = nullptr;
+    Label* desc = nullptr;
+  };
+  std::map<Button*, TileParts> tile_parts_;
 };
 
 class Main : public Node2D,
@@ -349,6 +356,47 @@ class Main : public Node2D,
   void _refresh_options();
   void _menu_focusable(UiControl* c);
 
+  // ---- menu screens: tiles, options, logo (menu.cpp) ----
+  void _add_menu_screen(const std::string& key, VBoxContainer* column, float y);
+  Button* _back_button(Node* parent);
+  Button* _mode_tile(Node* parent, const std::string& title, Action action);
+  void _set_tile(Button* tile, const std::string& icon, const std::string& description, bool enabled = true);
+  void _animate_logo();  // the home logo's shine and sway, every frame
+
+  // ---- quick duel, saved game, puzzle and LAN panels (duel_panels.cpp) ----
+  void _quick_panel();
+  void _menu_solo();
+  void _save_game(int side);
+  void _clear_save();
+  bool _has_save() const;
+  std::string _save_summary() const;
+  int _solved_count() const;
+  int _first_unsolved() const;
+  void _puzzle_panel(int i);
+  void _random_puzzle_panel();
+  void _start_puzzle();
+  void _lan_panel();
+  static std::vector<std::string> _local_ips(std::vector<std::string> addresses);
+  static std::vector<std::string> _local_ips();
+  static int _ip_rank(const std::string& address);
+  std::function<std::vector<std::string>()> machine_addresses;  // the machine's IPv4 addresses
+
+  // ---- end of a match: medals, chart, end panel, records (end_of_match.cpp) ----
+  void _end_panel();
+  void _note_hp();
+  bool _chart_cells() const;
+  std::pair<std::vector<std::vector<int>>, int> _chart_data() const;
+  void _show_chart();
+  void _reveal_chart(double dt);  // the chart uncovered from left to right in 1 s
+  std::string _peak_text() const;
+  static std::string _best_weapon(const CastleStats& stats);
+  std::string _weapon_line(const CastleStats& mine, const CastleStats& theirs) const;
+  static std::string _passes_text(const CastleStats& me, const CastleStats& op);
+  std::vector<std::string> _new_feats(bool won);
+  void _show_medals(const std::vector<std::string>& names);
+  std::string _stats_text(int shown_turn) const;
+  void _record_result(bool won, int shown_turn);
+
   // ---- the other parts of the controller that the shell calls (pending.cpp) ----
   void _dust(Vec2 point, int n);
   // The match core's helpers that the animation, HUD and hand call (pending.cpp until the
@@ -379,6 +427,23 @@ class Main : public Node2D,
   // Room id to the forecast damage of the other side's next turn on it.
   std::map<int, int> _threats(int side);
   void _pad_highlight();
+  // Mode starts, the match core and the campaign screens.
+  void new_game();
+  void _fade_to(Action then);
+  void _start_free();
+  void _start_daily();
+  void _start_siege();
+  void _start_duo();
+  void _begin_wave();
+  void _campaign_map();
+  void _campaign_after_win();
+  void _campaign_retry();
+  std::string _campaign_gains(const QuestResult& r) const;
+  std::string _today() const;
+  int _daily_foe() const;
+  Foe _siege_foe_for(int64_t wave) const;
+  int _ai_level(int side) const;
+  std::string _end_sentence(int shown_turn) const;
   void _hide_speech();
   void _apply_speed();
   void _resume();
@@ -401,12 +466,6 @@ class Main : public Node2D,
   void _feats_panel();
   void _rules_panel();
   void _campaign_place(const std::string& loc);
-
-  // Match-core helpers the network game calls (pending.cpp until the match parts land).
-  void new_game();
-  void _fade_to(Action then);
-  void _lan_panel();
-  static std::vector<std::string> _local_ips();
 
   // ---- the network game (net_game.cpp) ----
   // Received "act" messages waiting in `net_queue` beyond this mean a peer that floods:
@@ -491,9 +550,7 @@ class Main : public Node2D,
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
   static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
 
-  // ---- saved game (saved_game.cpp) ----
-  void _save_game(int side);
-  void _clear_save();
+  // ---- saved game (saved_game.cpp; written and cleared by the shell's saved game) ----
   std::string _save_path() const;
 
   void process(double dt) override;

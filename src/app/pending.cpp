@@ -9,6 +9,7 @@
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
+#include "platform/date.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -59,8 +60,6 @@ bool Main::_is_human(int side) const {
   return side == 0 || mode == "duo";
 }
 
-Foe Main::_foe() const { return Record::object(); }
-
 std::string Main::_hud_name(const std::string& full) { return full; }
 
 std::map<int, int> Main::_threats(int) { return {}; }
@@ -71,6 +70,8 @@ void Main::_panel_card_tip() {}
 void Main::process(double dt) {
   time += dt;
   _net_poll();
+  _animate_logo();
+  _reveal_chart(dt);
   _update_tooltip();
 }
 
@@ -128,11 +129,6 @@ void Main::_refresh_shake_button() {
   btn_shake->text = shake_on ? "Secousses : oui" : "Secousses : non";
 }
 
-void Main::_refresh_sky_button() {
-  const Mood* m = WorldView::find_mood(quick_mood);
-  btn_sky->text = "Ciel : " + (m ? std::string(m->label) : std::string("celui du seigneur"));
-}
-
 void Main::_refresh_level_buttons() {
   for (int i = 0; i < 3; ++i) level_buttons[i]->set_pressed_no_signal(i == level);
   btn_power->text = my_power < 0 ? "Ton pouvoir : aucun" : "Ton pouvoir : " + std::string(MY_POWERS[my_power].name);
@@ -154,8 +150,6 @@ void Main::_on_my_power() {
 
 void Main::_on_free_foe() {}
 void Main::_hint() {}
-void Main::_continue_game() {}
-void Main::_feats_panel() {}
 void Main::_rules_panel() {}
 void Main::_campaign_place(const std::string&) {}
 
@@ -178,9 +172,10 @@ void Main::_pause() {
   volume_row->visible = true;
 }
 
-// ---- the match core, the hand and the network screen, as far as the network game calls them ----
+// ---- mode starts, the match core and the campaign screens ----
 
 void Main::new_game() {
+  _resume_data = Record::object();
   menu_root->visible = false;
   panel_root->visible = false;
   ++game_id;
@@ -199,11 +194,30 @@ void Main::_fade_to(Action then) {
   if (fading) return;
   if (then) then();
 }
-void Main::_lan_panel() {
-  _net_close();
-  _show_panel("EN RÉSEAU", "", "Héberger", [this] { _lan_host(); }, false, "Retour", [this] { _title_panel(); });
-  lan_row->visible = true;
+void Main::_start_free() {
+  if (fading) return;
+  mode = "libre";
+  _fade_to([this] { new_game(); });
 }
-std::vector<std::string> Main::_local_ips() { return local_ipv4_addresses(); }
+void Main::_start_daily() {}
+void Main::_start_siege() {}
+void Main::_start_duo() {}
+void Main::_begin_wave() {}
+void Main::_campaign_map() {}
+void Main::_campaign_after_win() {}
+void Main::_campaign_retry() {}
+std::string Main::_campaign_gains(const QuestResult&) const { return ""; }
+std::string Main::_today() const { return local_date(); }
+int Main::_daily_foe() const { return 0; }
+Foe Main::_foe() const {
+  if (mode == "libre" && free_foe >= 0 && free_foe < Campaign::count()) return Campaign::FOES[free_foe];
+  if (mode == "siege") return siege_foe;
+  if (mode == "conquete") return camp_foe;
+  if (mode == "defi") return Campaign::FOES[_daily_foe()];
+  return Record::object();
+}
+Foe Main::_siege_foe_for(int64_t wave) const { return Campaign::siege_foe(siege_seed, wave); }
+int Main::_ai_level(int) const { return level; }
+std::string Main::_end_sentence(int) const { return ""; }
 
 }  // namespace vorlanes
