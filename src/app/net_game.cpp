@@ -229,26 +229,21 @@ void Main::_lan_begin(int64_t seed, std::string mood) {
   net_queue.clear();
   net_match = true;
   net_begin_gid = game_id;
-  const int gid = game_id;
-  auto begin = [this, gid] {
-    // The peer may have left while the portcullis came down: no match then, which would
-    // wait for ever for the other side.
-    if (game_id != gid) return;
-    if (!_net_open()) {
-      _net_lost_panel();
-      return;
-    }
+  auto begin = [this] {
+    // The peer may have left while the portcullis came down: its screen is up then, and no
+    // match starts that would wait for ever for the other side.
+    if (!net_match || !_net_open()) return;
     new_game();
   };
   if (!fading) {
     _fade_to(begin);
     return;
   }
-  spawn([](Main* self, int gid, std::function<void()> then) -> Task<void> {
+  spawn([](Main* self, std::function<void()> then) -> Task<void> {
     co_await wait_seconds(0.5);
-    if (self->game_id != gid) co_return;
-    self->_fade_to(std::move(then));
-  }(this, gid, begin));
+    while (self->fading) co_await next_frame();
+    if (self->net_match && self->_net_open()) self->_fade_to(std::move(then));
+  }(this, begin));
 }
 
 // ---- the one message ----
@@ -277,7 +272,9 @@ void Main::_net_msg(const Record& m) {
   }
 
   if (t == "act") {
-    const bool playing = mode == "lan" && net_match && state.winner < 0;
+    // Also while this machine's start of the match is still under way: the other one may
+    // already have begun.
+    const bool playing = mode == "lan" && net_match && (state.winner < 0 || game_id == net_begin_gid);
     if (!playing) {
       ++net_ignored;
       return;

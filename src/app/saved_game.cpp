@@ -6,5 +6,4 @@ namespace vorlanes {
 
 std::string Main::_save_path() const { return files::data_path(SAVE_GAME_FILE); }
 
-
 }  // namespace vorlanes
