@@ -74,6 +74,7 @@ void Main::process(double dt) {
 }
 
 bool Main::unhandled_input(const InputEvent& e) {
+  if (_battlefield_press(e)) return true;
   if (!e.is_key_press(key::Escape) || e.repeat) return false;
   if (menu_root->visible && !panel_shown() && menu_screen != "home") {
     _menu_show("home");

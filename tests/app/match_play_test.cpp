@@ -517,5 +517,33 @@ TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
   g->host.step(120);
 }
 
+TEST_F(MatchPlayTest, ThePointerPicksACardThenAColumnOfTheCastle) {
+  start();
+  Castle& me = m->state.castles[0];
+  me.gold = 60;
+  me.hand[0] = CardId::caserne;
+  m->_rebuild_hand();
+  int done = 0;
+  m->player_done.connect([&] { ++done; });
+  CardView* cv = card_at(0);
+  g->host.click(cv->position + Vec2{36, 60});
+  g->host.step();
+  ASSERT_EQ(m->selected, 0);
+  // A click beside every target cancels; one on a column's cells plays there.
+  g->host.click({320, 120});
+  g->host.step();
+  EXPECT_EQ(m->selected, -1);
+  g->host.click(card_at(0)->position + Vec2{36, 60});
+  g->host.step();
+  ASSERT_EQ(m->selected, 0);
+  const int col = m->targets[0].value;
+  Rect2 cell = Layout::cell_rect(0, col, 0);
+  const size_t before = me.cols[col].size();
+  g->host.click({cell.x + cell.w / 2, 150});
+  for (int i = 0; i < 1200 && done == 0; ++i) g->host.step();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(m->state.castles[0].cols[col].size(), before + 1);
+}
+
 }  // namespace
 }  // namespace vorlanes
