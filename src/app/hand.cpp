@@ -315,7 +315,6 @@ Task<void> Main::_human_pass() {
   busy = true;
   _cancel_selection();
   const Move m = Move::pass();
-  _save_game(me);
   _net_send(m.to_record());
   _log(_pass_line(me), me);
   MoveResult r = play_move(state, me, m);
@@ -343,7 +342,6 @@ Task<void> Main::_play(int idx, Target target) {
   targets.clear();
   kb_target = -1;
   const CardId cid = state.castles[me].hand[idx];
-  _save_game(me);
   _net_send(m.to_record());  // before anything changes: its checksum covers the state before
   _msg(fmt("Tu joues « %s ».", card_name(cid).c_str()));
   _sound("card");
