@@ -6,6 +6,7 @@
 #include "art/art.h"
 #include "art/ui_font.h"
 #include "audio/sfx.h"
+#include "views/hud_line.h"
 #include "opponent/ai.h"
 
 namespace vorlanes {
@@ -174,7 +175,7 @@ void Main::_build_ui() {
     auto* plate = add_to<PanelContainer>(root);
     plate->add_style_override("panel", _side_box(side));
     plate->mouse_filter = MouseFilter::Pass;
-    auto* line = add_to<PlainControl>(plate);
+    auto* line = add_to<HudLine>(plate);
     line->mouse_filter = MouseFilter::Ignore;
     side_title[side] = plate;
     side_info[side] = line;
@@ -220,7 +221,7 @@ void Main::_build_ui() {
     btn_log->focus_mode = FocusMode::None;
     btn_log->custom_minimum_size = {0, 19};
     _compact(btn_log);
-    deck_label = add_to<PlainControl>(row);
+    deck_label = add_to<HudLine>(row);
     deck_label->mouse_filter = MouseFilter::Ignore;
     deck_label->size_flags_v = size_flags::ShrinkCenter;
     log_label = add_to<RichLabel>(col);

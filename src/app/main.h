@@ -25,6 +25,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/rich_label.h"
 #include "platform/ui/slider.h"
+#include "platform/task.h"
 #include "platform/ui/texture_rect.h"
 #include "rules/game_state.h"
 #include "rules/target.h"
@@ -35,6 +36,7 @@ class AudioMixer;
 class CardView;
 class CastleView;
 class Fx;
+class HudLine;
 class Music;
 class NetPeer;
 class Sfx;
@@ -74,7 +76,7 @@ struct MatchCore {
   bool kb_steer = false;
   bool hint_pick = false;
   bool hinting = false;
-  int hand_kept = 0;
+  std::array<int, 2> hand_kept{};  // per side: each player of a shared screen keeps their own
   int pad_card = 0;
   bool pad_used = false;
 };
@@ -154,7 +156,7 @@ struct WorldWidgets {
 // The battle HUD, the actions menu and the transient overlays.
 struct HudWidgets {
   std::array<PanelContainer*, 2> side_title{};
-  std::array<UiControl*, 2> side_info{};  // the HUD lines inside the plates
+  std::array<HudLine*, 2> side_info{};  // the HUD lines inside the plates
   Label* turn_label = nullptr;
   Panel* turn_ribbon = nullptr;
   Button* btn_pause = nullptr;
@@ -163,7 +165,7 @@ struct HudWidgets {
   ColorRect* msg_bg = nullptr;
   PanelContainer* info_panel = nullptr;
   Button* btn_log = nullptr;
-  UiControl* deck_label = nullptr;  // a HUD line
+  HudLine* deck_label = nullptr;
   RichLabel* log_label = nullptr;
   UiControl* hand_root = nullptr;
   std::vector<CardView*> card_views;
@@ -406,17 +408,43 @@ class Main : public Node2D,
   std::string _campaign_gains(const QuestResult& r) const;
   std::string _today() const;
   int _daily_foe() const;
-  Foe _foe() const;
   Foe _siege_foe_for(int64_t wave) const;
   int _ai_level(int side) const;
   std::string _end_sentence(int shown_turn) const;
-  void _msg(const std::string& text);
   void _lan_host();
   void _lan_rematch();
   void _lan_quit();
   std::string _rematch_line() const;
-  void _refresh_hud();
-  void _cancel_selection();
+  void _dust(Vec2 point, int n);
+  // The match core's helpers that the animation, HUD and hand call (pending.cpp until the
+  // core lands): the state's serial tells a sequence whether its state was replaced.
+  static constexpr std::string_view HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
+  uint64_t state_serial = 0;
+  struct MatchToken {
+    int game_id = 0;
+    uint64_t serial = 0;
+  };
+  MatchToken _token() const { return {game_id, state_serial}; }
+  bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }
+  bool _match_changed(const MatchToken& t) const { return t.game_id != game_id; }
+  Task<void> _wait(double s);
+  void _msg(const std::string& text);
+  void _log(const std::string& s, int side = -1);
+  void _log_card(CardId cid, const Events& ev, int side);
+  Task<void> _banner(std::string text, int side = 0, std::string icon = "", bool ash = false);
+  void _say(const std::string& line, int side = 1);
+  Vec2 _room_center(int side, int id) const;
+  Vec2 _throne_center(int side) const;
+  void _shake(double amount);
+  void _buzz(int ms);
+  bool _is_human(int side) const;
+  static std::string _side_name(int side) { return side == 0 ? "Bleu" : "Rouge"; }
+  Foe _foe() const;
+  static std::string _hud_name(const std::string& full);
+  // Room id to the forecast damage of the other side's next turn on it.
+  std::map<int, int> _threats(int side);
+  void _pad_highlight();
+  void _net_send(const Record& move);
   void _hide_speech();
   void _apply_speed();
   void _resume();
@@ -444,6 +472,56 @@ class Main : public Node2D,
   void _continue_game();
   void _feats_panel();
   void _rules_panel();
+
+  // ---- event animation (animate.cpp) ----
+  // Shows the rules' events in order, then brings both castles and the HUD in line with the
+  // state once. Returns at once, leaving the views as they are, when the state is replaced.
+  Task<void> _animate(Events evs);
+  Task<void> _present(GameEvent ev);
+  void _anim_gold(GameEvent ev);
+  Task<void> _anim_steal(GameEvent ev);
+  Task<void> _anim_build(GameEvent ev);
+  Task<void> _anim_people(GameEvent ev);
+  Task<void> _anim_heal(GameEvent ev);
+  Vec2 _gold_counter_pos(int side) const;
+  Task<void> _celebrate_alliances(int side, int id);
+  // Every sound of a match; `sound_trace`, when set, records each (tests).
+  void _sound(const std::string& name, double pitch = 1.0);
+  std::vector<std::pair<std::string, double>>* sound_trace = nullptr;
+
+  // ---- hits, destruction and falls (hits.cpp) ----
+  Task<void> _anim_hit(GameEvent ev);
+  Task<void> _king_flees(int side);
+  Task<void> _castle_falls(int side);
+  Task<void> _fireworks(int over_side);
+  Task<void> _firework(Vec2 p, Color c, int gid);
+  Task<void> _show_played(CardId cid, int side);
+
+  // ---- HUD refresh (hud.cpp) ----
+  void _refresh_hud();
+  bool power_hot = false, my_power_hot = false;  // a power is due at the next turn: its label pulses
+
+  // ---- hand, selection, targeting and play (hand.cpp) ----
+  void _rebuild_hand(int fresh_from = -1);
+  static Vec2 _deck_pos() { return {-36, 292}; }
+  void _refresh_playable();
+  // The selected card as the rules would play it now; null when nothing is selected.
+  const CardDef* _selected_card() const;
+  int _target_side() const;
+  void _on_card_clicked(CardView* cv, MouseButton button);
+  void _select_card(int idx);
+  void _cancel_selection();
+  bool _stopped(int side) const;
+  std::string _pass_line(int side) const;
+  Task<void> _human_pass();
+  Task<void> _play(int idx, Target target);
+  Vec2 _target_point(CardId cid, Target target) const;
+  Task<void> _fly_to_target(CardId cid, Vec2 from, Vec2 to);
+  // The prompt that asks for a target of the card, and the refusal of a card without one.
+  static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
+  static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
+
+  std::string _save_path() const { return game_save; }  // the saved game's file
 
   void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;

@@ -7,11 +7,61 @@
 #include "campaign/campaign.h"
 #include "views/card_view.h"
 #include "platform/date.h"
+#include "views/castle_view.h"
+#include "views/layout.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
 
-void Main::_refresh_hud() {}
+void Main::_dust(Vec2, int) {}
+
+Task<void> Main::_wait(double s) { co_await wait_seconds(s); }
+
+void Main::_log(const std::string& s, int) {
+  log_lines.push_back(s);
+  log_history.push_back(s);
+}
+
+void Main::_log_card(CardId cid, const Events&, int side) { _log(std::string(CardDB::card(cid).name), side); }
+
+Task<void> Main::_banner(std::string, int, std::string, bool) { co_await _wait(0.45); }
+
+void Main::_say(const std::string&, int) {}
+
+Vec2 Main::_room_center(int side, int id) const {
+  side = side == 1 ? 1 : 0;
+  if (castle_views[side] && castle_views[side]->view_of(id)) return castle_views[side]->center_of(id);
+  Rect2 r = Layout::castle_rect(side);
+  Pos p = state.locate(side, id);
+  if (p.col >= 0) r = Layout::cell_rect(side, p.col, p.row);
+  return r.pos() + r.size() / 2;
+}
+
+Vec2 Main::_throne_center(int side) const {
+  const Room* t = state.throne(side == 1 ? 1 : 0);
+  if (t) return _room_center(side, t->id);
+  Rect2 r = Layout::castle_rect(side == 1 ? 1 : 0);
+  return r.pos() + r.size() / 2;
+}
+
+void Main::_shake(double amount) {
+  if (shake_on) shake_amt = std::max(shake_amt, amount);
+}
+
+void Main::_buzz(int ms) {
+  if (shake_on && svc.host.is_mobile()) svc.host.vibrate_handheld(ms);
+}
+
+bool Main::_is_human(int side) const {
+  if (mode == "lan") return side == net_side;
+  return side == 0 || mode == "duo";
+}
+
+std::string Main::_hud_name(const std::string& full) { return full; }
+
+std::map<int, int> Main::_threats(int) { return {}; }
+void Main::_pad_highlight() {}
+void Main::_net_send(const Record&) {}
 void Main::_draw_overlay(DrawTarget&) {}
 void Main::_panel_card_tip() {}
 
@@ -38,12 +88,6 @@ void Main::_tip_set(const std::string& text) {
   tooltip->reset_size();
 }
 
-void Main::_cancel_selection() {
-  selected = -1;
-  targets.clear();
-  kb_target = -1;
-  hint_pick = false;
-}
 
 void Main::_hide_speech() { speech->visible = false; }
 
