@@ -95,7 +95,7 @@ void Main::_build_world() {
     CastleView* cv = stage->add<CastleView>();
     cv->setup(side);
     cv->landed.connect(life(), [this](Vec2 point) {
-      _dust(point, 8);
+      fx->dust(point, 8);
       svc.sfx.play("build", 0.8);
     });
     castle_views[side] = cv;

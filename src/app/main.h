@@ -94,7 +94,7 @@ struct ModeContext {
   Foe siege_foe = Record::object();
   Record daily_run = Record::object();
   int puzzle_i = 0;
-  Record puzzle_spec = Record::object();
+  PuzzleSpec puzzle_spec;
   int64_t puzzle_seed = 4242;
   int puzzle_turns_left = 0;
   int net_side = 0;
@@ -240,6 +240,13 @@ struct MenuWidgets {
   std::map<std::string, Button*> menu_tiles;
   std::map<std::string, Button*> menu_options;
   HSlider* menu_volume = nullptr;
+  // Each mode tile's icon, title and description.
+  struct TileParts {
+    TextureRect* icon = nullptr;
+    Label* title = nullptr;
+    Label* desc = nullptr;
+  };
+  std::map<Button*, TileParts> tile_parts_;
 };
 
 class Main : public Node2D,
@@ -345,7 +352,69 @@ class Main : public Node2D,
   void _refresh_options();
   void _menu_focusable(UiControl* c);
 
+  // ---- menu screens: tiles, options, logo (menu.cpp) ----
+  void _add_menu_screen(const std::string& key, VBoxContainer* column, float y);
+  Button* _back_button(Node* parent);
+  Button* _mode_tile(Node* parent, const std::string& title, Action action);
+  void _set_tile(Button* tile, const std::string& icon, const std::string& description, bool enabled = true);
+  void _animate_logo();  // the home logo's shine and sway, every frame
+
+  // ---- quick duel, saved game, puzzle and LAN panels (duel_panels.cpp) ----
+  void _quick_panel();
+  void _menu_solo();
+  void _save_game(int side);
+  void _clear_save();
+  bool _has_save() const;
+  std::string _save_summary() const;
+  int _solved_count() const;
+  int _first_unsolved() const;
+  void _puzzle_panel(int i);
+  void _random_puzzle_panel();
+  void _start_puzzle();
+  void _lan_panel();
+  static std::vector<std::string> _local_ips(std::vector<std::string> addresses);
+  static std::vector<std::string> _local_ips();
+  static int _ip_rank(const std::string& address);
+  std::function<std::vector<std::string>()> machine_addresses;  // the machine's IPv4 addresses
+
+  // ---- end of a match: medals, chart, end panel, records (end_of_match.cpp) ----
+  void _end_panel();
+  void _note_hp();
+  bool _chart_cells() const;
+  std::pair<std::vector<std::vector<int>>, int> _chart_data() const;
+  void _show_chart();
+  void _reveal_chart(double dt);  // the chart uncovered from left to right in 1 s
+  std::string _peak_text() const;
+  static std::string _best_weapon(const CastleStats& stats);
+  std::string _weapon_line(const CastleStats& mine, const CastleStats& theirs) const;
+  static std::string _passes_text(const CastleStats& me, const CastleStats& op);
+  std::vector<std::string> _new_feats(bool won);
+  void _show_medals(const std::vector<std::string>& names);
+  std::string _stats_text(int shown_turn) const;
+  void _record_result(bool won, int shown_turn);
+
   // ---- the other parts of the controller that the shell calls (pending.cpp) ----
+  // Mode starts, the match core, the campaign screens and the network game.
+  void new_game();
+  void _fade_to(Action then);
+  void _start_free();
+  void _start_daily();
+  void _start_siege();
+  void _start_duo();
+  void _begin_wave();
+  void _campaign_map();
+  void _campaign_after_win();
+  void _campaign_retry();
+  std::string _campaign_gains(const QuestResult& r) const;
+  std::string _today() const;
+  int _daily_foe() const;
+  Foe _siege_foe_for(int64_t wave) const;
+  int _ai_level(int side) const;
+  std::string _end_sentence(int shown_turn) const;
+  void _lan_host();
+  void _lan_rematch();
+  void _lan_quit();
+  std::string _rematch_line() const;
   void _dust(Vec2 point, int n);
   // The match core's helpers that the animation, HUD and hand call (pending.cpp until the
   // core lands): the state's serial tells a sequence whether its state was replaced.
@@ -456,10 +525,7 @@ class Main : public Node2D,
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
   static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
 
-  // ---- saved game (saved_game.cpp) ----
-  void _save_game(int side);
-  void _clear_save();
-  std::string _save_path() const;
+  std::string _save_path() const { return game_save; }  // the saved game's file
 
   void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;

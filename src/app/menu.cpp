@@ -1,9 +1,13 @@
-// The menu layer: the logo over the dimmed battlefield and the home screen's column; the other
-// screens are columns that lead back home.
+// The menu layer: the animated logo over the dimmed battlefield and the four screens (home, one
+// player, multiplayer, options), each a column that the mouse, the keys and the gamepad use.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/main.h"
 #include "art/art.h"
+#include "campaign/campaign.h"
+#include "campaign/campaign_data.h"
 #include "platform/date.h"
 #include "platform/ui/gui.h"
 
@@ -53,15 +57,16 @@ void Main::_build_menu(UiControl* root) {
     menu_version->position = {std::floor(640 - 4 - menu_version->size().x), 360 - 2 - menu_version->size().y};
   }
 
-  auto screen = [&](const std::string& key, float y, int gap) {
-    auto* col = add_to<VBoxContainer>(menu_root);
+  auto column = [&](int gap) {
+    auto col = std::make_unique<VBoxContainer>();
     col->separation = gap;
-    col->visible = false;
-    menu_screens[key] = col;
-    menu_screen_y[key] = y;
     return col;
   };
-  VBoxContainer* home = screen("home", 64, 4);
+
+  // ---- home ----
+  auto home_col = column(4);
+  VBoxContainer* home = home_col.get();
+  _add_menu_screen("home", home_col.release(), 64);
   menu_tag = add_to<Label>(home);
   menu_tag->text = std::string(TAGLINE);
   menu_tag->align = HAlign::Center;
@@ -96,33 +101,245 @@ void Main::_build_menu(UiControl* root) {
     menu_buttons[e.text] = b;
   }
   menu_buttons["Continuer"]->visible = false;
-  for (auto [key, y] : {std::pair<const char*, float>{"solo", 62}, {"multi", 62}, {"options", 70}}) {
-    VBoxContainer* col = screen(key, y, 8);
-    auto* back = add_to<Button>(col);
-    back->text = "Retour";
-    back->font_size = 22;
-    back->custom_minimum_size = {120, 26};
-    back->size_flags_h = size_flags::ShrinkCenter;
-    _menu_focusable(back);
-    back->pressed.connect(life(), [this] {
-      _play("click");
-      _menu_show("home");
+
+  // ---- one player ----
+  auto solo_col = column(8);
+  VBoxContainer* solo = solo_col.get();
+  _add_menu_screen("solo", solo_col.release(), 62);
+  {
+    auto* grid = add_to<GridContainer>(solo);
+    grid->columns = 2;
+    grid->h_separation = grid->v_separation = 8;
+    menu_tiles["campagne"] = _mode_tile(grid, "Campagne", [this] { _campaign_map(); });
+    menu_tiles["rapide"] = _mode_tile(grid, "Partie rapide", [this] { _quick_panel(); });
+    menu_tiles["defi"] = _mode_tile(grid, "Défi du jour", [this] { _start_daily(); });
+    menu_tiles["siege"] = _mode_tile(grid, "Siège sans fin", [this] { _start_siege(); });
+    menu_tiles["enigmes"] = _mode_tile(grid, "Énigmes", [this] { _puzzle_panel(_first_unsolved()); });
+    menu_tiles["hasard"] = _mode_tile(grid, "Énigme au hasard", [this] { _random_puzzle_panel(); });
+    _back_button(solo);
+  }
+
+  // ---- multiplayer ----
+  auto multi_col = column(8);
+  VBoxContainer* multi = multi_col.get();
+  _add_menu_screen("multi", multi_col.release(), 62);
+  {
+    auto* grid = add_to<GridContainer>(multi);
+    grid->columns = 2;
+    grid->h_separation = grid->v_separation = 8;
+    menu_tiles["deux"] = _mode_tile(grid, "Deux joueurs", [this] { _start_duo(); });
+    menu_tiles["en_ligne"] = _mode_tile(grid, "En réseau", [this] { _lan_panel(); });
+    _back_button(multi);
+  }
+
+  // ---- options ----
+  auto opt_col = column(5);
+  VBoxContainer* opts = opt_col.get();
+  _add_menu_screen("options", opt_col.release(), 70);
+  {
+    auto* row = add_to<HBoxContainer>(opts);
+    row->separation = 8;
+    row->alignment = BoxAlign::Center;
+    row->size_flags_h = size_flags::ShrinkCenter;
+    auto* vol = static_cast<Label*>(row->add_child(_label("Volume", 11, {0, 0}, 0)));
+    vol->size_flags_v = size_flags::ShrinkCenter;
+    menu_volume = add_to<HSlider>(row);
+    menu_volume->set_range(0, 1, 0.05);
+    menu_volume->custom_minimum_size = {150, 14};
+    menu_volume->size_flags_v = size_flags::ShrinkCenter;
+    _menu_focusable(menu_volume);
+    menu_volume->set_value_no_signal(volume);
+    menu_volume->value_changed.connect(life(), [this](double v) {
+      _on_volume(v);
+      if (volume_slider) volume_slider->set_value_no_signal(v);
     });
+    struct Opt {
+      const char* key;
+      Action press;
+    };
+    const Opt opt_entries[] = {
+        {"son", [this] { _on_sound(); }},
+        {"vitesse", [this] { _on_speed(); }},
+        {"secousses",
+         [this] {
+           shake_on = !shake_on;
+           _refresh_shake_button();
+           _save_settings();
+         }},
+        {"plein_ecran", [this] { _toggle_fullscreen(); }},
+    };
+    for (const Opt& o : opt_entries) {
+      auto* b = add_to<Button>(opts);
+      b->custom_minimum_size = {200, 22};
+      _menu_focusable(b);
+      b->pressed.connect(life(), [this, press = o.press] {
+        press();
+        _play("click");
+        _refresh_options();
+      });
+      menu_options[o.key] = b;
+    }
+    menu_options["plein_ecran"]->visible = !svc.host.is_mobile();
+    _back_button(opts);
   }
 }
 
+void Main::_add_menu_screen(const std::string& key, VBoxContainer* column, float y) {
+  column->visible = false;
+  menu_root->add_child(std::unique_ptr<VBoxContainer>(column));
+  menu_screens[key] = column;
+  menu_screen_y[key] = y;
+}
+
+Button* Main::_back_button(Node* parent) {
+  auto* back = add_to<Button>(parent);
+  back->text = "Retour";
+  back->font_size = 22;
+  back->custom_minimum_size = {120, 26};
+  back->size_flags_h = size_flags::ShrinkCenter;
+  _menu_focusable(back);
+  back->pressed.connect(life(), [this] {
+    _play("click");
+    _menu_show("home");
+  });
+  return back;
+}
+
+Button* Main::_mode_tile(Node* parent, const std::string& title, Action action) {
+  auto* tile = add_to<Button>(parent);
+  tile->custom_minimum_size = {226, 70};
+  _menu_focusable(tile);
+  auto* row = add_to<HBoxContainer>(tile);
+  row->position = {7, 6};
+  row->set_size({212, 58});
+  row->separation = 6;
+  row->mouse_filter = MouseFilter::Ignore;
+  auto* icon = add_to<TextureRect>(row);
+  icon->mouse_filter = MouseFilter::Ignore;
+  icon->size_flags_v = size_flags::ShrinkCenter;
+  auto* col = add_to<VBoxContainer>(row);
+  col->separation = 0;
+  col->mouse_filter = MouseFilter::Ignore;
+  col->size_flags_h = size_flags::ExpandFill;
+  auto* name = add_to<Label>(col);
+  name->text = title;
+  name->font_size = 22;
+  name->mouse_filter = MouseFilter::Ignore;
+  auto* desc = add_to<Label>(col);
+  desc->autowrap = true;
+  desc->custom_minimum_size = {176, 0};
+  desc->mouse_filter = MouseFilter::Ignore;
+  desc->add_constant_override("line_spacing", -2);
+  tile_parts_[tile] = TileParts{icon, name, desc};
+  tile->pressed.connect(life(), [this, action = std::move(action)] {
+    if (fading) return;
+    _play("click");
+    action();
+  });
+  return tile;
+}
+
+void Main::_set_tile(Button* tile, const std::string& icon, const std::string& description, bool enabled) {
+  const TileParts& p = tile_parts_.at(tile);
+  p.icon->texture = Art::hud_icon_big(icon, 3);
+  p.desc->text = description;
+  tile->disabled = !enabled;
+  tile->focus_mode = enabled ? FocusMode::All : FocusMode::None;
+  p.title->add_color_override("font_color", enabled ? Art::GOLD : Color::hex("8a8098"));
+  p.desc->add_color_override("font_color", enabled ? Color::hex("f2f0e6") : Color::hex("8a8098"));
+}
+
+namespace {
+
+std::string plural(int64_t n, const char* s = "s") { return n > 1 ? s : ""; }
+
+std::string fmt(const char* pattern, int64_t a) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, pattern, static_cast<long long>(a));
+  return buf;
+}
+
+// "×1", "×2", "×3,5".
+std::string speed_label(double s) {
+  char buf[16];
+  if (s == std::floor(s)) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(s));
+  else std::snprintf(buf, sizeof buf, "%.1f", s);
+  std::string t = buf;
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
+
+}  // namespace
+
 void Main::_refresh_menu() {
+  // The campaign: the next main quest and its opponent, or the finished campaign.
+  if (campaign.finished()) {
+    _set_tile(menu_tiles["campagne"], "trone", "Les cimes sont à toi ! Revois ta carte, ou recommence l'acte I.");
+  } else {
+    std::string next = campaign.next_main();
+    std::string icon = "trone", next_title = "la carte";
+    if (!next.empty()) {
+      Record view = campaign.quest_view(next);
+      next_title = rec_str(view, "title", next);
+      std::string battle = rec_str(view, "battle");
+      if (!battle.empty()) {
+        std::string portrait = rec_str(CampaignState::encounter_foe(battle), "portrait");
+        if (!portrait.empty()) icon = "lord_" + portrait;
+      }
+    }
+    int quests = static_cast<int>(CampaignData::QUESTS.size());
+    int done = 0;
+    for (auto q = CampaignData::QUESTS.begin(); q != CampaignData::QUESTS.end(); ++q)
+      if (campaign.done.has(q.key())) ++done;
+    _set_tile(menu_tiles["campagne"], icon,
+              "Acte I : " + std::to_string(done) + " quêtes sur " + std::to_string(quests) + ", niveau " +
+                  std::to_string(campaign.level()) + ". Prochain : " + next_title + ".");
+  }
+  _set_tile(menu_tiles["rapide"], "menace", "Un duel contre l'IA : choisis son niveau, un seigneur et ton pouvoir.");
+  {
+    const Record& lord = Campaign::FOES[std::clamp(_daily_foe(), 0, Campaign::count() - 1)];
+    int64_t tours = rec_int(daily_best, "tours", 0);
+    std::string done = rec_str(daily_best, "date") == _today() && tours > 0 ? fmt(" Réussi en %lld tours.", tours) : "";
+    _set_tile(menu_tiles["defi"], "lord_" + rec_str(lord, "portrait"),
+              "Contre " + rec_str(lord, "name") + " : la même bataille pour tous aujourd'hui." + done);
+  }
+  if (lords_beaten >= Campaign::count()) {
+    std::string best = siege_best > 0 ? fmt(" Record : %lld vague", siege_best) + plural(siege_best) + "." : "";
+    _set_tile(menu_tiles["siege"], "salles", "Des vagues de seigneurs toujours plus forts." + best);
+  } else {
+    _set_tile(menu_tiles["siege"], "salles", "Termine la Campagne pour ouvrir ce mode.", false);
+  }
+  _set_tile(menu_tiles["enigmes"], "conseil",
+            "Des positions toutes prêtes : trouve le coup gagnant. " + std::to_string(_solved_count()) + " sur " +
+                std::to_string(Puzzles::count()) + " résolues.");
+  _set_tile(menu_tiles["hasard"], "pioche",
+            "Une position tirée au hasard, toujours nouvelle : une seule carte gagne." +
+                (random_solved > 0 ? fmt(" %lld résolue", random_solved) + plural(random_solved) + "." : std::string()));
+  _set_tile(menu_tiles["deux"], "blason", "Sur le même écran, chacun son tour : Bleu à gauche, Rouge à droite.");
+  _set_tile(menu_tiles["en_ligne"], "menace",
+            "Contre un ami, chacun sur sa machine : l'un héberge, l'autre le rejoint.");
+
   std::string rec = _record_text();
-  menu_footer->text = rec.size() > 2 ? rec.substr(2) : "";
+  size_t a = rec.find_first_not_of("\n"), b = rec.find_last_not_of("\n");
+  menu_footer->text = a == std::string::npos ? "" : rec.substr(a, b - a + 1);
   Vec2 m = menu_footer->minimum_size();
   menu_footer->set_size({560, m.y});
   menu_footer->position = {40, 360 - 2 - m.y};
   _refresh_options();
 }
 
-void Main::_refresh_options() {}
+void Main::_refresh_options() {
+  if (menu_options.empty()) return;
+  menu_volume->set_value_no_signal(volume);
+  menu_options["son"]->text = sound_on ? "Son : oui" : "Son : non";
+  menu_options["vitesse"]->text = "Vitesse des animations : ×" + speed_label(speeds[speed_i]);
+  menu_options["secousses"]->text = shake_on ? "Secousses et éclairs : oui" : "Secousses et éclairs : non";
+  menu_options["plein_ecran"]->text = svc.host.fullscreen() ? "Plein écran : oui (F11)" : "Plein écran : non (F11)";
+}
 
 void Main::_menu_show(const std::string& key) {
+  // 1-2: the screen and its texts; the logo on home, the lettered title elsewhere.
   menu_screen = key;
   _refresh_menu();
   for (auto& [k, col] : menu_screens) col->visible = k == key;
@@ -132,6 +349,14 @@ void Main::_menu_show(const std::string& key) {
     menu_title->texture = Art::title_tex(key == "solo" ? "UN JOUEUR" : key == "multi" ? "MULTIJOUEUR" : "OPTIONS", 3);
     menu_title->position = {std::floor((640 - static_cast<float>(menu_title->texture->width())) / 2), 14};
   }
+  // 3: "Continuer" and the tag line follow the saved game.
+  const std::string summary = _save_summary();
+  const bool saved = _has_save();
+  Button* cont = menu_buttons["Continuer"];
+  cont->visible = saved;
+  cont->tooltip_text = saved ? summary : "";
+  menu_tag->text = saved ? summary : std::string(TAGLINE);
+  // 4: the column fitted and centred.
   auto it = menu_screens.find(key);
   if (it == menu_screens.end()) return;
   VBoxContainer* col = it->second;
@@ -139,11 +364,24 @@ void Main::_menu_show(const std::string& key) {
   Vec2 s = col->minimum_size();
   col->set_size(s);
   col->position = {std::floor((640 - s.x) / 2), menu_screen_y[key]};
-  UiControl* first = key == "home" ? static_cast<UiControl*>(menu_buttons["Un joueur"]) : nullptr;
-  if (!first)
-    for (Node* c : std::vector<Node*>{col->child_count() ? col->child(0) : nullptr})
-      first = UiControl::of(c);
+  // 5: the focus on the screen's first control.
+  UiControl* first = key == "home"    ? static_cast<UiControl*>(saved ? cont : menu_buttons["Un joueur"])
+                     : key == "solo"  ? static_cast<UiControl*>(menu_tiles["campagne"])
+                     : key == "multi" ? static_cast<UiControl*>(menu_tiles["deux"])
+                                      : static_cast<UiControl*>(menu_options["son"]);
   if (first) first->grab_focus_deferred();
+}
+
+void Main::_animate_logo() {
+  if (!menu_logo || !menu_root->visible || !menu_logo->visible) return;
+  // A shine crosses the logo at the start of every 4 s; the rest of the time its banners sway
+  // every 0.4 s.
+  double t = std::fmod(time, 4.0);
+  TextureRef want;
+  int frame = static_cast<int>(t / 0.05);
+  if (frame < Art::SHINE_FRAMES) want = Art::logo_shine_tex(frame);
+  else want = static_cast<int>(t / 0.4) % 2 == 1 ? Art::logo_sway_tex() : Art::logo_tex();
+  if (menu_logo->texture != want) menu_logo->texture = want;
 }
 
 }  // namespace vorlanes

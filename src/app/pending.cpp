@@ -6,6 +6,7 @@
 #include "audio/sfx.h"
 #include "campaign/campaign.h"
 #include "views/card_view.h"
+#include "platform/date.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
 #include "views/world_view.h"
@@ -15,8 +16,6 @@ namespace vorlanes {
 void Main::_dust(Vec2, int) {}
 
 Task<void> Main::_wait(double s) { co_await wait_seconds(s); }
-
-void Main::_msg(const std::string& text) { msg_label->text = text; }
 
 void Main::_log(const std::string& s, int) {
   log_lines.push_back(s);
@@ -58,8 +57,6 @@ bool Main::_is_human(int side) const {
   return side == 0 || mode == "duo";
 }
 
-Foe Main::_foe() const { return Record::object(); }
-
 std::string Main::_hud_name(const std::string& full) { return full; }
 
 std::map<int, int> Main::_threats(int) { return {}; }
@@ -70,6 +67,8 @@ void Main::_panel_card_tip() {}
 
 void Main::process(double dt) {
   time += dt;
+  _animate_logo();
+  _reveal_chart(dt);
   _update_tooltip();
 }
 
@@ -128,11 +127,6 @@ void Main::_refresh_shake_button() {
   btn_shake->text = shake_on ? "Secousses : oui" : "Secousses : non";
 }
 
-void Main::_refresh_sky_button() {
-  const Mood* m = WorldView::find_mood(quick_mood);
-  btn_sky->text = "Ciel : " + (m ? std::string(m->label) : std::string("celui du seigneur"));
-}
-
 void Main::_refresh_level_buttons() {
   for (int i = 0; i < 3; ++i) level_buttons[i]->set_pressed_no_signal(i == level);
   btn_power->text = my_power < 0 ? "Ton pouvoir : aucun" : "Ton pouvoir : " + std::string(MY_POWERS[my_power].name);
@@ -160,8 +154,6 @@ void Main::_net_close() { net_peer.reset(); }
 void Main::_on_net_peer(int) {}
 void Main::_on_net_lost() {}
 void Main::_on_net_failed() {}
-void Main::_continue_game() {}
-void Main::_feats_panel() {}
 void Main::_rules_panel() {}
 
 void Main::_resume() {
@@ -182,5 +174,47 @@ void Main::_pause() {
   });
   volume_row->visible = true;
 }
+
+// ---- mode starts, the match core, the campaign screens and the network game ----
+
+void Main::new_game() {
+  _resume_data = Record::object();
+  menu_root->visible = false;
+  panel_root->visible = false;
+}
+void Main::_fade_to(Action then) {
+  if (fading) return;
+  if (then) then();
+}
+void Main::_start_free() {
+  if (fading) return;
+  mode = "libre";
+  _fade_to([this] { new_game(); });
+}
+void Main::_start_daily() {}
+void Main::_start_siege() {}
+void Main::_start_duo() {}
+void Main::_begin_wave() {}
+void Main::_campaign_map() {}
+void Main::_campaign_after_win() {}
+void Main::_campaign_retry() {}
+std::string Main::_campaign_gains(const QuestResult&) const { return ""; }
+std::string Main::_today() const { return local_date(); }
+int Main::_daily_foe() const { return 0; }
+Foe Main::_foe() const {
+  if (mode == "libre" && free_foe >= 0 && free_foe < Campaign::count()) return Campaign::FOES[free_foe];
+  if (mode == "siege") return siege_foe;
+  if (mode == "conquete") return camp_foe;
+  if (mode == "defi") return Campaign::FOES[_daily_foe()];
+  return Record::object();
+}
+Foe Main::_siege_foe_for(int64_t wave) const { return Campaign::siege_foe(siege_seed, wave); }
+int Main::_ai_level(int) const { return level; }
+std::string Main::_end_sentence(int) const { return ""; }
+void Main::_msg(const std::string& text) { msg_label->text = text; }
+void Main::_lan_host() {}
+void Main::_lan_rematch() {}
+void Main::_lan_quit() { _title_panel(); }
+std::string Main::_rematch_line() const { return ""; }
 
 }  // namespace vorlanes

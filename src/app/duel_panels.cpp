@@ -1,0 +1,211 @@
+// The screens that lead from the menus into a match: the quick duel's set-up, the saved game
+// and its resumption, the puzzle panels and the first network screen.
+#include <algorithm>
+
+#include "app/main.h"
+#include "app/savegame.h"
+#include "art/art.h"
+#include "campaign/campaign.h"
+#include "platform/net_addresses.h"
+#include "platform/files.h"
+#include "platform/rng.h"
+#include "views/world_view.h"
+
+namespace vorlanes {
+
+// ---- the quick duel ----
+
+void Main::_quick_panel() {
+  _show_panel("PARTIE RAPIDE",
+              "Un duel contre l'IA. Choisis le niveau de l'ennemi, un seigneur de la Campagne déjà vaincu "
+              "si tu veux, ton pouvoir, et le ciel de la bataille." + _record_text(),
+              "Jouer", [this] { _start_free(); }, true, "Retour", [this] { _menu_solo(); });
+  extra_row->visible = true;
+  _refresh_sky_button();
+}
+
+void Main::_refresh_sky_button() {
+  const Mood* m = quick_mood.empty() ? nullptr : WorldView::find_mood(quick_mood);
+  if (!m) {
+    btn_sky->text = "Ciel : au hasard";
+    btn_sky->icon = Art::hud_icon_tex("meteo_couchant");
+    btn_sky->tooltip_text =
+        "Le ciel de la bataille est tiré au hasard (ou celui du seigneur choisi). Il ne change que le décor.";
+    return;
+  }
+  btn_sky->text = "Ciel : " + std::string(m->label);
+  btn_sky->icon = Art::hud_icon_tex("meteo_" + std::string(m->id));
+  btn_sky->tooltip_text = std::string(m->label) + " : le décor de la bataille, sans effet sur les règles.";
+}
+
+void Main::_menu_solo() {
+  _title_panel();
+  _menu_show("solo");
+}
+
+// ---- the saved game ----
+
+void Main::_save_game(int side) {
+  if (state.winner >= 0 || mode == "enigme" || mode == "lan") return;
+  SaveContext c;
+  c.side = side;
+  c.mode = mode;
+  c.level = level;
+  c.lord = free_foe;
+  c.wave = siege_wave;
+  c.siege_foe = siege_foe;
+  c.siege_seed = siege_seed;
+  c.daily = daily_run;
+  c.doctrine = enemy_doctrine;
+  c.sky = WorldView::mood;
+  c.hp = hp_history;
+  c.peak = class_peak;
+  c.log = log_lines;
+  c.history = log_history;
+  // A failed write leaves the last save in place; the match goes on.
+  savegame::write(game_save, state.to_dict(), c);
+}
+
+void Main::_clear_save() {
+  if (!game_save.empty()) files::remove(game_save);
+}
+
+bool Main::_has_save() const {
+  if (game_save.empty() || !files::exists(game_save)) return false;
+  return !savegame::read(game_save, level, siege_seed).damaged;
+}
+
+std::string Main::_save_summary() const {
+  if (game_save.empty()) return "";
+  return savegame::read(game_save, level, siege_seed).summary;
+}
+
+void Main::_continue_game() {
+  if (fading || game_save.empty() || !files::exists(game_save)) return;
+  SavedGame g = savegame::read(game_save, level, siege_seed);
+  if (g.damaged) {
+    _clear_save();
+    _menu_show("home");
+    return;
+  }
+  if (!g.resumable) {
+    // A puzzle, a network game or an unknown mode: nothing this device can pick up again.
+    _clear_save();
+    _play("error");
+    _show_panel("PARTIE EFFACÉE", std::string(savegame::REFUSED), "Fermer", [this] { _title_panel(); });
+    return;
+  }
+  const SaveContext& c = g.ctx;
+  mode = c.mode;
+  level = c.level;
+  free_foe = c.lord;
+  camp_foe = Record::object();
+  if (mode == "conquete" && campaign.pending.empty()) {
+    _clear_save();
+    _campaign_map();
+    return;
+  }
+  siege_wave = static_cast<int>(c.wave);
+  siege_foe = c.siege_foe;
+  siege_seed = c.siege_seed;
+  daily_run = c.daily;
+  Record hp = Record::array();
+  for (const auto& row : c.hp) hp.push_back(row);
+  Record log = Record::array(), history = Record::array();
+  for (const auto& s : c.log) log.push_back(s);
+  for (const auto& s : c.history) history.push_back(s);
+  _resume_data = Record{{"state", g.state}, {"side", c.side}, {"doctrine", c.doctrine}, {"mood", c.sky},
+                        {"hp", std::move(hp)},  {"peak", c.peak}, {"log", std::move(log)},
+                        {"history", std::move(history)}};
+  _fade_to([this] { new_game(); });
+}
+
+// ---- the puzzles ----
+
+int Main::_solved_count() const {
+  int n = 0;
+  for (const PuzzleSpec& p : Puzzles::LIST())
+    if (std::find(puzzles_solved.begin(), puzzles_solved.end(), p.id) != puzzles_solved.end()) ++n;
+  return n;
+}
+
+int Main::_first_unsolved() const {
+  const auto& list = Puzzles::LIST();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (std::find(puzzles_solved.begin(), puzzles_solved.end(), list[i].id) == puzzles_solved.end())
+      return static_cast<int>(i);
+  return 0;
+}
+
+void Main::_puzzle_panel(int i) {
+  const int count = Puzzles::count();
+  puzzle_i = std::clamp(i, 0, count - 1);
+  puzzle_spec = Puzzles::LIST()[puzzle_i];
+  puzzle_seed = 4242 + puzzle_i;
+  const bool solved = std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) != puzzles_solved.end();
+  std::string turns = puzzle_spec.turns == 1 ? "un tour" : std::to_string(puzzle_spec.turns) + " tours";
+  _show_panel("ÉNIGME " + std::to_string(puzzle_i + 1) + "/" + std::to_string(count),
+              "« " + puzzle_spec.name + " »" + (solved ? " — résolue" : "") + "\n" + puzzle_spec.text +
+                  "\n\nÀ gagner en " + turns +
+                  ". Pas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
+              "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
+  _panel_extra(puzzle_i > 0 ? "Précédente" : "", [this] { _puzzle_panel(puzzle_i - 1); },
+               puzzle_i + 1 < count ? "Suivante" : "", [this] { _puzzle_panel(puzzle_i + 1); });
+}
+
+void Main::_random_puzzle_panel() {
+  Rng any;  // the program's general random source, never the rules' generator
+  puzzle_seed = any.randi_range(1, 99999);
+  puzzle_spec = Puzzles::generate(puzzle_seed);
+  puzzle_i = -1;
+  _show_panel("ÉNIGME AU HASARD",
+              "« " + puzzle_spec.name + " »\n" + puzzle_spec.text +
+                  "\n\nPas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
+              "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
+}
+
+void Main::_start_puzzle() {
+  if (fading) return;
+  mode = "enigme";
+  _fade_to([this] { new_game(); });
+}
+
+// ---- the network game's first screen ----
+
+int Main::_ip_rank(const std::string& a) {
+  if (a.rfind("192.168.", 0) == 0) return 0;
+  if (a.rfind("10.", 0) == 0) return 1;
+  return 2;
+}
+
+std::vector<std::string> Main::_local_ips(std::vector<std::string> addresses) {
+  std::vector<std::string> out;
+  for (std::string& a : addresses) {
+    if (std::count(a.begin(), a.end(), '.') != 3) continue;
+    if (a.rfind("127.", 0) == 0 || a.rfind("169.254.", 0) == 0) continue;
+    if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(std::move(a));
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const std::string& x, const std::string& y) { return _ip_rank(x) < _ip_rank(y); });
+  return out;
+}
+
+std::vector<std::string> Main::_local_ips() { return _local_ips(local_ipv4_addresses()); }
+
+void Main::_lan_panel() {
+  _net_close();
+  std::vector<std::string> ips = _local_ips(machine_addresses ? machine_addresses() : local_ipv4_addresses());
+  std::string joined;
+  for (const std::string& a : ips) joined += (joined.empty() ? "" : ", ") + a;
+  _show_panel("EN RÉSEAU",
+              "Joue contre un ami, chacun sur sa machine, sur le même réseau (ou par Internet si le port " +
+                  std::to_string(NET_PORT) + " est ouvert chez l'hôte). L'hôte joue Bleu et commence.\nTon adresse : " +
+                  (joined.empty() ? std::string("inconnue") : joined),
+              "Héberger", [this] { _lan_host(); }, false, "Retour", [this] {
+                _title_panel();
+                _menu_show("multi");
+              });
+  lan_row->visible = true;
+}
+
+}  // namespace vorlanes

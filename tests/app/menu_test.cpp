@@ -1,0 +1,207 @@
+// The menu screens and the panels they open: home without a save, the tiles' locks and texts,
+// the options, the focus order, the puzzle panels, the sky button and the network panel.
+#include "art/art.h"
+#include "game.h"
+#include "platform/date.h"
+#include "platform/ui/gui.h"
+#include "temp_home.h"
+#include "views/world_view.h"
+
+namespace vorlanes {
+namespace {
+
+using test::Game;
+
+class MenuTest : public test::TempHome {};
+
+Label* tile_desc(Main& m, const std::string& key) { return m.tile_parts_.at(m.menu_tiles.at(key)).desc; }
+
+int shown_buttons(VBoxContainer* col) {
+  int n = 0;
+  for (int i = 0; i < col->child_count(); ++i)
+    if (auto* b = dynamic_cast<Button*>(col->child(i)); b && b->visible) ++n;
+  return n;
+}
+
+TEST_F(MenuTest, HomeWithoutASave) {
+  Game g;
+  Main& m = *g.main;
+  g.host.step(1);
+  EXPECT_EQ(shown_buttons(m.menu_screens["home"]), 7);
+  EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
+  EXPECT_EQ(m.menu_tag->text, "Duel de châteaux sur deux montagnes");
+  EXPECT_EQ(Gui::find(g.host.tree())->focus_owner(), m.menu_buttons["Un joueur"]);
+  EXPECT_EQ(m.menu_footer->text, "");
+  // The home column is centred at its place.
+  VBoxContainer* col = m.menu_screens["home"];
+  EXPECT_EQ(col->position.y, 64);
+  EXPECT_EQ(col->position.x, std::floor((640 - col->size().x) / 2));
+  EXPECT_GE(m.menu_buttons["Quitter"]->size().x, 200);
+  // Down the column with the arrow key.
+  g.host.feed(InputEvent::key_event(key::Down, true));
+  g.host.feed(InputEvent::key_event(key::Down, false));
+  g.host.step(1);
+  EXPECT_EQ(Gui::find(g.host.tree())->focus_owner(), m.menu_buttons["Multijoueur"]);
+}
+
+TEST_F(MenuTest, EachScreenFocusesItsFirstControlAndEscapeLeadsHome) {
+  Game g;
+  Main& m = *g.main;
+  const std::pair<const char*, UiControl*> screens[] = {
+      {"solo", m.menu_tiles["campagne"]}, {"multi", m.menu_tiles["deux"]}, {"options", m.menu_options["son"]}};
+  for (const auto& [key, first] : screens) {
+    SCOPED_TRACE(key);
+    m._menu_show(key);
+    g.host.step(1);
+    EXPECT_FALSE(m.menu_logo->visible);
+    EXPECT_TRUE(m.menu_title->visible);
+    EXPECT_EQ(Gui::find(g.host.tree())->focus_owner(), first);
+    g.host.feed(InputEvent::key_event(key::Escape, true));
+    g.host.feed(InputEvent::key_event(key::Escape, false));
+    g.host.step(1);
+    EXPECT_EQ(m.menu_screen, "home");
+  }
+}
+
+TEST_F(MenuTest, TileLocksAndRecords) {
+  Game g;
+  Main& m = *g.main;
+  m._menu_show("solo");
+  Button* siege = m.menu_tiles["siege"];
+  EXPECT_TRUE(siege->disabled);
+  EXPECT_EQ(siege->focus_mode, FocusMode::None);
+  EXPECT_EQ(tile_desc(m, "siege")->text, "Termine la Campagne pour ouvrir ce mode.");
+  m.lords_beaten = 6;
+  m._menu_show("solo");
+  EXPECT_FALSE(siege->disabled);
+  EXPECT_EQ(tile_desc(m, "siege")->text, "Des vagues de seigneurs toujours plus forts.");
+  m.siege_best = 1;
+  m._menu_show("solo");
+  EXPECT_EQ(tile_desc(m, "siege")->text, "Des vagues de seigneurs toujours plus forts. Record : 1 vague.");
+  m.siege_best = 4;
+  m._menu_show("solo");
+  EXPECT_EQ(tile_desc(m, "siege")->text, "Des vagues de seigneurs toujours plus forts. Record : 4 vagues.");
+  // The daily tile tells the day's best only on its day.
+  m.daily_best = Record{{"date", "2001-01-01"}, {"tours", 9}};
+  m._menu_show("solo");
+  EXPECT_EQ(tile_desc(m, "defi")->text.find("Réussi"), std::string::npos);
+  m.daily_best["date"] = local_date();
+  m._menu_show("solo");
+  EXPECT_NE(tile_desc(m, "defi")->text.find(" Réussi en 9 tours."), std::string::npos);
+  // Puzzles solved, and the footer with two levels.
+  EXPECT_NE(tile_desc(m, "enigmes")->text.find(" 0 sur " + std::to_string(Puzzles::count()) + " résolues."),
+            std::string::npos);
+  m.random_solved = 2;
+  m.record[0] = {1, 0};
+  m.record[2] = {0, 3};
+  m._menu_show("home");
+  EXPECT_EQ(m.menu_footer->text, "Ton bilan (victoires-défaites) : Facile 1-0 · Difficile 0-3.");
+  m._menu_show("solo");
+  EXPECT_NE(tile_desc(m, "hasard")->text.find(" 2 résolues."), std::string::npos);
+}
+
+TEST_F(MenuTest, OptionsTexts) {
+  Game g;
+  Main& m = *g.main;
+  m._menu_show("options");
+  EXPECT_EQ(m.menu_options["son"]->text, "Son : oui");
+  EXPECT_EQ(m.menu_options["plein_ecran"]->text, "Plein écran : non (F11)");
+  const char* speeds[] = {"×2", "×3,5", "×1"};
+  for (const char* s : speeds) {
+    m.menu_options["vitesse"]->pressed.emit();
+    EXPECT_EQ(m.menu_options["vitesse"]->text, std::string("Vitesse des animations : ") + s);
+  }
+  m.menu_options["secousses"]->pressed.emit();
+  EXPECT_EQ(m.menu_options["secousses"]->text, "Secousses et éclairs : non");
+  m.menu_options["plein_ecran"]->pressed.emit();
+  EXPECT_EQ(m.menu_options["plein_ecran"]->text, "Plein écran : oui (F11)");
+  m.menu_volume->set_value(0.25);
+  EXPECT_DOUBLE_EQ(m.volume, 0.25);
+  EXPECT_DOUBLE_EQ(m.volume_slider->value(), 0.25);
+  Settings s;
+  SettingsStore(m.settings_store.path()).load(s, 1);
+  EXPECT_FALSE(s.shake_on);
+  EXPECT_TRUE(s.fullscreen);
+  EXPECT_DOUBLE_EQ(s.volume, 0.25);
+}
+
+TEST_F(MenuTest, AHandheldHasNoFullscreenButton) {
+  Game g(true, true);
+  EXPECT_FALSE(g.main->menu_options["plein_ecran"]->visible);
+}
+
+TEST_F(MenuTest, PuzzlePanels) {
+  Game g;
+  Main& m = *g.main;
+  const int n = Puzzles::count();
+  m._puzzle_panel(0);
+  EXPECT_EQ(m.panel_title->text, "ÉNIGME 1/" + std::to_string(n));
+  EXPECT_FALSE(m.panel_button3->visible);
+  EXPECT_TRUE(m.panel_button4->visible);
+  EXPECT_EQ(m.puzzle_seed, 4242);
+  m._puzzle_panel(n + 5);
+  EXPECT_EQ(m.puzzle_i, n - 1);
+  EXPECT_TRUE(m.panel_button3->visible);
+  EXPECT_FALSE(m.panel_button4->visible);
+  // The turns' sentence, and the mark of a solved one.
+  for (int i = 0; i < n; ++i) {
+    const PuzzleSpec& p = Puzzles::LIST()[i];
+    m._puzzle_panel(i);
+    const std::string want = p.turns == 1 ? "À gagner en un tour." : "À gagner en " + std::to_string(p.turns) + " tours.";
+    EXPECT_NE(m.panel_body->text.find(want), std::string::npos) << p.id;
+  }
+  m.puzzles_solved = {Puzzles::LIST()[0].id};
+  m._puzzle_panel(0);
+  EXPECT_EQ(m.panel_body->text.rfind("« " + Puzzles::LIST()[0].name + " » — résolue\n", 0), 0u);
+  // "Énigmes" opens the first unsolved one, and the first once all are solved.
+  EXPECT_EQ(m._first_unsolved(), 1);
+  m.puzzles_solved.clear();
+  for (const PuzzleSpec& p : Puzzles::LIST()) m.puzzles_solved.push_back(p.id);
+  EXPECT_EQ(m._first_unsolved(), 0);
+  // The generated one: a seed from 1 to 99999, no turns' sentence.
+  m._random_puzzle_panel();
+  EXPECT_EQ(m.panel_title->text, "ÉNIGME AU HASARD");
+  EXPECT_GE(m.puzzle_seed, 1);
+  EXPECT_LE(m.puzzle_seed, 99999);
+  EXPECT_EQ(m.puzzle_i, -1);
+  EXPECT_EQ(m.panel_body->text.find("À gagner"), std::string::npos);
+  EXPECT_FALSE(m.panel_button3->visible);
+}
+
+TEST_F(MenuTest, TheSkyButtonCycles) {
+  Game g;
+  Main& m = *g.main;
+  m._quick_panel();
+  EXPECT_EQ(m.panel_title->text, "PARTIE RAPIDE");
+  EXPECT_TRUE(m.extra_row->visible);
+  EXPECT_EQ(m.btn_sky->text, "Ciel : au hasard");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 7; ++i) {
+    m.btn_sky->pressed.emit();
+    seen.push_back(m.btn_sky->text);
+  }
+  EXPECT_EQ(seen.back(), "Ciel : au hasard");
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(seen[i], "Ciel : " + std::string(WorldView::find_mood(SKY_ORDER[i + 1])->label));
+}
+
+TEST_F(MenuTest, TheNetworkPanelListsTheBestAddressesFirst) {
+  EXPECT_EQ(Main::_local_ips({"8.8.4.4", "127.0.0.1", "10.0.0.3", "169.254.2.2", "192.168.1.20", "fe80::1", "10.0.0.3"}),
+            (std::vector<std::string>{"192.168.1.20", "10.0.0.3", "8.8.4.4"}));
+  Game g;
+  Main& m = *g.main;
+  m.machine_addresses = [] { return std::vector<std::string>{"127.0.0.1"}; };
+  m._lan_panel();
+  EXPECT_EQ(m.panel_title->text, "EN RÉSEAU");
+  EXPECT_TRUE(m.lan_row->visible);
+  EXPECT_NE(m.panel_body->text.find("port 24816 est ouvert"), std::string::npos);
+  EXPECT_NE(m.panel_body->text.find("Ton adresse : inconnue"), std::string::npos);
+  m.machine_addresses = [] { return std::vector<std::string>{"10.1.1.1", "192.168.0.4"}; };
+  m._lan_panel();
+  EXPECT_NE(m.panel_body->text.find("Ton adresse : 192.168.0.4, 10.1.1.1"), std::string::npos);
+  m._go_back();  // "Retour"
+  EXPECT_EQ(m.menu_screen, "multi");
+}
+
+}  // namespace
+}  // namespace vorlanes

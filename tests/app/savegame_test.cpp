@@ -1,0 +1,264 @@
+// The saved game: what reading makes of good, damaged and hostile files, the round trip through
+// the controller, the home menu's summary, and "Continuer" on each kind of file.
+#include <filesystem>
+
+#include "app/savegame.h"
+#include "campaign/campaign.h"
+#include "game.h"
+#include "platform/files.h"
+#include "platform/kv_file.h"
+#include "platform/ui/gui.h"
+#include "temp_home.h"
+
+namespace vorlanes {
+namespace {
+
+using test::Game;
+
+// A saved quick duel at turn_count `turns`, with `edit` applied to its section.
+std::string save_text(int turns, const std::function<void(Record&)>& edit = nullptr) {
+  GameState g;
+  g.setup(7);
+  g.turn_count = turns;
+  SaveContext c;
+  c.mode = "libre";
+  c.level = 2;
+  c.lord = 3;
+  c.sky = "nuit";
+  c.hp = {{30, 30, 7, 7}, {28, 30, 7, 8}};
+  c.log = {"[color=#f5d061]Tour 1[/color]"};
+  std::string text = savegame::dump(g.to_dict(), c);
+  if (!edit) return text;
+  KvRead kv = parse_kv(text);
+  edit(kv.sections["partie"]);
+  return dump_kv(kv.sections);
+}
+
+struct FileCase {
+  const char* name;
+  std::string text;
+  bool resumable;
+  const char* action;
+  const char* summary;
+  std::function<void(const SavedGame&)> check;
+};
+
+TEST(SavedGameRead, GoodDamagedAndHostileFiles) {
+  const FileCase cases[] = {
+      {"a good quick duel", save_text(7), true, "resume", "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.level, 2);
+         EXPECT_EQ(g.ctx.lord, 3);
+         EXPECT_EQ(g.ctx.sky, "nuit");
+         EXPECT_EQ(g.ctx.hp.size(), 2u);
+         EXPECT_EQ(g.ctx.log.size(), 1u);
+       }},
+      {"turn_count 1 is turn 1", save_text(1), true, "resume", "Reprendre : Partie rapide, tour 1.", nullptr},
+      {"turn_count 2 is turn 1", save_text(2), true, "resume", "Reprendre : Partie rapide, tour 1.", nullptr},
+      {"cut short", save_text(7).substr(0, 300), false, "delete", "", nullptr},
+      {"no state", save_text(7, [](Record& s) { s.erase("etat"); }), false, "delete", "", nullptr},
+      {"a state that is no game", save_text(7, [](Record& s) { s["etat"] = Record{{"castles", Record::array({1})}}; }),
+       false, "delete", "", nullptr},
+      {"a state already decided", save_text(7, [](Record& s) { s["etat"]["winner"] = 1; }), false, "delete", "", nullptr},
+      {"not a key-value file", "\x01\x02garbage", false, "delete", "", nullptr},
+      {"lord index 9 is brought back to the last lord", save_text(7, [](Record& s) { s["seigneur"] = 9; }), true,
+       "resume", "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, Campaign::count() - 1); }},
+      {"lord index -40 is no lord", save_text(7, [](Record& s) { s["seigneur"] = -40; }), true, "resume",
+       "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, -1); }},
+      {"side 2 is side 1", save_text(7, [](Record& s) { s["camp"] = 2; }), true, "resume",
+       "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
+      {"level 7, an unknown sky and doctrine", save_text(7, [](Record& s) {
+         s["niveau"] = 7;
+         s["ciel"] = "enfer";
+         s["doctrine"] = "dragons";
+       }),
+       true, "resume", "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.level, 2);
+         EXPECT_EQ(g.ctx.sky, "jour");
+         EXPECT_EQ(g.ctx.doctrine, "");
+       }},
+      {"a network game cannot be resumed", save_text(7, [](Record& s) { s["mode"] = "lan"; }), false, "delete",
+       "Reprendre : partie, tour 4.", nullptr},
+      {"nor a puzzle", save_text(7, [](Record& s) { s["mode"] = "enigme"; }), false, "delete",
+       "Reprendre : partie, tour 4.", nullptr},
+      {"nor an unknown mode", save_text(7, [](Record& s) { s["mode"] = 12; }), false, "delete",
+       "Reprendre : partie, tour 4.", nullptr},
+      {"a siege at wave -3 with no lord", save_text(7, [](Record& s) {
+         s["mode"] = "siege";
+         s["vague"] = -3;
+         s["siege_seigneur"] = "x";
+         s["siege_graine"] = 55;
+       }),
+       true, "resume", "Reprendre : Siège sans fin, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.wave, 1);
+         EXPECT_EQ(g.ctx.siege_foe, Campaign::siege_foe(55, 1));
+       }},
+      {"a daily record with a lord past the list", save_text(7, [](Record& s) {
+         s["mode"] = "defi";
+         s["defi"] = Record{{"date", "2024-01-02"}, {"seed", 5}, {"foe", 99}};
+       }),
+       true, "resume", "Reprendre : Défi du jour, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(rec_int(g.ctx.daily, "foe", -1), Campaign::count() - 1);
+         EXPECT_EQ(rec_str(g.ctx.daily, "date"), "2024-01-02");
+       }},
+      {"hostile rows, peaks and logs", save_text(7, [](Record& s) {
+         s["pv"] = Record::array({Record::array({1}), "x", Record::array({5, 6, 7, 8, 9}), Record::array({-4, 3})});
+         s["pic"] = Record{{"gueux", 5}, {"dragon", 3}, {"noble", "x"}};
+         Record many = Record::array();
+         for (int i = 0; i < 30; ++i) many.push_back("l" + std::to_string(i));
+         many.push_back(4);
+         s["journal"] = many;
+       }),
+       true, "resume", "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) {
+         ASSERT_EQ(g.ctx.hp.size(), 2u);
+         EXPECT_EQ(g.ctx.hp[0], (std::vector<int>{5, 6, 7, 8}));
+         EXPECT_EQ(g.ctx.hp[1], (std::vector<int>{0, 3}));
+         EXPECT_EQ(g.ctx.peak, (Record{{"gueux", 5}}));
+         ASSERT_EQ(g.ctx.log.size(), 10u);
+         EXPECT_EQ(g.ctx.log.back(), "l29");
+       }},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SavedGame g = savegame::parse(c.text);
+    EXPECT_EQ(g.resumable, c.resumable);
+    EXPECT_EQ(savegame::lab_line(g)["action"], c.action);
+    EXPECT_EQ(g.summary, c.summary);
+    if (c.check) c.check(g);
+  }
+}
+
+class SavedGameTest : public test::TempHome {
+ protected:
+  std::string save_path() const { return dir + "/data/vorlanes/partie.cfg"; }
+  void put(const std::string& text) {
+    std::filesystem::create_directories(dir + "/data/vorlanes");
+    spit(save_path(), text);
+  }
+};
+
+TEST_F(SavedGameTest, ReadingNeverChangesTheFile) {
+  put(save_text(7, [](Record& s) { s["mode"] = "lan"; }));
+  const std::string before = slurp(save_path());
+  SavedGame g = savegame::read(save_path());
+  EXPECT_EQ(savegame::lab_line(g)["action"], "delete");
+  EXPECT_EQ(slurp(save_path()), before);
+  EXPECT_EQ(savegame::lab_line(savegame::read(dir + "/none.cfg"))["action"], "none");
+}
+
+TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
+  Game g;
+  Main& m = *g.main;
+  m.state = GameState();
+  m.state.setup(11);
+  m.state.turn_count = 9;
+  m.mode = "siege";
+  m.level = 0;
+  m.siege_wave = 3;
+  m.siege_seed = 77;
+  m.siege_foe = Campaign::siege_foe(77, 3);
+  m.hp_history = {{30, 30, 7, 7}};
+  m.class_peak = Record{{"gueux", 4}};
+  m.log_history = {"T1 · Bleu bâtit"};
+  m._save_game(1);
+  ASSERT_TRUE(files::exists(save_path()));
+  // Written whole through a temporary file: nothing is left beside it.
+  int files_in_dir = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir + "/data/vorlanes")) files_in_dir += e.is_regular_file();
+  EXPECT_EQ(files_in_dir, 1);
+  SavedGame s = savegame::read(save_path());
+  ASSERT_TRUE(s.resumable);
+  EXPECT_EQ(s.summary, "Reprendre : Siège sans fin, tour 5.");
+  EXPECT_EQ(s.ctx.side, 1);
+  EXPECT_EQ(s.ctx.wave, 3);
+  EXPECT_EQ(s.ctx.siege_seed, 77);
+  EXPECT_EQ(s.ctx.siege_foe, m.siege_foe);
+  EXPECT_EQ(s.ctx.peak, m.class_peak);
+  EXPECT_EQ(s.ctx.history, m.log_history);
+  EXPECT_EQ(GameState::from_dict(s.state)->to_dict(), m.state.to_dict());
+  // The fifteen keys, in their order.
+  KvRead kv = parse_kv(slurp(save_path()));
+  std::vector<std::string> keys;
+  for (auto it = kv.sections["partie"].begin(); it != kv.sections["partie"].end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"etat", "camp", "mode", "niveau", "seigneur", "vague", "siege_seigneur",
+                                            "siege_graine", "defi", "doctrine", "ciel", "pv", "pic", "journal",
+                                            "historique"}));
+
+  // Puzzles, network games and decided matches are never saved.
+  files::remove(save_path());
+  for (const char* mode : {"enigme", "lan"}) {
+    m.mode = mode;
+    m._save_game(0);
+    EXPECT_FALSE(files::exists(save_path())) << mode;
+  }
+  m.mode = "libre";
+  m.state.winner = 0;
+  m._save_game(0);
+  EXPECT_FALSE(files::exists(save_path()));
+}
+
+TEST_F(SavedGameTest, HomeMenuOffersASaveAndContinueResumesIt) {
+  put(save_text(7));
+  Game g;
+  Main& m = *g.main;
+  g.host.step(2);
+  EXPECT_TRUE(m.menu_buttons["Continuer"]->visible);
+  EXPECT_EQ(m.menu_tag->text, "Reprendre : Partie rapide, tour 4.");
+  EXPECT_EQ(m.menu_buttons["Continuer"]->tooltip_text, m.menu_tag->text);
+  auto* gui = Gui::find(g.host.tree());
+  ASSERT_NE(gui, nullptr);
+  EXPECT_EQ(gui->focus_owner(), m.menu_buttons["Continuer"]);
+  m.level = 0;
+  m._continue_game();
+  EXPECT_EQ(m.mode, "libre");
+  EXPECT_EQ(m.level, 2);  // the saved level replaces the chosen one
+  EXPECT_EQ(m.free_foe, 3);
+}
+
+TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
+  {
+    put(save_text(7, [](Record& s) { s["mode"] = "lan"; }));
+    Game g;
+    Main& m = *g.main;
+    EXPECT_TRUE(m.menu_buttons["Continuer"]->visible);
+    m._continue_game();
+    EXPECT_FALSE(files::exists(save_path()));
+    EXPECT_TRUE(m.panel_shown());
+    EXPECT_EQ(m.panel_title->text, "PARTIE EFFACÉE");
+    EXPECT_EQ(m.mode, "libre");  // nothing of the refused file was taken
+    m._go_back();
+    EXPECT_TRUE(m.menu_root->visible);
+    EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
+  }
+  {
+    // A damaged state record is no save: the menu does not offer it, and "Continuer" (from
+    // the campaign map, say) deletes it.
+    put(save_text(7, [](Record& s) { s["etat"] = "abîmé"; }));
+    Game g;
+    Main& m = *g.main;
+    EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
+    EXPECT_EQ(m.menu_tag->text, std::string(TAGLINE));
+    m._continue_game();
+    EXPECT_FALSE(files::exists(save_path()));
+    EXPECT_FALSE(m.panel_shown());
+    EXPECT_EQ(m.menu_screen, "home");
+  }
+}
+
+TEST_F(SavedGameTest, ACampaignSaveWithoutItsDuelIsDropped) {
+  put(save_text(7, [](Record& s) { s["mode"] = "conquete"; }));
+  Game g;
+  Main& m = *g.main;
+  ASSERT_TRUE(m.campaign.pending.empty());
+  m._continue_game();
+  EXPECT_FALSE(files::exists(save_path()));
+  EXPECT_TRUE(m._resume_data.empty());
+}
+
+}  // namespace
+}  // namespace vorlanes
