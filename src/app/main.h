@@ -545,13 +545,16 @@ class Main : public Node2D,
   Task<void> _human_pass();
   Task<void> _play(int idx, Target target);
   Vec2 _target_point(CardId cid, Target target) const;
+  // A click on the battlefield while a card is selected: the target under the pointer (the
+  // index into `targets`, -1 for none) is played, a click beside every target cancels.
+  int _target_under_mouse(Vec2 screen) const;
+  bool _battlefield_press(const InputEvent& e);
   Task<void> _fly_to_target(CardId cid, Vec2 from, Vec2 to);
   // The prompt that asks for a target of the card, and the refusal of a card without one.
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
   static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
 
-  // ---- saved game (saved_game.cpp; written and cleared by the shell's saved game) ----
-  std::string _save_path() const;
+  std::string _save_path() const { return game_save; }  // the saved game's file
 
   void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;

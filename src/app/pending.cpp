@@ -7,9 +7,9 @@
 #include "campaign/campaign.h"
 #include "platform/net_addresses.h"
 #include "views/card_view.h"
+#include "platform/date.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
-#include "platform/date.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -17,8 +17,6 @@ namespace vorlanes {
 void Main::_dust(Vec2, int) {}
 
 Task<void> Main::_wait(double s) { co_await wait_seconds(s); }
-
-void Main::_msg(const std::string& text) { msg_label->text = text; }
 
 void Main::_log(const std::string& s, int) {
   log_lines.push_back(s);
@@ -76,6 +74,7 @@ void Main::process(double dt) {
 }
 
 bool Main::unhandled_input(const InputEvent& e) {
+  if (_battlefield_press(e)) return true;
   if (!e.is_key_press(key::Escape) || e.repeat) return false;
   if (menu_root->visible && !panel_shown() && menu_screen != "home") {
     _menu_show("home");
