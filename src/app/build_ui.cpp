@@ -7,6 +7,7 @@
 #include "art/ui_font.h"
 #include "audio/sfx.h"
 #include "opponent/ai.h"
+#include "views/portcullis.h"
 
 namespace vorlanes {
 
@@ -519,8 +520,7 @@ void Main::_build_ui() {
     if (alive.expired()) return;
     if (panel_shown() && (cards_grid->visible || loot_row->visible) && !lp_shown) _panel_card_tip();
   });
-  fader = add_to<PlainControl>(root);  // the portcullis
-  fader->set_size({640, 360});
+  fader = add_to<Portcullis>(root);
   fader->mouse_filter = MouseFilter::Ignore;
   fader->z_index = 20;
   fader->pause_mode = PauseMode::Always;

@@ -7,6 +7,8 @@
 #include "campaign/campaign.h"
 #include "views/card_view.h"
 #include "views/world_view.h"
+#include "views/castle_view.h"
+#include "rules/moves.h"
 
 namespace vorlanes {
 
@@ -43,7 +45,6 @@ void Main::_cancel_selection() {
   hint_pick = false;
 }
 
-void Main::_hide_speech() { speech->visible = false; }
 
 namespace {
 
@@ -67,44 +68,16 @@ void Main::_on_speed() {
   _play(_save_settings() ? "click" : "error");
 }
 
-void Main::_on_sound() {
-  sound_on = !sound_on;
-  _apply_sound();
-  _refresh_sound_button();
-  _play(_save_settings() ? "click" : "error");
-}
 
-void Main::_refresh_sound_button() { btn_sound->text = sound_on ? "Son : oui" : "Son : non"; }
-void Main::_refresh_shake_button() {
-  CardView::shakes = shake_on;
-  btn_shake->text = shake_on ? "Secousses : oui" : "Secousses : non";
-}
 
 void Main::_refresh_sky_button() {
   const Mood* m = WorldView::find_mood(quick_mood);
   btn_sky->text = "Ciel : " + (m ? std::string(m->label) : std::string("celui du seigneur"));
 }
 
-void Main::_refresh_level_buttons() {
-  for (int i = 0; i < 3; ++i) level_buttons[i]->set_pressed_no_signal(i == level);
-  btn_power->text = my_power < 0 ? "Ton pouvoir : aucun" : "Ton pouvoir : " + std::string(MY_POWERS[my_power].name);
-  btn_free_foe->text = free_foe < 0 ? "Seigneur : aucun" : "Seigneur : " + rec_str(Campaign::FOES[free_foe], "name");
-}
 
-void Main::_on_level(int i) {
-  level = i;
-  _refresh_level_buttons();
-  _save_settings();
-}
 
-void Main::_on_my_power() {
-  my_power = my_power + 1 >= static_cast<int>(MY_POWERS.size()) ? -1 : my_power + 1;
-  _refresh_level_buttons();
-  _play(_save_settings() ? "click" : "error");
-  _place_panel();
-}
 
-void Main::_on_free_foe() {}
 void Main::_hint() {}
 void Main::_emote(int) {}
 void Main::_lan_join(const std::string&) {}
@@ -114,25 +87,45 @@ void Main::_on_net_lost() {}
 void Main::_on_net_failed() {}
 void Main::_continue_game() {}
 void Main::_feats_panel() {}
-void Main::_rules_panel() {}
 
-void Main::_resume() {
-  tree()->set_paused(false);
-  panel_root->visible = false;
+
+
+// ---- the match's parts still to come: the least that lets a match run to its end ----
+
+std::string Main::color_values(const std::string& s) { return s; }
+
+Task<void> Main::_animate(Events ev) {
+  (void)ev;
+  for (int s = 0; s < 2; ++s) castle_views[s]->sync(state.castles[s]);
+  _refresh_hud();
+  co_await next_frame();
 }
 
-void Main::_pause() {
-  tree()->set_paused(true);
-  _show_panel("PAUSE", "", "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
-  _panel_extra("Cartes", [this] {
-    grimoire_back = [this] {
-      grimoire_back = nullptr;
-      panel_root->visible = false;
-      _pause();
-    };
-    _grimoire(0);
-  });
-  volume_row->visible = true;
+Task<void> Main::_show_played(CardId, int) { co_await _wait(0.3); }
+
+Task<void> Main::_human_pass() {
+  MoveResult r = play_move(state, human, Move::pass());
+  co_await _animate(std::move(r.events));
 }
+
+Task<void> Main::_castle_falls(int) { co_await _wait(0.3); }
+
+// The network game's driver comes with the network game: until then the remote side passes.
+Task<void> Main::_remote_turn(int side) {
+  MoveResult r = play_move(state, side, Move::pass());
+  co_await _animate(std::move(r.events));
+}
+
+void Main::_rebuild_hand(int) {}
+void Main::_refresh_playable() {}
+bool Main::_stopped(int side) const { return state.castles[side].played_turn == state.turn_count; }
+std::string Main::_pass_line(int side) const { return _side_name(side) + " passe son tour."; }
+int Main::_throne_danger(int) { return 0; }
+void Main::_point_at(const std::string&) {}
+void Main::_save_game(int) {}
+void Main::_clear_save() {}
+void Main::_end_panel() {}
+void Main::_note_hp() {}
+std::vector<int> Main::_campaign_lords() const { return {}; }
 
 }  // namespace vorlanes
