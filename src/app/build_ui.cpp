@@ -7,6 +7,8 @@
 #include "art/ui_font.h"
 #include "audio/sfx.h"
 #include "opponent/ai.h"
+#include "views/campaign_map.h"
+#include "views/hud_line.h"
 #include "views/portcullis.h"
 
 namespace vorlanes {
@@ -175,7 +177,7 @@ void Main::_build_ui() {
     auto* plate = add_to<PanelContainer>(root);
     plate->add_style_override("panel", _side_box(side));
     plate->mouse_filter = MouseFilter::Pass;
-    auto* line = add_to<PlainControl>(plate);
+    auto* line = add_to<HudLine>(plate);
     line->mouse_filter = MouseFilter::Ignore;
     side_title[side] = plate;
     side_info[side] = line;
@@ -221,7 +223,7 @@ void Main::_build_ui() {
     btn_log->focus_mode = FocusMode::None;
     btn_log->custom_minimum_size = {0, 19};
     _compact(btn_log);
-    deck_label = add_to<PlainControl>(row);
+    deck_label = add_to<HudLine>(row);
     deck_label->mouse_filter = MouseFilter::Ignore;
     deck_label->size_flags_v = size_flags::ShrinkCenter;
     log_label = add_to<RichLabel>(col);
@@ -383,9 +385,14 @@ void Main::_build_ui() {
   panel_map = add_to<TextureRect>(col);
   centred(panel_map);
   panel_map->visible = false;
-  camp_map = add_to<PlainControl>(col);  // the campaign map
+  camp_map = add_to<CampaignMap>(col);
   centred(camp_map);
   camp_map->visible = false;
+  camp_map->picked.connect(life(), [this](std::string loc) {
+    if (fading) return;
+    _play("click");
+    _campaign_place(loc);
+  });
   feats_grid = add_to<GridContainer>(col);
   feats_grid->columns = 3;
   feats_grid->h_separation = 8, feats_grid->v_separation = 1;
@@ -521,6 +528,7 @@ void Main::_build_ui() {
     if (panel_shown() && (cards_grid->visible || loot_row->visible) && !lp_shown) _panel_card_tip();
   });
   fader = add_to<Portcullis>(root);
+  fader->set_k(0);
   fader->mouse_filter = MouseFilter::Ignore;
   fader->z_index = 20;
   fader->pause_mode = PauseMode::Always;

@@ -10,7 +10,10 @@
 #include "opponent/ai.h"
 #include "platform/files.h"
 #include "platform/ui/gui.h"
+#include "views/campaign_map.h"
 #include "views/card_view.h"
+#include "views/hud_line.h"
+#include "views/portcullis.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/triangle_view.h"
@@ -96,7 +99,7 @@ void Main::_build_world() {
     CastleView* cv = stage->add<CastleView>();
     cv->setup(side);
     cv->landed.connect(life(), [this](Vec2 point) {
-      _dust(point, 8);
+      fx->dust(point, 8);
       svc.sfx.play("build", 0.8);
     });
     castle_views[side] = cv;

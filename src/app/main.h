@@ -35,11 +35,14 @@ namespace vorlanes {
 
 class AudioMixer;
 class SearchJob;
+class CampaignMap;
 class CardView;
 class CastleView;
 class Fx;
+class HudLine;
 class Music;
 class NetPeer;
+class Portcullis;
 class Sfx;
 class TriangleView;
 class WorldView;
@@ -157,7 +160,7 @@ struct WorldWidgets {
 // The battle HUD, the actions menu and the transient overlays.
 struct HudWidgets {
   std::array<PanelContainer*, 2> side_title{};
-  std::array<UiControl*, 2> side_info{};  // the HUD lines inside the plates
+  std::array<HudLine*, 2> side_info{};
   Label* turn_label = nullptr;
   Panel* turn_ribbon = nullptr;
   Button* btn_pause = nullptr;
@@ -166,7 +169,7 @@ struct HudWidgets {
   ColorRect* msg_bg = nullptr;
   PanelContainer* info_panel = nullptr;
   Button* btn_log = nullptr;
-  UiControl* deck_label = nullptr;  // a HUD line
+  HudLine* deck_label = nullptr;
   RichLabel* log_label = nullptr;
   UiControl* hand_root = nullptr;
   std::vector<CardView*> card_views;
@@ -201,7 +204,7 @@ struct PanelWidgets {
   Label* panel_body = nullptr;
   TextureRect* panel_map = nullptr;
   TextureRect* panel_portrait = nullptr;
-  UiControl* camp_map = nullptr;  // the campaign map
+  CampaignMap* camp_map = nullptr;
   HBoxContainer* camp_row = nullptr;
   GridContainer* feats_grid = nullptr;
   GridContainer* cards_grid = nullptr;
@@ -222,7 +225,7 @@ struct PanelWidgets {
   Button* panel_button2 = nullptr;
   Button* panel_button3 = nullptr;
   Button* panel_button4 = nullptr;
-  UiControl* fader = nullptr;  // the portcullis
+  Portcullis* fader = nullptr;
   TweenRef pop_in;             // the panel box's running pop-in
 };
 
@@ -458,7 +461,6 @@ class Main : public Node2D,
 
   // ---- the other parts of the controller that the shell calls (pending.cpp) ----
   void _refresh_hud();
-  void _dust(Vec2 point, int n);
   void _cancel_selection();
   void _apply_speed();
   void _panel_card_tip();
@@ -476,6 +478,7 @@ class Main : public Node2D,
   void _on_net_failed();
   void _continue_game();
   void _feats_panel();
+  void _campaign_place(const std::string& loc);
 
   void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;

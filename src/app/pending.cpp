@@ -13,7 +13,6 @@
 namespace vorlanes {
 
 void Main::_refresh_hud() {}
-void Main::_dust(Vec2, int) {}
 void Main::_draw_overlay(DrawTarget&) {}
 void Main::_panel_card_tip() {}
 
@@ -87,6 +86,7 @@ void Main::_on_net_lost() {}
 void Main::_on_net_failed() {}
 void Main::_continue_game() {}
 void Main::_feats_panel() {}
+void Main::_campaign_place(const std::string&) {}
 
 
 
