@@ -347,7 +347,7 @@ void Main::_net_send(const Record& move) {
 // ---- the remote player's driver ----
 
 Task<void> Main::_remote_turn(int side) {
-  const int gid = game_id;
+  const MatchToken token = _token();
   _msg(_side_name(side) + " réfléchit…");
   while (net_queue.empty()) {
     // The peer gone and nothing left to play: waiting would last for ever.
@@ -357,7 +357,7 @@ Task<void> Main::_remote_turn(int side) {
       co_return;
     }
     co_await next_frame();
-    if (game_id != gid || mode != "lan") co_return;
+    if (!_live(token) || mode != "lan") co_return;
   }
   const Record m = std::move(net_queue.front());
   net_queue.erase(net_queue.begin());
@@ -385,7 +385,7 @@ Task<void> Main::_remote_turn(int side) {
   }
   const CardId cid = state.castles[side].hand[idx];
   co_await _show_played(cid, side);
-  if (game_id != gid) co_return;
+  if (!_live(token)) co_return;
   MoveResult r = play_move(state, side, move);
   if (!r.played()) {  // the state cannot have moved meanwhile, but a refused move is never skipped silently
     _net_desync();

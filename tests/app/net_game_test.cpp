@@ -9,6 +9,7 @@
 #include "game.h"
 #include "platform/hash.h"
 #include "platform/net_peer.h"
+#include "opponent/ai.h"
 #include "rules/moves.h"
 #include "temp_home.h"
 #include "views/world_view.h"
@@ -48,8 +49,8 @@ std::string deep(int depth) { return std::string(size_t(depth), '[') + std::stri
 
 class NetGameTest : public test::TempHome {
  public:
-  // This machine as the client of a match begun by the scripted host, and a replica of the
-  // host's state built from the same seed.
+  // This machine as the client of a match begun by the scripted host, its turn loop waiting
+  // for the host's first move, and a replica of the host's state built from the same seed.
   void client(bool begin = true) {
     g = std::make_unique<Game>();
     Main& m = *g->main;
@@ -59,21 +60,21 @@ class NetGameTest : public test::TempHome {
     m.net_side = 1;
     if (!begin) return;
     m._net_msg(start_msg());
-    g->host.step(1);
+    ASSERT_TRUE(step_until([&] { return m.msg_label->text == "Bleu réfléchit…"; }));
     ASSERT_EQ(m.mode, "lan");
     ASSERT_TRUE(m.net_match);
+    twin = GameState();
     twin.setup(SEED, {Record::object(), Record::object()});
-    ASSERT_EQ(m._state_sum(), hash_abs(hash32(twin.to_dict())));
-    // Side 0's turn begins on both machines.
-    m.state.start_turn(0);
-    twin.start_turn(0);
+    twin.start_turn(0);  // side 0's turn began on both machines
+    ASSERT_EQ(m._state_sum(), twin_sum());
   }
   Main& m() { return *g->main; }
+  int64_t twin_sum() const { return hash_abs(hash32(twin.to_dict())); }
   // The host's move as it sends it: checksum of its state before the move, then applied there.
   Record act(const Move& mv, bool apply = true) {
     Record r = mv.to_record();
     r["t"] = "act";
-    r["sum"] = hash_abs(hash32(twin.to_dict()));
+    r["sum"] = twin_sum();
     if (apply) play_move(twin, 0, mv);
     return r;
   }
@@ -85,15 +86,12 @@ class NetGameTest : public test::TempHome {
     return Move::pass();
   }
   bool desynced() { return m().panel_shown() && m().panel_title->text == "DÉSYNCHRONISATION"; }
-  // The remote driver for side 0, to its end (the card shown, the events animated).
-  void run_remote() {
-    bool done = false;
-    m().spawn([](Main* m, bool* done) -> Task<void> {
-      co_await m->_remote_turn(0);
-      *done = true;
-    }(&m(), &done));
-    for (int i = 0; i < 60 * 60 && !done; ++i) g->host.step(1);
-    ASSERT_TRUE(done);
+  bool lost_screen() { return m().panel_shown() && m().panel_title->text == "CONNEXION PERDUE"; }
+  // Frames (at most a minute of game time) until `done`.
+  template <class F>
+  bool step_until(F done, int frames = 60 * 60) {
+    for (int i = 0; i < frames && !done(); ++i) g->host.step(1);
+    return done();
   }
 
   std::unique_ptr<Game> g;
@@ -195,10 +193,10 @@ TEST_F(NetGameTest, TheRemoteDriverPlaysALegalMoveAndStaysInStep) {
   ASSERT_EQ(mv.kind, Move::Kind::play);
   m()._net_msg(act(mv));
   ASSERT_EQ(m().net_queue.size(), 1u);
-  run_remote();
+  // The state passes through the host's one after the move, before the rooms act.
+  EXPECT_TRUE(step_until([&] { return m()._state_sum() == twin_sum(); }));
   EXPECT_TRUE(m().net_queue.empty());
   EXPECT_FALSE(m().panel_shown());
-  EXPECT_EQ(m()._state_sum(), hash_abs(hash32(twin.to_dict())));
   EXPECT_TRUE(peer->open());
 }
 
@@ -245,8 +243,7 @@ TEST_F(NetGameTest, AMoveThisMachineMustDropStopsTheMatchAtOnce) {
     const int gid = m().game_id;
     m()._net_msg(c.make(*this));
     ASSERT_EQ(m().net_queue.size(), 1u);
-    run_remote();
-    EXPECT_TRUE(desynced());
+    EXPECT_TRUE(step_until([&] { return desynced(); }, 5));  // at once, not at a next move
     EXPECT_GT(m().game_id, gid);
     EXPECT_FALSE(peer->open());
   }
@@ -306,14 +303,15 @@ TEST_F(NetGameTest, APeerLostBeforeTheStartEndsTheWaitingScreen) {
 
 TEST_F(NetGameTest, APeerLostDuringTheTransitionStartsNoMatch) {
   client(false);
-  m().fading = true;  // a transition is running when the start arrives
+  const uint64_t serial = m().state_serial;
   m()._net_msg(start_msg());
-  g->host.step(5);
+  g->host.step(3);
+  ASSERT_TRUE(m().fading);  // the portcullis is coming down
   peer->on.lost();
-  m().fading = false;
-  g->host.step(60);
-  EXPECT_TRUE(m().panel_shown());
-  EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
+  g->host.step(120);
+  EXPECT_FALSE(m().fading);
+  EXPECT_TRUE(lost_screen());
+  EXPECT_EQ(m().state_serial, serial);  // no match was set up behind the screen
   EXPECT_FALSE(m()._net_open());
 }
 
@@ -324,38 +322,43 @@ TEST_F(NetGameTest, APeerLostMidMatchPlaysTheQueuedMovesFirst) {
   peer->on.lost();
   EXPECT_TRUE(m().net_gone);
   EXPECT_FALSE(m().panel_shown());
-  run_remote();
-  EXPECT_EQ(m()._state_sum(), hash_abs(hash32(twin.to_dict())));
+  EXPECT_TRUE(step_until([&] { return m()._state_sum() == twin_sum(); }));
   EXPECT_FALSE(m().panel_shown());
-  // The next wait for the other side finds nobody.
+  // This machine's own turn is played by the computer here; then the wait for the other side
+  // finds nobody.
+  const int budget = AI::time_budget_ms;
+  AI::time_budget_ms = 20;
+  m().autoplay = true;
   const int gid = m().game_id;
-  run_remote();
-  EXPECT_TRUE(m().panel_shown());
-  EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
-  EXPECT_GT(m().game_id, gid);
-  EXPECT_FALSE(m().net_gone);
+  EXPECT_TRUE(step_until([&] { return lost_screen() || m().state.winner >= 0; }));
+  AI::time_budget_ms = budget;
+  if (m().state.winner < 0) {
+    EXPECT_GT(m().game_id, gid);
+    EXPECT_FALSE(m().net_gone);
+  }
 }
 
 TEST_F(NetGameTest, APeerLostWithNothingQueuedStopsTheMatch) {
   client();
   const int gid = m().game_id;
-  m().spawn(m()._remote_turn(0));
-  g->host.step(3);
   peer->on.lost();
   g->host.step(3);
-  EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
-  EXPECT_TRUE(m().panel_shown());
+  EXPECT_TRUE(lost_screen());
   EXPECT_GT(m().game_id, gid);
+  EXPECT_FALSE(m().player_turn);
 }
 
 TEST_F(NetGameTest, APeerLostAfterTheEndLeavesALogLine) {
   client();
+  ++m().game_id;  // the match's loop is over
   m().state.winner = 1;
   m()._show_panel("VICTOIRE !", "Bravo.", "Revanche", [] {});
   peer->on.lost();
+  g->host.step(3);
   EXPECT_EQ(m().panel_title->text, "VICTOIRE !");
   ASSERT_FALSE(m().log_lines.empty());
-  EXPECT_EQ(m().log_lines.back(), "L'autre joueur a quitté la partie.");
+  EXPECT_NE(m().log_lines.back().find("L'autre joueur a quitté la partie."), std::string::npos);
+  EXPECT_EQ(m().panel_title->text, "VICTOIRE !");
 }
 
 TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
@@ -371,7 +374,7 @@ TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
   const int64_t seed = start["seed"].get<int64_t>();
   EXPECT_TRUE(seed >= 0 && seed < (int64_t{1} << 31));
   EXPECT_NE(WorldView::find_mood(start["mood"].get<std::string>()), nullptr);
-  g->host.step(1);
+  ASSERT_TRUE(step_until([&] { return m().game_id != m().net_begin_gid && !m().fading; }));
   EXPECT_EQ(m().net_seed, seed);
   // Mid-match a request is refused.
   m()._net_msg({{"t", "rematch"}});

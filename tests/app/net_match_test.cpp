@@ -198,7 +198,7 @@ TEST_F(NetMatchTest, AChecksumMismatchStopsBothSides) {
 
 TEST_F(NetMatchTest, AKilledPeerIsSeenLostWithinTheTimeout) {
   const std::string port = std::to_string(test_port(4));
-  Child host(lab_args({"--host", "--port", port, "--stall-after", "2"}));
+  Child host(lab_args({"--host", "--port", port, "--stall-at", "3"}));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Child client(lab_args({"--join", "127.0.0.1", "--port", port}));
   const auto until = in_seconds(30);
