@@ -33,9 +33,10 @@ class ScriptedPeer : public NetPeer {
     sent.push_back(m);
     return true;
   }
-  void poll() override {}
+  void poll() override { ++polls; }
   void close() override { open_ = false; }
   std::vector<Record> sent;
+  int polls = 0;
 
  private:
   bool server_, open_ = true;
@@ -286,6 +287,20 @@ TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {
   EXPECT_NE(m()._state_sum(), before);
   m().state.castles[1].gold -= 1;
   EXPECT_EQ(m()._state_sum(), before);
+}
+
+// A paused game still answers its peer once a frame, or the other machine would take it for
+// gone after the peer's timeout.
+TEST_F(NetGameTest, ThePeerIsPolledOnceAFrameAlsoWhilePaused) {
+  client();
+  int before = peer->polls;
+  g->host.step(10);
+  EXPECT_EQ(peer->polls, before + 10);
+  m()._pause();
+  ASSERT_TRUE(g->host.tree().paused());
+  before = peer->polls;
+  g->host.step(10);
+  EXPECT_EQ(peer->polls, before + 10);
 }
 
 TEST_F(NetGameTest, APeerLostBeforeTheStartEndsTheWaitingScreen) {
