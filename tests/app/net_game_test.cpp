@@ -22,24 +22,30 @@ using Clock = std::chrono::steady_clock;
 
 // The other machine as the test writes it: what the controller sends is kept, and the test
 // delivers messages and losses through the callbacks the controller installed.
-class ScriptedPeer : public NetPeer {
- public:
-  explicit ScriptedPeer(bool server) : server_(server) {}
-  bool open() const override { return open_; }
-  bool connected() const override { return open_; }
-  bool is_server() const override { return server_; }
-  bool send(const Record& m) override {
-    if (!open_) return false;
-    sent.push_back(m);
-    return true;
-  }
-  void poll() override { ++polls; }
-  void close() override { open_ = false; }
+// What the scripted peer saw; it outlives the peer, which the controller drops on closing.
+struct Wire {
+  bool open = true;
   std::vector<Record> sent;
   int polls = 0;
+};
+
+class ScriptedPeer : public NetPeer {
+ public:
+  ScriptedPeer(bool server, std::shared_ptr<Wire> wire) : server_(server), wire_(std::move(wire)) {}
+  bool open() const override { return wire_->open; }
+  bool connected() const override { return wire_->open; }
+  bool is_server() const override { return server_; }
+  bool send(const Record& m) override {
+    if (!wire_->open) return false;
+    wire_->sent.push_back(m);
+    return true;
+  }
+  void poll() override { ++wire_->polls; }
+  void close() override { wire_->open = false; }
 
  private:
-  bool server_, open_ = true;
+  bool server_;
+  std::shared_ptr<Wire> wire_;
 };
 
 constexpr int64_t SEED = 4242;
@@ -55,9 +61,7 @@ class NetGameTest : public test::TempHome {
   void client(bool begin = true) {
     g = std::make_unique<Game>();
     Main& m = *g->main;
-    auto p = std::make_unique<ScriptedPeer>(false);
-    peer = p.get();
-    m._net_install(std::move(p));
+    install(false);
     m.net_side = 1;
     if (!begin) return;
     m._net_msg(start_msg());
@@ -95,8 +99,21 @@ class NetGameTest : public test::TempHome {
     return done();
   }
 
+  void install(bool server) {
+    wire = std::make_shared<Wire>();
+    auto p = std::make_unique<ScriptedPeer>(server, wire);
+    peer = p.get();
+    m()._net_install(std::move(p));
+  }
+  // The other machine leaves, as the peer tells it from inside its poll.
+  void lose() {
+    std::shared_ptr<NetPeer> keep = m().net_peer;
+    peer->on.lost();
+  }
+
   std::unique_ptr<Game> g;
-  ScriptedPeer* peer = nullptr;
+  ScriptedPeer* peer = nullptr;  // while installed
+  std::shared_ptr<Wire> wire;
   GameState twin;
 };
 
@@ -127,7 +144,7 @@ TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
   EXPECT_FALSE(m().net_match);
   EXPECT_NE(m().mode, "lan");
   EXPECT_EQ(m().game_id, gid);
-  EXPECT_TRUE(peer->open());
+  EXPECT_TRUE(wire->open);
   // The limits themselves are accepted.
   m()._net_msg(start_msg((int64_t{1} << 31) - 1, "orage"));
   g->host.step(1);
@@ -177,11 +194,11 @@ TEST_F(NetGameTest, MessagesInAMatchAreIgnoredOrStopItAsOutOfStep) {
       EXPECT_FALSE(m().panel_shown());
       EXPECT_EQ(m().game_id, gid);
       EXPECT_EQ(m().net_seed, SEED);
-      EXPECT_TRUE(peer->open());
+      EXPECT_TRUE(wire->open);
     } else {
       EXPECT_TRUE(desynced());
       EXPECT_GT(m().game_id, gid);
-      EXPECT_FALSE(peer->open());
+      EXPECT_FALSE(wire->open);
       EXPECT_FALSE(m()._net_open());
       EXPECT_TRUE(m().net_queue.empty());
     }
@@ -198,7 +215,7 @@ TEST_F(NetGameTest, TheRemoteDriverPlaysALegalMoveAndStaysInStep) {
   EXPECT_TRUE(step_until([&] { return m()._state_sum() == twin_sum(); }));
   EXPECT_TRUE(m().net_queue.empty());
   EXPECT_FALSE(m().panel_shown());
-  EXPECT_TRUE(peer->open());
+  EXPECT_TRUE(wire->open);
 }
 
 // Moves that arrive well formed but cannot be played here were played on the other machine:
@@ -246,7 +263,7 @@ TEST_F(NetGameTest, AMoveThisMachineMustDropStopsTheMatchAtOnce) {
     ASSERT_EQ(m().net_queue.size(), 1u);
     EXPECT_TRUE(step_until([&] { return desynced(); }, 5));  // at once, not at a next move
     EXPECT_GT(m().game_id, gid);
-    EXPECT_FALSE(peer->open());
+    EXPECT_FALSE(wire->open);
   }
 }
 
@@ -267,12 +284,12 @@ TEST_F(NetGameTest, EmotesAreHeldToOneEveryTwoSecondsBothWays) {
   EXPECT_EQ(m().net_ignored, 49);
   m()._emote(2);
   m()._emote(3);
-  ASSERT_EQ(peer->sent.size(), 1u);
-  EXPECT_EQ(peer->sent[0], (Record{{"t", "emote"}, {"i", 2}}));
+  ASSERT_EQ(wire->sent.size(), 1u);
+  EXPECT_EQ(wire->sent[0], (Record{{"t", "emote"}, {"i", 2}}));
   g->host.step(int(2.1 * 60));
   m()._emote(3);
   m()._net_msg({{"t", "emote"}, {"i", 1}});
-  EXPECT_EQ(peer->sent.size(), 2u);
+  EXPECT_EQ(wire->sent.size(), 2u);
   EXPECT_EQ(m().net_ignored, 49);
 }
 
@@ -280,8 +297,8 @@ TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {
   client();
   const int64_t before = m()._state_sum();
   m()._net_send(Move::pass().to_record());
-  ASSERT_EQ(peer->sent.size(), 1u);
-  EXPECT_EQ(peer->sent[0], (Record{{"kind", "pass"}, {"t", "act"}, {"sum", before}}));
+  ASSERT_EQ(wire->sent.size(), 1u);
+  EXPECT_EQ(wire->sent[0], (Record{{"kind", "pass"}, {"t", "act"}, {"sum", before}}));
   // One value of the state changes the checksum.
   m().state.castles[1].gold += 1;
   EXPECT_NE(m()._state_sum(), before);
@@ -293,24 +310,22 @@ TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {
 // gone after the peer's timeout.
 TEST_F(NetGameTest, ThePeerIsPolledOnceAFrameAlsoWhilePaused) {
   client();
-  int before = peer->polls;
+  int before = wire->polls;
   g->host.step(10);
-  EXPECT_EQ(peer->polls, before + 10);
+  EXPECT_EQ(wire->polls, before + 10);
   m()._pause();
   ASSERT_TRUE(g->host.tree().paused());
-  before = peer->polls;
+  before = wire->polls;
   g->host.step(10);
-  EXPECT_EQ(peer->polls, before + 10);
+  EXPECT_EQ(wire->polls, before + 10);
 }
 
 TEST_F(NetGameTest, APeerLostBeforeTheStartEndsTheWaitingScreen) {
   client(false);
   m()._lan_join("127.0.0.1");  // the connecting screen, on a real peer
   ASSERT_EQ(m().panel_title->text, "CONNEXION");
-  auto p = std::make_unique<ScriptedPeer>(false);
-  ScriptedPeer* sp = p.get();
-  m()._net_install(std::move(p));
-  sp->on.lost();
+  install(false);  // connected, and no "start" came
+  lose();
   EXPECT_TRUE(m().panel_shown());
   EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
   EXPECT_FALSE(m()._net_open());
@@ -322,7 +337,7 @@ TEST_F(NetGameTest, APeerLostDuringTheTransitionStartsNoMatch) {
   m()._net_msg(start_msg());
   g->host.step(3);
   ASSERT_TRUE(m().fading);  // the portcullis is coming down
-  peer->on.lost();
+  lose();
   g->host.step(120);
   EXPECT_FALSE(m().fading);
   EXPECT_TRUE(lost_screen());
@@ -334,7 +349,7 @@ TEST_F(NetGameTest, APeerLostMidMatchPlaysTheQueuedMovesFirst) {
   client();
   const Move mv = legal_play();
   m()._net_msg(act(mv));
-  peer->on.lost();
+  lose();
   EXPECT_TRUE(m().net_gone);
   EXPECT_FALSE(m().panel_shown());
   EXPECT_TRUE(step_until([&] { return m()._state_sum() == twin_sum(); }));
@@ -356,7 +371,7 @@ TEST_F(NetGameTest, APeerLostMidMatchPlaysTheQueuedMovesFirst) {
 TEST_F(NetGameTest, APeerLostWithNothingQueuedStopsTheMatch) {
   client();
   const int gid = m().game_id;
-  peer->on.lost();
+  lose();
   g->host.step(3);
   EXPECT_TRUE(lost_screen());
   EXPECT_GT(m().game_id, gid);
@@ -368,7 +383,7 @@ TEST_F(NetGameTest, APeerLostAfterTheEndLeavesALogLine) {
   ++m().game_id;  // the match's loop is over
   m().state.winner = 1;
   m()._show_panel("VICTOIRE !", "Bravo.", "Revanche", [] {});
-  peer->on.lost();
+  lose();
   g->host.step(3);
   EXPECT_EQ(m().panel_title->text, "VICTOIRE !");
   ASSERT_FALSE(m().log_lines.empty());
@@ -378,13 +393,11 @@ TEST_F(NetGameTest, APeerLostAfterTheEndLeavesALogLine) {
 
 TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
   g = std::make_unique<Game>();
-  auto p = std::make_unique<ScriptedPeer>(true);
-  peer = p.get();
-  m()._net_install(std::move(p));
+  install(true);
   m().net_side = 0;
   peer->on.connected(0);
-  ASSERT_EQ(peer->sent.size(), 1u);
-  const Record& start = peer->sent[0];
+  ASSERT_EQ(wire->sent.size(), 1u);
+  const Record& start = wire->sent[0];
   EXPECT_EQ(start["t"], "start");
   const int64_t seed = start["seed"].get<int64_t>();
   EXPECT_TRUE(seed >= 0 && seed < (int64_t{1} << 31));
@@ -402,8 +415,8 @@ TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
   EXPECT_TRUE(m().rematch_asked);
   EXPECT_EQ(m().panel_body->text, "Bravo.\n\nRouge demande une revanche : touche Revanche pour la lancer.");
   m()._lan_rematch();
-  ASSERT_EQ(peer->sent.size(), 2u);
-  EXPECT_EQ(peer->sent[1]["t"], "start");
+  ASSERT_EQ(wire->sent.size(), 2u);
+  EXPECT_EQ(wire->sent[1]["t"], "start");
   EXPECT_FALSE(m().rematch_asked);
 }
 
