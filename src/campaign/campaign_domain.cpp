@@ -64,12 +64,17 @@ std::vector<RewardOffer> CampaignState::reward_options(int64_t offer_seed) const
   return offers;
 }
 
+// Two copies more, up to the bound of one card's extra copies.
+void CampaignState::add_copies(std::string_view card) {
+  deck_add.set(card, std::min(DECK_ADD_MAX, deck_add.get(card) + 2));
+}
+
 bool CampaignState::take_pick(int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(pick.size())) return false;
   const RewardOffer offer = pick[static_cast<size_t>(index)];
   if (offer.kind == "card") {
     if (!CardDB::find_card(offer.id)) return false;
-    deck_add.add(offer.id, 2);
+    add_copies(offer.id);
     erase_id(ban, offer.id);
     write("Récompense : " + card_name(offer.id) + " (deux exemplaires) rejoint ton paquet.");
   } else if (offer.kind == "throne") {
@@ -77,7 +82,7 @@ bool CampaignState::take_pick(int64_t index) {
     write("Récompense : remparts renforcés, +" + std::to_string(offer.amount) +
           " PV au trône dans chaque duel.");
   } else if (offer.kind == "gold") {
-    gold += offer.amount;
+    gold = std::min(COUNTER_MAX, gold + offer.amount);
     write("Récompense : +" + std::to_string(offer.amount) + " or.");
   } else {
     return false;
@@ -156,7 +161,7 @@ bool CampaignState::buy(std::string_view card) {
   if (price < 0 || gold < price) return false;
   gold -= price;
   erase_id(market, card);
-  deck_add.add(card, 2);
+  add_copies(card);
   erase_id(ban, card);
   write("Marché : " + card_name(card) + " (deux exemplaires) rejoint ton paquet.");
   return true;

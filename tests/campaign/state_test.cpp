@@ -91,6 +91,13 @@ TEST(CampaignState, StartRefusals) {
   EXPECT_EQ(c, before);
   EXPECT_EQ(c.start("q_greniers"), "gaspard");
   EXPECT_EQ(c.pending.to_record(), parse_record(R"({"quest":"q_greniers","choice":"","battle":"gaspard"})"));
+  {
+    CampaignState given = before;
+    given.done.add("q_greniers");
+    given.done.erase("q_col");
+    EXPECT_EQ(given.start("q_col", "peage"), "eclaireurs") << "a choice given to a quest without choices";
+    EXPECT_EQ(given.pending.choice, "") << "is not kept";
+  }
   const CampaignState waiting = c;
   EXPECT_EQ(c.start("q_greniers"), "");  // a duel is pending
   EXPECT_EQ(c, waiting);
@@ -368,7 +375,7 @@ TEST(CampaignState, PlayerOptions) {
 TEST(CampaignState, DefeatLineNamesThePlace) {
   const std::pair<const char*, const char*> cases[] = {
       {"q_col", "Repoussé au Col des Loups."},
-      {"q_tour", "Repoussé à La Tour foudroyée."},
+      {"q_tour", "Repoussé à la Tour foudroyée."},
       {"q_abbaye", "Repoussé à Roche-Grise."},
       {"q_brumes", "Repoussé aux Marais des Brumes."},
   };
