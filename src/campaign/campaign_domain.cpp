@@ -131,7 +131,8 @@ bool CampaignState::build(std::string_view building) {
   return true;
 }
 
-bool CampaignState::toggle_service(std::string_view building) {
+bool CampaignState::toggle_service(std::string_view building_id) {
+  const std::string building(building_id);  // the caller may name an entry of in_service
   if (contains(in_service, building)) {
     erase_id(in_service, building);
     return true;
@@ -155,7 +156,8 @@ int64_t CampaignState::market_price(std::string_view card) const {
   return price;
 }
 
-bool CampaignState::buy(std::string_view card) {
+bool CampaignState::buy(std::string_view card_id) {
+  const std::string card(card_id);  // the caller may name an entry of the market
   if (!contains(market, card)) return false;
   int64_t price = market_price(card);
   if (price < 0 || gold < price) return false;
@@ -167,7 +169,8 @@ bool CampaignState::buy(std::string_view card) {
   return true;
 }
 
-bool CampaignState::ban_card(std::string_view card) {
+bool CampaignState::ban_card(std::string_view card_id) {
+  const std::string card(card_id);  // the caller may name an entry of deck_add
   if (is_banned(card) || gold < CampaignData::BAN_PRICE || !CardDB::find_card(card)) return false;
   gold -= CampaignData::BAN_PRICE;
   ban.emplace_back(card);

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_data.h"
 #include "campaign/campaign_state.h"
+#include "rules/cards.h"
 #include "rules/game_state.h"
 
 using namespace vorlanes;
@@ -425,4 +426,22 @@ TEST(CampaignState, StoryBranches) {
       EXPECT_NE(c.location_state(it.key()), "locked") << it.key();
     EXPECT_EQ(c.location_state("fortin"), "controlled");
   }
+}
+
+// The shell may name a card or building by the campaign's own entry for it.
+TEST(CampaignState, OperationsTakeIdsFromTheirOwnLists) {
+  CampaignState c;
+  c.gold = 500;
+  c.market = {"cri", "banque", "hourds"};
+  ASSERT_TRUE(c.buy(c.market[0]));
+  EXPECT_EQ(c.market, (std::vector<std::string>{"banque", "hourds"}));
+  EXPECT_EQ(c.deck_add.get("cri"), 2);
+  EXPECT_EQ(c.journal.back(), "Marché : " + std::string(CardDB::card(CardId::cri).name) +
+                                  " (deux exemplaires) rejoint ton paquet.");
+  c.done.add("q_greniers");
+  ASSERT_TRUE(c.build("forge_dom"));
+  ASSERT_TRUE(c.build("garde_dom"));
+  ASSERT_EQ(c.in_service.size(), 2u);
+  EXPECT_TRUE(c.toggle_service(c.in_service[0]));
+  EXPECT_EQ(c.in_service, (std::vector<std::string>{"garde_dom"}));
 }
