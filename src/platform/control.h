@@ -7,7 +7,9 @@
 // gui_input, in its local coordinates; returning true consumes it. Otherwise a Stop control ends
 // the event there, and a Pass control hands it on to its nearest parent control. The control that
 // takes a press captures the pointer: motion and the release go to it wherever the pointer is,
-// until that button is released.
+// until that button is released, even when it happens outside the control. A capture ends early
+// when the control is hidden, leaves the tree or the tree cancels the press; the control then
+// hears on_press_cancelled and no release.
 #include "platform/input.h"
 #include "platform/node.h"
 
@@ -37,6 +39,8 @@ class Control : public Node2D {
   virtual void on_mouse_exit() {}
   // Pointer events in local coordinates; true consumes.
   virtual bool gui_input(const InputEvent& e) { (void)e; return false; }
+  // The press this control took ends without a release (see above): forget it.
+  virtual void on_press_cancelled() {}
   // Local point inside the control: its rectangle (0, 0, size), right and bottom edges outside.
   virtual bool has_point(Vec2 local) const { return Rect2({0, 0}, size_).has_point(local); }
 

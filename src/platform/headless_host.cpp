@@ -21,6 +21,12 @@ void HeadlessHost::click(Vec2 p, bool touch_press) {
   feed(up);
 }
 
+void HeadlessHost::set_window_pixels(PixelSize s) {
+  if (s == window_) return;
+  window_ = s;
+  window_resized.emit(s);
+}
+
 void HeadlessHost::key(int logical, int physical) {
   feed(InputEvent::key_event(logical, true, physical));
   feed(InputEvent::key_event(logical, false, physical));

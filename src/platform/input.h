@@ -2,6 +2,8 @@
 // Input events as the scene tree sees them, in logical screen pixels. The hosts turn the
 // system's events into these; tests and the game feed synthetic ones the same way.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/geometry.h"
 
@@ -38,8 +40,14 @@ enum class PadButton : int {
 // Interface focus actions fed into the input stream (gamepad and keys turned into them).
 enum class FocusAction : int { Accept, Left, Right, Up, Down };
 
+// What a one-line text field asks of a handheld's on-screen keyboard.
+enum class TextHint { Text, Decimal };  // Decimal: digits and a decimal point
+
+// Typed text (Kind::Text) is what the system's keyboard layout and input method produced, in
+// UTF-8: a French keyboard's Shift+& types "1". Text fields type from it; key events stay for
+// keys that act (arrows, Backspace, Enter, shortcuts).
 struct InputEvent {
-  enum class Kind { Key, MouseButton, MouseMotion, PadButton, Focus };
+  enum class Kind { Key, MouseButton, MouseMotion, PadButton, Focus, Text };
   Kind kind = Kind::Key;
   bool pressed = false;
   bool repeat = false;  // a key held down and repeated by the system
@@ -51,6 +59,7 @@ struct InputEvent {
   bool touch = false;  // a touch turned into the primary button
   PadButton pad = PadButton::A;
   FocusAction action = FocusAction::Accept;
+  std::string text;  // Kind::Text: the typed characters
 
   bool is_pointer() const { return kind == Kind::MouseButton || kind == Kind::MouseMotion; }
   bool is_key_press(int k) const { return kind == Kind::Key && pressed && key == k; }
@@ -73,6 +82,11 @@ struct InputEvent {
   static InputEvent pad_button(PadButton b, bool pressed) {
     InputEvent e;
     e.kind = Kind::PadButton, e.pad = b, e.pressed = pressed;
+    return e;
+  }
+  static InputEvent text_input(std::string_view utf8) {
+    InputEvent e;
+    e.kind = Kind::Text, e.pressed = true, e.text = std::string(utf8);
     return e;
   }
   static InputEvent focus(FocusAction a, bool pressed = true) {

@@ -1,6 +1,7 @@
 #include "platform/node.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/scene_tree.h"
 
@@ -10,6 +11,7 @@ Node::Node() : life_(std::make_shared<Node*>(this)) {}
 
 Node::~Node() {
   life_.reset();  // handles expire before the children go
+  for (auto& t : waiting_tweens_) t->kill();  // never started: their waiters go on
   children_.clear();
 }
 
@@ -59,6 +61,8 @@ void Node::queue_free() {
   }
 }
 
+Host* Node::host() const { return tree_ ? tree_->host() : nullptr; }
+
 bool Node::runs_always() const {
   for (const Node* n = this; n; n = n->parent_) {
     if (n->pause_mode == PauseMode::Always) return true;
@@ -70,12 +74,73 @@ bool Node::runs_always() const {
 bool Node::can_process() const { return runs_always() || !(tree_ && tree_->paused()); }
 
 TweenRef Node::create_tween() {
-  if (!tree_) return std::make_shared<Tween>();  // never stepped: a node outside the tree has no time
-  return tree_->tweens().create(this);
+  TweenRef t;
+  if (tree_) {
+    t = tree_->tweens().create(this);
+  } else {
+    t = TweenRunner::make_bound(this);
+    waiting_tweens_.push_back(t);
+  }
+  std::erase_if(tweens_, [](const std::weak_ptr<Tween>& w) {
+    auto p = w.lock();
+    return !p || p->has_ended();
+  });
+  tweens_.push_back(t);
+  return t;
+}
+
+void Node::require_tree(const char* what) const {
+  if (!tree_) throw std::logic_error(std::string(what) + " on node '" + name + "', which is outside the tree");
+}
+
+SpawnHandle Node::spawn(Task<void> task) {
+  require_tree("spawn");
+  std::erase_if(sequences_, [](const SpawnHandle& h) { return !h.alive(); });
+  SceneTree* t = tree_;
+  // Recorded before it runs: a sequence that leaves the tree at once is stopped too.
+  SpawnHandle h = t->scheduler().spawn_later(std::move(task));
+  sequences_.push_back(h);
+  t->scheduler().start(h);
+  return h;
+}
+
+TimerQueue::Id Node::after(double seconds, std::function<void()> fn) {
+  require_tree("after");
+  std::erase_if(timers_, [this](TimerQueue::Id id) { return !tree_->timers().pending(id); });
+  timers_.push_back(tree_->timers().after(clock(), seconds, std::move(fn)));
+  return timers_.back();
+}
+
+TimerQueue::Id Node::every(double period, std::function<void()> fn) {
+  require_tree("every");
+  std::erase_if(timers_, [this](TimerQueue::Id id) { return !tree_->timers().pending(id); });
+  timers_.push_back(tree_->timers().every(clock(), period, std::move(fn)));
+  return timers_.back();
+}
+
+void Node::cancel_timer(TimerQueue::Id id) {
+  if (tree_) tree_->timers().cancel(id);
+  std::erase(timers_, id);
+}
+
+void Node::stop_tied_work() {
+  auto tweens = std::move(tweens_);
+  tweens_.clear();
+  for (auto& w : tweens)
+    if (auto t = w.lock()) t->kill();
+  auto timers = std::move(timers_);
+  timers_.clear();
+  for (auto id : timers) tree_->timers().cancel(id);
+  auto sequences = std::move(sequences_);
+  sequences_.clear();
+  for (auto& h : sequences) h.cancel();
 }
 
 void Node::enter(SceneTree* t) {
   tree_ = t;
+  auto waiting = std::move(waiting_tweens_);
+  waiting_tweens_.clear();
+  for (auto& tw : waiting) t->tweens().adopt(std::move(tw));
   on_enter();
   // on_enter may add or remove children: walk by handles
   std::vector<Handle<Node>> kids;
@@ -91,6 +156,7 @@ void Node::exit() {
   for (auto& h : kids)
     if (Node* c = h.get(); c && c->tree_) c->exit();
   on_exit();
+  stop_tied_work();
   tree_ = nullptr;
 }
 

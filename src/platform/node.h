@@ -3,6 +3,7 @@
 // a transform, a z-index relative to its parent, visibility of its subtree and a modulate colour
 // (opacity is its alpha) that its children inherit; CanvasLayer starts a canvas of its own, drawn
 // above or below the others by its layer number and moved as a whole by its offset.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "platform/draw_target.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/scheduler.h"
+#include "platform/timer.h"
 #include "platform/tween.h"
 
 namespace vorlanes {
 
 class SceneTree;
 class Node;
+class Host;
 
 // A weak handle: tells whether the node still exists, and reaches it if so.
 template <class T>
@@ -66,6 +70,8 @@ class Node {
 
   SceneTree* tree() const { return tree_; }
   bool inside_tree() const { return tree_ != nullptr; }
+  // The host running the tree (host.h), or nullptr outside a tree or in a bare one.
+  Host* host() const;
 
   // Freed with its subtree at the end of the frame (after the deferred calls); safe from inside
   // the node's own callbacks. A node outside the tree is freed at the end of the frame in which
@@ -84,8 +90,22 @@ class Node {
   bool runs_always() const;
   bool can_process() const;
 
-  // A tween bound to this node (see tween.h); needs the node to be in the tree.
+  // Work tied to the node: it stops when the node leaves the tree (freed or removed, even to
+  // join it again elsewhere), with no handle check needed after each wait.
+  // A tween bound to this node (see tween.h). Made outside the tree, it starts when the node
+  // enters one; if the node is destroyed first, it ends without running.
   TweenRef create_tween();
+  // A sequence (task.h), started at once; destroyed wherever it waits when the node leaves.
+  // On the node's clock: game time, or the always-running clock when the node runs always.
+  SpawnHandle spawn(Task<void> task);
+  // A one-shot timer and a repeating one (timer.h) on the node's clock, cancelled when the
+  // node leaves.
+  TimerQueue::Id after(double seconds, std::function<void()> fn);
+  TimerQueue::Id every(double period, std::function<void()> fn);
+  void cancel_timer(TimerQueue::Id id);
+  // spawn, after and every throw std::logic_error on a node outside the tree: there is no
+  // clock to run them on.
+  ClockKind clock() const { return runs_always() ? ClockKind::Always : ClockKind::Game; }
 
   // Per-frame update, in tree order, with the frame's step on the node's clock.
   virtual void process(double dt) { (void)dt; }
@@ -106,12 +126,18 @@ class Node {
   friend class SceneTree;
   void enter(SceneTree* t);
   void exit();
+  void stop_tied_work();
+  void require_tree(const char* what) const;
 
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::shared_ptr<Node*> life_;
   bool queued_ = false;
+  std::vector<TweenRef> waiting_tweens_;  // made outside the tree, started when it enters
+  std::vector<std::weak_ptr<Tween>> tweens_;
+  std::vector<TimerQueue::Id> timers_;
+  std::vector<SpawnHandle> sequences_;
 };
 
 class Node2D : public Node {

@@ -46,8 +46,19 @@ void SceneTree::frame(double real_dt) {
   scheduler_.drain();
   flush_frees();
 
-  if (before_paint) before_paint();
+  layout_and_after();
   paint();
+}
+
+void SceneTree::layout_and_after() {
+  if (before_paint) before_paint();
+  if (after_layout_.empty()) return;
+  auto calls = std::move(after_layout_);
+  after_layout_.clear();
+  for (auto& fn : calls)
+    if (fn) fn();
+  scheduler_.drain();
+  if (before_paint) before_paint();
 }
 
 std::vector<Handle<Node>> SceneTree::walk() const {
@@ -182,8 +193,50 @@ void SceneTree::update_hover() {
   }
 }
 
+namespace {
+bool is_held_button(const InputEvent& e) {
+  return e.kind == InputEvent::Kind::MouseButton && e.button != MouseButton::None &&
+         e.button != MouseButton::WheelUp && e.button != MouseButton::WheelDown;
+}
+unsigned bit_of(MouseButton b) { return 1u << static_cast<int>(b); }
+}  // namespace
+
+bool SceneTree::button_held(MouseButton b) const { return (held_ & bit_of(b)) != 0; }
+
+void SceneTree::drop_capture() {
+  Handle<Control> h = capture_;
+  capture_ = {};
+  capture_button_ = MouseButton::None;
+  if (Control* c = h.get()) c->on_press_cancelled();
+}
+
+void SceneTree::cancel_press() {
+  swallow_release_ |= held_;
+  drop_capture();
+  if (Control* c = hover_.get()) {
+    hover_ = {};
+    c->hovered_ = false;
+    c->on_mouse_exit();
+  }
+  hover_ = {};
+  pointer_known_ = false;  // until the pointer moves again
+}
+
 void SceneTree::dispatch(const InputEvent& e) {
-  if (e.is_pointer()) {
+  const bool held_button = is_held_button(e);
+  bool swallowed = false;  // the release of a cancelled press
+  if (held_button) {
+    const unsigned bit = bit_of(e.button);
+    if (e.pressed) {
+      held_ |= bit;
+      swallow_release_ &= ~bit;
+    } else {
+      held_ &= ~bit;
+      swallowed = (swallow_release_ & bit) != 0;
+      swallow_release_ &= ~bit;
+    }
+  }
+  if (e.is_pointer() && !swallowed) {
     pointer_ = e.pos;
     pointer_known_ = true;
     update_hover();
@@ -197,7 +250,12 @@ void SceneTree::dispatch(const InputEvent& e) {
     }
     return false;
   };
-  if (each_front_first([&](Node* n) { return n->input(e); })) return;
+  if (each_front_first([&](Node* n) { return n->input(e); })) {
+    // The pre-pass took the release that ends a capture: the press is over all the same.
+    if (held_button && !e.pressed && capture_.get() && e.button == capture_button_) drop_capture();
+    return;
+  }
+  if (swallowed) return;
   if (e.is_pointer() && gui_dispatch(e)) return;  // keys reach controls through focus, with the controls
   if (!e.is_pointer() && gui_key_input && gui_key_input(e)) return;
   each_front_first([&](Node* n) { return n->unhandled_input(e); });
@@ -205,13 +263,13 @@ void SceneTree::dispatch(const InputEvent& e) {
 
 bool SceneTree::gui_dispatch(const InputEvent& e) {
   if (Control* c = capture_.get()) {
-    if (c->inside_tree() && c->visible_in_tree()) {
+    if (c->inside_tree() && c->visible_in_tree() && c->can_process()) {
       bool ends = e.kind == InputEvent::Kind::MouseButton && !e.pressed && e.button == capture_button_;
-      if (ends) capture_ = {};
+      if (ends) capture_ = {}, capture_button_ = MouseButton::None;
       c->gui_input(localised(e, c));
       return true;
     }
-    capture_ = {};
+    drop_capture();  // hidden, paused or gone out of the tree: its press is over
   }
   Control* hit = control_at(e.pos);
   for (Control* c = hit; c; c = parent_control(c)) {

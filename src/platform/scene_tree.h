@@ -11,7 +11,9 @@
 //   4. sequences waiting for the next frame are released; drain.
 //   5. node updates: process(dt) in tree order (pausable nodes skipped while paused); drain.
 //   6. deferred calls queued before this step; drain; then the nodes queued for freeing go.
-//   7. paint: the screen is cleared and every visible 2D node paints, canvas layer by layer
+//   7. layout: the interface's layout pass; then the calls queued for after the layout (they
+//      read the sizes it settled), a drain, and when any ran, the layout pass again.
+//   8. paint: the screen is cleared and every visible 2D node paints, canvas layer by layer
 //      (lowest first), by z-index within a canvas, then in tree order.
 // "Drain" resumes the sequences whose waits ended before it began (scheduler.h); a wait that
 // ends during a drain resumes at the next drain point. Nodes that are paused receive neither
@@ -20,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -33,6 +37,8 @@
 #include "platform/tween.h"
 
 namespace vorlanes {
+
+class Host;
 
 class SceneTree {
  public:
@@ -61,6 +67,26 @@ class SceneTree {
 
   // Runs `fn` at the deferred step of the frame; the one call that other threads may make.
   void call_deferred(std::function<void()> fn);
+  // Runs `fn` in this frame after the layout pass, before painting (main thread only); a call
+  // queued by such a call waits for the next frame's.
+  void call_after_layout(std::function<void()> fn) { after_layout_.push_back(std::move(fn)); }
+
+  // The host that runs this tree, or nullptr (a bare tree in a test).
+  Host* host() const { return host_; }
+
+  // Typed services: the one node of a kind that others look up (the sound effects, the
+  // music). A service is found while it lives; providing nullptr withdraws it.
+  template <class T>
+  void provide(T* node) {
+    static_assert(std::is_base_of_v<Node, T>, "services are nodes");
+    if (node) services_[std::type_index(typeid(T))] = node->template handle<Node>();
+    else services_.erase(std::type_index(typeid(T)));
+  }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
   // Queues an event for the next input step (events fed during the input step join it).
   void push_input(const InputEvent& e) { input_.push_back(e); }
 
@@ -73,6 +99,13 @@ class SceneTree {
   Vec2 pointer() const { return pointer_; }
   Control* hovered_control() const { return hover_.get(); }
   Control* pointer_capture() const { return capture_.get(); }
+  // Whether a pointer button is down now (as the events that reached the tree tell).
+  bool button_held(MouseButton b) const;
+  // Ends the current press as if it never happened: the control that took it loses the
+  // capture and hears Control::on_press_cancelled, every hover ends until the pointer moves
+  // again, and the release of the held button that follows reaches no control (the pre-pass
+  // still sees it). Nothing when no button is held.
+  void cancel_press();
   // The front-most control that takes the pointer at a screen point, or nullptr.
   Control* control_at(Vec2 screen_point);
 
@@ -111,6 +144,15 @@ class SceneTree {
   void run_deferred();
   void flush_frees();
   void paint();
+  void layout_and_after();
+  void drop_capture();
+
+  friend class Host;
+  Host* host_ = nullptr;
+  std::unordered_map<std::type_index, Handle<Node>> services_;
+  std::vector<std::function<void()>> after_layout_;
+  unsigned held_ = 0;             // bit per MouseButton held
+  unsigned swallow_release_ = 0;  // bit per button whose release a cancel took away
 
   Clocks clocks_;
   TimerQueue timers_{clocks_};

@@ -23,14 +23,29 @@ Scheduler::~Scheduler() {
 }
 
 SpawnHandle Scheduler::spawn(Task<void> task) {
+  SpawnHandle h = spawn_later(std::move(task));
+  start(h);
+  return h;
+}
+
+SpawnHandle Scheduler::spawn_later(Task<void> task) {
   auto h = task.release();
   if (!h) return {};
   uint64_t id = ++next_id_;
   h.promise().sched = this;
   h.promise().root = id;
   roots_[id] = h;
-  run(id, h);
+  unstarted_.push_back(id);
   return {this, id};
+}
+
+void Scheduler::start(const SpawnHandle& sh) {
+  if (sh.sched != this) return;
+  auto it = std::find(unstarted_.begin(), unstarted_.end(), sh.id);
+  if (it == unstarted_.end()) return;
+  unstarted_.erase(it);
+  auto r = roots_.find(sh.id);
+  if (r != roots_.end()) run(sh.id, r->second);
 }
 
 void Scheduler::run(uint64_t root, std::coroutine_handle<> h) {
@@ -51,6 +66,7 @@ void Scheduler::run(uint64_t root, std::coroutine_handle<> h) {
 }
 
 void Scheduler::destroy_root(uint64_t root) {
+  std::erase(unstarted_, root);
   auto it = roots_.find(root);
   if (it == roots_.end()) return;
   auto h = it->second;

@@ -32,6 +32,9 @@ class Scheduler {
 
   // Starts a root sequence at once; it runs until its first wait.
   SpawnHandle spawn(Task<void> task);
+  // The same in two steps: the root exists (and can be killed) before it first runs.
+  SpawnHandle spawn_later(Task<void> task);
+  void start(const SpawnHandle& h);
   // Destroys a root (deferred to its next suspension when it is the one running).
   void kill(uint64_t root);
   bool alive(uint64_t root) const { return roots_.count(root) != 0; }
@@ -57,7 +60,7 @@ class Scheduler {
 
   TimerQueue& timers_;
   std::map<uint64_t, std::coroutine_handle<>> roots_;
-  std::vector<uint64_t> running_, doomed_, finished_;
+  std::vector<uint64_t> running_, doomed_, finished_, unstarted_;
   std::vector<std::shared_ptr<WaitNode>> ready_, next_frame_;
   uint64_t next_id_ = 0;
 };

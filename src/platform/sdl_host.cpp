@@ -13,6 +13,7 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMEC
 }  // namespace
 
 struct SdlHost::Impl {
+  Host& host;
   SceneTree& tree;
   bool inited = false;
   SDL_Window* window = nullptr;
@@ -24,9 +25,10 @@ struct SdlHost::Impl {
   float points_to_pixels = 1;  // window points to drawable pixels (high-density screens)
 
   SDL_Cursor* cursor = nullptr;
-  Image cursor_image;
+  Image cursor_image;  // asked for before the window opened
   Vec2 cursor_hotspot;
-  int cursor_scale = 0;
+  PixelSize pixels;
+  bool text_on = false;
 
   std::map<SDL_JoystickID, SDL_GameController*> pads;
   SDL_JoystickID last_pad = -1;
@@ -37,7 +39,7 @@ struct SdlHost::Impl {
   bool finger_down = false;
   Uint64 last = 0;
 
-  explicit Impl(SceneTree& t) : tree(t) {}
+  explicit Impl(Host& h) : host(h), tree(h.tree()) {}
 
   ~Impl() {
     if (cursor) SDL_FreeCursor(cursor);
@@ -60,7 +62,10 @@ struct SdlHost::Impl {
     dest.h = SceneTree::kHeight * scale;
     dest.x = (pw - dest.w) / 2;
     dest.y = (ph - dest.h) / 2;
-    if (cursor_scale != scale) make_cursor();
+    if (PixelSize now{pw, ph}; now != pixels) {
+      pixels = now;
+      host.window_resized.emit(now);
+    }
   }
 
   // Window points to screen pixels.
@@ -68,21 +73,21 @@ struct SdlHost::Impl {
     return {(x * points_to_pixels - dest.x) / scale, (y * points_to_pixels - dest.y) / scale};
   }
 
-  void make_cursor() {
-    cursor_scale = scale;
-    if (cursor) SDL_FreeCursor(cursor), cursor = nullptr;
-    if (cursor_image.empty()) {
-      SDL_SetCursor(SDL_GetDefaultCursor());
-      return;
+  // The image as it is: the game scales it to the window (see Host::set_cursor).
+  void make_cursor(const Image& image, Vec2 hotspot) {
+    SDL_Cursor* old = cursor;
+    cursor = nullptr;
+    if (!image.empty()) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
+      if (s) {
+        for (int y = 0; y < image.height(); ++y)
+          std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, image.row(y), image.width() * 4);
+        cursor = SDL_CreateColorCursor(s, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y));
+        SDL_FreeSurface(s);
+      }
     }
-    Image big = cursor_image.scaled(scale);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, big.width(), big.height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return;
-    for (int y = 0; y < big.height(); ++y)
-      std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, big.row(y), big.width() * 4);
-    cursor = SDL_CreateColorCursor(s, static_cast<int>(cursor_hotspot.x * scale), static_cast<int>(cursor_hotspot.y * scale));
-    SDL_FreeSurface(s);
-    if (cursor) SDL_SetCursor(cursor);
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+    if (old) SDL_FreeCursor(old);
   }
 
   void key(const SDL_KeyboardEvent& k, bool pressed) {
@@ -163,6 +168,9 @@ struct SdlHost::Impl {
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED) layout();
           break;
+        case SDL_TEXTINPUT:
+          if (text_on && ev.text.text[0]) tree.push_input(InputEvent::text_input(ev.text.text));
+          break;
         case SDL_KEYDOWN: key(ev.key, true); break;
         case SDL_KEYUP: key(ev.key, false); break;
         case SDL_MOUSEMOTION:
@@ -214,7 +222,7 @@ struct SdlHost::Impl {
   }
 };
 
-SdlHost::SdlHost() : impl_(std::make_unique<Impl>(tree_)) {}
+SdlHost::SdlHost() : impl_(std::make_unique<Impl>(*this)) {}
 
 // The window goes first; the tree (in Host) goes after it, and nodes that ask the host for
 // something as they leave find it closed rather than destroyed.
@@ -252,7 +260,10 @@ bool SdlHost::open(const std::string& title, std::string* error) {
   if (!impl_->texture) return fail("cannot make the screen texture");
   SDL_SetTextureScaleMode(impl_->texture, SDL_ScaleModeNearest);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) impl_->pad_added(i);
+  SDL_StopTextInput();  // on only while a text field has the focus (a handheld shows no keyboard)
   impl_->layout();
+  if (!impl_->cursor_image.empty()) impl_->make_cursor(impl_->cursor_image, impl_->cursor_hotspot);
+  impl_->cursor_image = Image();
   impl_->last = SDL_GetPerformanceCounter();
   return true;
 }
@@ -296,10 +307,38 @@ bool SdlHost::fullscreen() const {
 
 void SdlHost::set_cursor(const Image& image, Vec2 hotspot) {
   if (!impl_) return;
+  if (impl_->window) return impl_->make_cursor(image, hotspot);
   impl_->cursor_image = image;
   impl_->cursor_hotspot = hotspot;
-  if (impl_->window) impl_->make_cursor();
 }
+
+PixelSize SdlHost::window_pixels() const {
+  return impl_ && impl_->window ? impl_->pixels : PixelSize{SceneTree::kWidth, SceneTree::kHeight};
+}
+
+// SDL 2 has no kind of on-screen keyboard to ask for: a handheld shows its usual one, whatever
+// the hint.
+void SdlHost::start_text_input(TextHint hint, const Rect2& area) {
+  (void)hint;
+  if (!impl_ || !impl_->window) return;
+  const Impl& m = *impl_;
+  // Screen pixels to drawable pixels to window points.
+  const float ptp = m.points_to_pixels > 0 ? m.points_to_pixels : 1.0f;
+  auto px = [&](float origin, float v) { return static_cast<int>((origin + v * m.scale) / ptp); };
+  SDL_Rect r{px(static_cast<float>(m.dest.x), area.x), px(static_cast<float>(m.dest.y), area.y), px(0, area.w),
+             px(0, area.h)};
+  SDL_SetTextInputRect(&r);
+  if (!impl_->text_on) SDL_StartTextInput();
+  impl_->text_on = true;
+}
+
+void SdlHost::stop_text_input() {
+  if (!impl_ || !impl_->window || !impl_->text_on) return;
+  SDL_StopTextInput();
+  impl_->text_on = false;
+}
+
+bool SdlHost::text_input_active() const { return impl_ && impl_->text_on; }
 
 void SdlHost::rumble(float weak, float strong, int ms) {
   if (!impl_) return;

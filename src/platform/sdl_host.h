@@ -28,6 +28,10 @@ class SdlHost : public Host {
   void set_cursor(const Image& image, Vec2 hotspot) override;
   void rumble(float weak, float strong, int ms) override;
   void vibrate_handheld(int ms) override;
+  PixelSize window_pixels() const override;
+  void start_text_input(TextHint hint, const Rect2& area) override;
+  void stop_text_input() override;
+  bool text_input_active() const override;
 
  private:
   struct Impl;

@@ -1,22 +1,31 @@
 #include "platform/timer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vorlanes {
 
 namespace {
 // Sums of frame steps drift by rounding: a timer a hair short of due is due.
 constexpr double kSlack = 1e-9;
+// Due at the next step of a clock that moves, not before: a paused clock holds it.
+constexpr double kNextStep = 2 * kSlack;
 }  // namespace
 
 TimerQueue::Id TimerQueue::after(ClockKind clock, double seconds, std::function<void()> fn) {
   if (!(seconds > 0)) seconds = 0;
-  timers_.push_back({++next_, clock, clocks_.now(clock) + seconds, std::move(fn)});
+  timers_.push_back({++next_, clock, clocks_.now(clock) + seconds, 0, std::move(fn)});
+  return next_;
+}
+
+TimerQueue::Id TimerQueue::every(ClockKind clock, double period, std::function<void()> fn) {
+  if (!(period > 0)) period = -1;  // every frame in which its clock moves
+  timers_.push_back({++next_, clock, clocks_.now(clock) + (period > 0 ? period : kNextStep), period, std::move(fn)});
   return next_;
 }
 
 void TimerQueue::cancel(Id id) {
-  if (firing_) cancelled_in_flight_.push_back(id);
   std::erase_if(timers_, [id](const Entry& e) { return e.id == id; });
 }
 
@@ -25,24 +34,34 @@ bool TimerQueue::pending(Id id) const {
 }
 
 void TimerQueue::fire_due() {
-  std::vector<Entry> due;
-  for (size_t i = 0; i < timers_.size();) {
-    if (timers_[i].due <= clocks_.now(timers_[i].clock) + kSlack) {
-      due.push_back(std::move(timers_[i]));
-      timers_.erase(timers_.begin() + i);
+  struct Due {
+    double due;
+    Id id;
+  };
+  std::vector<Due> due;
+  for (const Entry& e : timers_)
+    if (e.due <= clocks_.now(e.clock) + kSlack) due.push_back({e.due, e.id});
+  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.due < b.due; });
+  for (const Due& d : due) {
+    // Looked up again: an earlier callback may have cancelled it.
+    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Entry& e) { return e.id == d.id; });
+    if (it == timers_.end()) continue;
+    std::function<void()> fn;
+    if (it->period == 0) {
+      fn = std::move(it->fn);
+      timers_.erase(it);
     } else {
-      ++i;
+      fn = it->fn;
+      const double now = clocks_.now(it->clock);
+      if (it->period < 0) {
+        it->due = now + kNextStep;
+      } else {
+        it->due += it->period;
+        if (it->due <= now + kSlack) it->due += it->period * std::floor((now + kSlack - it->due) / it->period + 1);
+      }
     }
+    if (fn) fn();
   }
-  std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.due < b.due; });
-  firing_ = true;
-  for (auto& e : due) {
-    bool cancelled = std::find(cancelled_in_flight_.begin(), cancelled_in_flight_.end(), e.id) !=
-                     cancelled_in_flight_.end();
-    if (!cancelled && e.fn) e.fn();
-  }
-  firing_ = false;
-  cancelled_in_flight_.clear();
 }
 
 }  // namespace vorlanes

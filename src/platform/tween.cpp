@@ -55,17 +55,23 @@ bool Tween::can_run(const Clocks& clocks, double& dt) const {
   return true;
 }
 
+void Tween::end() {
+  running_ = false;
+  ended_.complete();
+}
+
 bool Tween::step(const Clocks& clocks) {
   if (!running_) return false;
   double dt = 0;
   if (!can_run(clocks, dt)) {
-    running_ = false;  // its node is gone
+    end();  // its node is gone
     return false;
   }
   if (!advance(dt)) return running_;
   running_ = false;
   finished_ = true;
   finished.emit();
+  end();
   return false;
 }
 
@@ -77,7 +83,8 @@ bool Tween::advance(double dt) {
     bool all_done = true;
     for (auto& tp : steps_[current_]) {
       Tweener& t = *tp;
-      if (!running_ || (bound_ && node_life_.expired())) return running_ = false, false;
+      if (!running_) return false;
+      if (bound_ && node_life_.expired()) return end(), false;
       if (t.done_) continue;
       t.elapsed_ += dt;
       double local = t.elapsed_ - t.delay_;
@@ -109,15 +116,30 @@ bool Tween::advance(double dt) {
   return true;
 }
 
-TweenRef TweenRunner::create(const Node* bound) {
+TweenRef TweenRunner::make_bound(const Node* node) {
   auto t = std::make_shared<Tween>();
-  if (bound) {
+  if (node) {
     t->bound_ = true;
-    t->node_ = bound;
-    t->node_life_ = bound->life();
+    t->node_ = node;
+    t->node_life_ = node->life();
   }
+  return t;
+}
+
+TweenRef TweenRunner::create(const Node* bound) {
+  TweenRef t = make_bound(bound);
   tweens_.push_back(t);
   return t;
+}
+
+void TweenRunner::adopt(TweenRef t) {
+  if (t && t->is_running()) tweens_.push_back(std::move(t));
+}
+
+void TweenRunner::clear() {
+  auto all = std::move(tweens_);
+  tweens_.clear();
+  for (auto& t : all) t->kill();
 }
 
 void TweenRunner::step(const Clocks& clocks) {

@@ -4,16 +4,26 @@
 // `set_parallel()` joins every following one to the step before it, and `chain()` makes the
 // next one start a new step (which, under set_parallel, the ones after it join). A step ends when its last tweener
 // ends, and the time left over goes on into the next step, so durations add up exactly.
-// A tween bound to a node takes the node's pause mode and dies with it: once the node is gone,
-// no setter or callback of the tween runs again.
+// A tween bound to a node takes the node's pause mode and stops when the node leaves the tree
+// (or is freed): no setter or callback of it runs again. A tween made for a node outside the
+// tree waits and starts when the node enters one.
+//
+// A tween is awaitable: `co_await tw` (or `co_await *tw`) resumes once the tween has ended,
+// whether it finished, was killed or stopped with its node; waiting on a tween that has already
+// ended goes straight on. The `finished` signal is only for a tween that ran to its end.
+//
+// Values are given in the property's type: `property(&node->position.x, 10, 0.3)` tweens a
+// float to 10.0f, `property(&node->position, {4, 2}, 0.3)` a Vec2.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/signal.h"
+#include "platform/task.h"
 
 namespace vorlanes {
 
@@ -54,7 +64,7 @@ class Tween {
 
   // A property read when its tweener starts and driven to `to`.
   template <class T>
-  Tweener& property(std::function<T()> get, std::function<void(T)> set, T to, double seconds) {
+  Tweener& property(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to, double seconds) {
     Tweener& t = append(seconds);
     t.start_ = [get = std::move(get), set = std::move(set), to] {
       T from = get();
@@ -64,12 +74,13 @@ class Tween {
   }
   // A field of the bound node (or of anything that lives at least as long as the tween).
   template <class T>
-  Tweener& property(T* field, T to, double seconds) {
+  Tweener& property(T* field, std::type_identity_t<T> to, double seconds) {
     return property<T>([field] { return *field; }, [field](T v) { *field = v; }, to, seconds);
   }
-  // A setter called with values from `from` to `to`.
+  // A setter called with values from `from` to `to` (`method<float>(fn, 0, 1, 0.5)`).
   template <class T>
-  Tweener& method(std::function<void(T)> set, T from, T to, double seconds) {
+  Tweener& method(std::function<void(T)> set, std::type_identity_t<T> from, std::type_identity_t<T> to,
+                  double seconds) {
     Tweener& t = append(seconds);
     t.start_ = [set = std::move(set), from, to] {
       return std::function<void(double)>([set, from, to](double k) { set(lerp(from, to, k)); });
@@ -89,12 +100,17 @@ class Tween {
   // An unbound tween is pausable unless told otherwise; a bound one follows its node.
   Tween& set_pause(Pause p) { pause_ = p; return *this; }
 
-  // Stops for good: no further setter, callback or `finished`.
-  void kill() { running_ = false; }
+  // Stops for good: no further setter, callback or `finished`; its waiters go on.
+  void kill() { end(); }
   bool is_running() const { return running_; }
-  bool is_finished() const { return finished_; }
+  bool is_finished() const { return finished_; }  // ran to its end (not killed)
+  bool has_ended() const { return !running_; }     // finished, killed, or stopped with its node
 
   Signal<> finished;
+
+  // Waits until the tween has ended (at once when it has).
+  Completion::Awaiter operator co_await() { return ended_.operator co_await(); }
+  Completion& ended_for_await() { return ended_; }
 
   // Advances by the frame's step of the right clock; false once it no longer runs.
   bool step(const Clocks& clocks);
@@ -104,6 +120,7 @@ class Tween {
   Tweener& append(double seconds);
   bool can_run(const Clocks& clocks, double& dt) const;
   bool advance(double dt);
+  void end();
 
   std::vector<std::vector<std::unique_ptr<Tweener>>> steps_;
   size_t current_ = 0;
@@ -113,17 +130,34 @@ class Tween {
   bool bound_ = false;
   std::weak_ptr<const void> node_life_;
   const Node* node_ = nullptr;
+  Completion ended_;
 };
 
 using TweenRef = std::shared_ptr<Tween>;
+
+// `co_await tw` on a TweenRef: the awaiter keeps the tween alive while it waits.
+struct TweenAwaiter : Completion::Awaiter {
+  TweenRef keep;
+};
+inline TweenAwaiter operator co_await(const TweenRef& tw) {
+  TweenAwaiter a;
+  a.c = &tw->ended_for_await();
+  a.keep = tw;
+  return a;
+}
 
 // Steps every running tween once a frame; tweens made during the step start at the next one.
 class TweenRunner {
  public:
   TweenRef create(const Node* bound = nullptr);
+  // A tween bound to `node` that no runner steps yet (see adopt).
+  static TweenRef make_bound(const Node* node);
+  // Starts stepping a tween made elsewhere (nothing if it has ended).
+  void adopt(TweenRef t);
   void step(const Clocks& clocks);
   size_t size() const { return tweens_.size(); }
-  void clear() { tweens_.clear(); }
+  // Kills every tween.
+  void clear();
 
  private:
   std::vector<TweenRef> tweens_;

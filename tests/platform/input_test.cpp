@@ -30,6 +30,7 @@ struct Button : Control {
   }
   void on_mouse_enter() override { log->push_back(name + " enter"); }
   void on_mouse_exit() override { log->push_back(name + " exit"); }
+  void on_press_cancelled() override { log->push_back(name + " cancelled"); }
 };
 
 struct Watcher : Node {
@@ -72,6 +73,73 @@ TEST_F(Fixture, AReleaseReachesTheControlThatTookThePress) {
   press({25, 5});
   host.step();
   EXPECT_EQ(log, (std::vector<std::string>{"b press 5,5"}));  // local coordinates
+}
+
+TEST_F(Fixture, TouchesArePrimaryPressesAndTheirReleaseFollowsThePress) {
+  host.tree().root().add<Button>(&log, "a", Vec2{0, 0}, Vec2{10, 10});
+  host.tree().root().add<Button>(&log, "b", Vec2{20, 0}, Vec2{10, 10});
+  InputEvent down = InputEvent::mouse_button(MouseButton::Left, true, {5, 5});
+  InputEvent up = InputEvent::mouse_button(MouseButton::Left, false, {45, 30});  // lifted off every control
+  down.touch = up.touch = true;
+  host.feed(down);
+  host.feed(up);
+  host.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a press 5,5", "a exit", "a release 45,30"}));
+  EXPECT_FALSE(host.tree().button_held(MouseButton::Left));
+}
+
+TEST_F(Fixture, ACancelledPressEndsHoverAndItsReleaseReachesNoControl) {
+  host.tree().root().add<Button>(&log, "a", Vec2{0, 0}, Vec2{10, 10});
+  auto* w = host.tree().root().add<Watcher>();
+  w->name = "w";
+  w->log = &log;
+  press({5, 5});
+  host.step();
+  EXPECT_TRUE(host.tree().button_held(MouseButton::Left));
+  host.tree().cancel_press();
+  EXPECT_EQ(host.tree().pointer_capture(), nullptr);
+  release({5, 5});
+  host.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "a cancelled", "a exit", "w pre"}));
+  EXPECT_EQ(host.tree().hovered_control(), nullptr);
+  // The next press is an ordinary one.
+  log.clear();
+  press({5, 5});
+  release({5, 5});
+  host.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "w pre", "a release 5,5"}));
+  // Nothing held: a cancel takes no later release away.
+  log.clear();
+  host.tree().cancel_press();
+  press({5, 5});
+  release({5, 5});
+  host.step();
+  EXPECT_EQ(log.back(), "a release 5,5");
+}
+
+TEST_F(Fixture, APressWhoseControlIsHiddenOrWhoseReleaseThePrePassTakesIsCancelled) {
+  auto* a = host.tree().root().add<Button>(&log, "a", Vec2{0, 0}, Vec2{10, 10});
+  auto* w = host.tree().root().add<Watcher>();
+  w->name = "w";
+  w->log = &log;
+  press({5, 5});
+  host.step();
+  a->visible = false;
+  move({6, 6});
+  host.step();
+  a->visible = true;
+  release({5, 5});
+  host.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "a exit", "a cancelled", "a enter",
+                                           "w pre", "a release 5,5"}));
+  log.clear();
+  press({5, 5});
+  host.step();
+  w->pre = true;
+  release({5, 5});
+  host.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"w pre", "a press 5,5", "w pre", "a cancelled"}));
+  EXPECT_EQ(host.tree().pointer_capture(), nullptr);
 }
 
 TEST_F(Fixture, MouseFilterStopPassAndIgnoreChangeAtRunTime) {

@@ -205,3 +205,21 @@ TEST(UiButton, MouseFilterStopPassIgnore) {
     EXPECT_GT(unhandled, 0);
   }
 }
+
+TEST(UiButton, ACancelledPressPressesNothingOnItsRelease) {
+  // A long press shows a tip instead: the finger lifting over the button must not press it.
+  Fixture f;
+  InputEvent down = InputEvent::mouse_button(MouseButton::Left, true, {20, 20});
+  InputEvent up = InputEvent::mouse_button(MouseButton::Left, false, {20, 20});
+  down.touch = up.touch = true;
+  f.host.feed(down);
+  f.host.step(30);
+  f.host.tree().cancel_press();
+  EXPECT_EQ(f.b->state(), Button::State::Normal);
+  f.host.feed(up);
+  f.host.step();
+  EXPECT_EQ(f.presses, 0);
+  f.host.click({20, 20}, true);
+  f.host.step();
+  EXPECT_EQ(f.presses, 1);
+}

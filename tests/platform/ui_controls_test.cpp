@@ -59,21 +59,44 @@ TEST(UiLineEdit, TypingCapSubmitAndFocusSignals) {
   e->theme = test::block_theme();
   e->max_length = 5;
   e->custom_minimum_size = {150, 28};
+  e->text_hint = TextHint::Decimal;
   std::vector<std::string> log;
   e->text_submitted.connect([&](const std::string& t) { log.push_back("submit " + t); });
   e->focus_entered.connect([&] { log.push_back("in"); });
   e->focus_exited.connect([&] { log.push_back("out"); });
+  bool shortcut = false;
+  struct Shortcuts : Node {
+    bool* hit;
+    bool unhandled_input(const InputEvent& ev) override {
+      if (ev.kind == InputEvent::Kind::Key) *hit = true;
+      return false;
+    }
+  };
+  host.tree().root().add<Shortcuts>()->hit = &shortcut;
   host.step();
-  host.click({5, 5});  // a click gives the focus
+  EXPECT_FALSE(host.text_input_active());
+  host.click({5, 5});  // a click gives the focus, and the text input with the field's hint
   host.step();
   EXPECT_TRUE(e->has_focus());
-  for (int k : {'1', '9', '2', '.', '1', '6', '8'}) host.key(k);
+  EXPECT_TRUE(host.text_input_active());
+  EXPECT_EQ(host.text_hint, TextHint::Decimal);
+  EXPECT_FLOAT_EQ(host.text_area.w, 150);
+  // A French keyboard: the keys are "&", "ç", "à", ";" and the text they type "1", "9", ...
+  // Only the text counts; the keys are taken so that no shortcut fires.
+  const std::pair<int, const char*> french[] = {{'&', "1"}, {0xE7, "9"}, {0xE9, "2"}, {';', "."}, {'&', "1"},
+                                                {'-', "6"}, {'_', "8"}};
+  for (auto [k, typed] : french) {
+    host.feed(InputEvent::key_event(k, true));
+    host.type(typed);
+    host.feed(InputEvent::key_event(k, false));
+  }
   host.step();
   EXPECT_EQ(e->text(), "192.1");  // the cap refuses the rest
+  EXPECT_FALSE(shortcut);
   host.key(key::Backspace);
   host.key(key::Left);
   host.key(key::Backspace);  // removes the "2"
-  host.key(0x40000061);      // the keypad's 9
+  host.type("9\t");          // control characters type nothing
   host.key(key::Enter);
   host.step();
   EXPECT_EQ(e->text(), "199.");
@@ -84,16 +107,26 @@ TEST(UiLineEdit, TypingCapSubmitAndFocusSignals) {
   EXPECT_EQ(e->text(), "é€aaa");
   e->release_focus();
   EXPECT_EQ(log.back(), "out");
-  // Unfocused, keys are left alone.
+  EXPECT_FALSE(host.text_input_active());
+  // Unfocused, keys and text are left alone.
   host.key('x');
+  host.type("x");
   host.step();
   EXPECT_EQ(e->text(), "é€aaa");
+  EXPECT_TRUE(shortcut);
   // A text wider than the field shows its end and stays inside.
   e->max_length = 0;
   e->set_text(std::string(40, '8'));
   host.step();
   EXPECT_EQ(host.frame().get(200, 10), Color::black().to8());
   EXPECT_EQ(host.frame().get(145, 10), Color::white().to8());  // the last "8" (ends at 149)
+  // A focused field that leaves the tree turns the text input off.
+  e->grab_focus();
+  host.step();
+  EXPECT_TRUE(host.text_input_active());
+  e->queue_free();
+  host.step();
+  EXPECT_FALSE(host.text_input_active());
 }
 
 TEST(UiTooltip, ShowsAfterHoveringAndStaysOnScreen) {

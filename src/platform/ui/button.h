@@ -45,6 +45,7 @@ class Button : public UiControl {
   void paint(DrawTarget& t) override;
   void accept() override { activate(); }
   void on_exit() override { holding_ = false; }
+  void on_press_cancelled() override { holding_ = false; }
 
  protected:
   bool ui_input(const InputEvent& e) override;

@@ -72,9 +72,11 @@ bool Gui::key_input(const InputEvent& e) {
   check_focus();
   UiControl* c = focus_.get();
   if (!c || !c->can_process()) return false;
-  if (e.kind != InputEvent::Kind::Key && e.kind != InputEvent::Kind::Focus) return false;
+  const bool text = e.kind == InputEvent::Kind::Text;
+  if (e.kind != InputEvent::Kind::Key && e.kind != InputEvent::Kind::Focus && !text) return false;
   Handle<UiControl> h = focus_;
   if (c->focus_input(e)) return true;
+  if (text) return false;
   if (!h.alive() || !e.pressed) return false;
 
   FocusAction a;

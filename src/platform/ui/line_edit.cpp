@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/host.h"
 #include "platform/ui/text.h"
 
 namespace vorlanes {
@@ -14,19 +15,45 @@ int count_cp(std::string_view s) {
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
 }
-// The character a key types, or 0: printable ASCII (capitals with Shift) and the keypad's
-// digits and point.
-char typed_char(const InputEvent& e) {
-  constexpr int kKp1 = 0x40000059, kKp0 = 0x40000062, kKpPeriod = 0x40000063;
-  if (e.key >= kKp1 && e.key < kKp0) return static_cast<char>('1' + (e.key - kKp1));
-  if (e.key == kKp0) return '0';
-  if (e.key == kKpPeriod) return '.';
-  if (e.key < 32 || e.key > 126) return 0;
-  char c = static_cast<char>(e.key);
-  if (e.shift && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return c;
+// A key that types something (the text arrives as its own event): the printable keys, whose
+// codes are characters, and the keypad's digits and point.
+bool types_text(const InputEvent& e) {
+  constexpr int kKp1 = 0x40000059, kKpPeriod = 0x40000063, kNonCharacter = 0x40000000;
+  if (e.ctrl || e.alt) return false;
+  if (e.key >= kKp1 && e.key <= kKpPeriod) return true;
+  return e.key >= 32 && e.key != key::Delete && e.key < kNonCharacter;
+}
+// The text without control characters (a pasted tab or line break types nothing).
+std::string printable(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) out += c;
+  return out;
 }
 }  // namespace
+
+LineEdit::LineEdit() {
+  focus_mode = FocusMode::All;
+  focus_entered.connect([this] { text_input(true); });
+  focus_exited.connect([this] { text_input(false); });
+}
+
+void LineEdit::text_input(bool on) {
+  Host* h = host();
+  if (on && (!editable || !h)) return;
+  if (on) {
+    h->start_text_input(text_hint, global_rect());
+    text_input_on_ = true;
+  } else if (text_input_on_) {
+    text_input_on_ = false;
+    if (h) h->stop_text_input();
+  }
+}
+
+void LineEdit::on_exit() {
+  text_input(false);
+  UiControl::on_exit();
+}
 
 int LineEdit::length() const { return count_cp(text_); }
 
@@ -113,9 +140,14 @@ bool LineEdit::ui_input(const InputEvent& e) {
 }
 
 bool LineEdit::focus_input(const InputEvent& e) {
-  if (e.kind != InputEvent::Kind::Key || !editable) return false;
+  if (!editable) return false;
+  if (e.kind == InputEvent::Kind::Text) {
+    insert_text(printable(e.text));
+    return true;
+  }
+  if (e.kind != InputEvent::Kind::Key) return false;
   const bool typing = e.key == key::Backspace || e.key == key::Delete || e.key == key::Left || e.key == key::Right ||
-                      e.key == key::Enter || e.key == key::KpEnter || (typed_char(e) != 0 && !e.ctrl && !e.alt);
+                      e.key == key::Enter || e.key == key::KpEnter || types_text(e);
   if (!typing) return false;
   if (!e.pressed) return true;
   if (e.key == key::Enter || e.key == key::KpEnter) {
@@ -136,9 +168,6 @@ bool LineEdit::focus_input(const InputEvent& e) {
     set_caret(caret_ - 1);
   } else if (e.key == key::Right) {
     set_caret(caret_ + 1);
-  } else {
-    const char c = typed_char(e);
-    insert_text(std::string_view(&c, 1));
   }
   return true;
 }

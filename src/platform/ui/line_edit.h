@@ -1,6 +1,9 @@
 #pragma once
-// A one-line text field: typed characters at the caret, Backspace and Delete, Left and Right
-// along the text, Enter submits. A placeholder shows while it is empty; the text may be
+// A one-line text field: typed text at the caret, Backspace and Delete, Left and Right along the
+// text, Enter submits. Characters come from the host's text events (what the keyboard layout
+// typed), never from key codes; the field turns the host's text input on while it holds the
+// focus, with its keyboard hint. Printable key presses are taken while it has the focus, so
+// typing into it sets off no shortcut. A placeholder shows while it is empty; the text may be
 // centred; a length cap (in characters) refuses what would go beyond it.
 // Theme type "LineEdit": styles "normal", "focus"; colours "font_color",
 // "font_placeholder_color", "caret_color".
@@ -12,7 +15,7 @@ namespace vorlanes {
 
 class LineEdit : public UiControl {
  public:
-  LineEdit() { focus_mode = FocusMode::All; }
+  LineEdit();
 
   const std::string& text() const { return text_; }
   void set_text(std::string_view s);  // cut to the cap; the caret goes to the end
@@ -20,6 +23,7 @@ class LineEdit : public UiControl {
   HAlign align = HAlign::Left;
   int max_length = 0;  // characters; 0 for no cap
   bool editable = true;
+  TextHint text_hint = TextHint::Text;  // the on-screen keyboard a handheld shows
   int caret() const { return caret_; }
   void set_caret(int c);
   int length() const;  // characters
@@ -31,6 +35,7 @@ class LineEdit : public UiControl {
   Vec2 content_minimum_size() const override;
   void paint(DrawTarget& t) override;
   bool focus_input(const InputEvent& e) override;
+  void on_exit() override;
 
   // Inserts at the caret as far as the cap allows.
   void insert_text(std::string_view s);
@@ -40,7 +45,9 @@ class LineEdit : public UiControl {
 
  private:
   size_t byte_of(int cp) const;
+  void text_input(bool on);
   std::string text_;
+  bool text_input_on_ = false;
   int caret_ = 0;
 };
 

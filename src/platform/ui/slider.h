@@ -32,6 +32,7 @@ class HSlider : public UiControl {
   Vec2 content_minimum_size() const override;
   void paint(DrawTarget& t) override;
   bool focus_input(const InputEvent& e) override;
+  void on_press_cancelled() override { dragging_ = false; }
 
  protected:
   bool ui_input(const InputEvent& e) override;
