@@ -18,7 +18,8 @@
 //
 // Colours: the colour of a call is multiplied in float by the target's modulate (whose channels may
 // exceed 1); for textures that one colour multiplies every texel once, each channel clamped to 1.
-// Opaque results replace pixels; translucent ones are composited with straight-alpha source-over.
+// Opaque results replace pixels; translucent ones are composited with straight-alpha source-over,
+// for fills (rects, lines) in float from the unrounded colour.
 #include <vector>
 
 #include "platform/color.h"
@@ -76,8 +77,8 @@ class DrawTarget {
 
  private:
   void update() { eff_ = base_ * local_; }
-  void fill_rect_px(int x0, int y0, int x1, int y1, Rgba8 c);
-  void fill_quad(const Vec2 (&q)[4], Rgba8 c);
+  void fill_rect_px(int x0, int y0, int x1, int y1, const Color& c);
+  void fill_quad(const Vec2 (&q)[4], const Color& c);
   void blit(const Image& tex, int sx, int sy, int sw, int sh, const Rect2& dst, const Color& mod);
 
   Image* img_;

@@ -158,7 +158,7 @@ TEST(Raster, TranslucentColoursCompositeSourceOver) {
   DrawTarget t(img);
   t.draw_rect({0, 0, 3, 1}, Color(1, 0, 0, 0.5f));
   EXPECT_EQ(img.get(0, 0), (Rgba8{255, 0, 0, 128}));  // over transparent: the colour at its alpha
-  EXPECT_EQ(img.get(1, 0), (Rgba8{128, 0, 127, 255}));
+  EXPECT_EQ(img.get(1, 0), (Rgba8{128, 0, 128, 255}));  // composited from the exact half
   Rgba8 p = img.get(2, 0);  // 0.5 over 0.5: alpha 0.75, red two thirds
   EXPECT_EQ(p.a, 192);
   EXPECT_NEAR(p.r, 170, 1);
