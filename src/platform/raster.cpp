@@ -64,7 +64,20 @@ inline void put(Rgba8& d, Rgba8 s) {
 // 8-bit form), so that a fill over an image gives the same bytes whatever made the colour.
 struct Over {
   Color c;
-  Rgba8 operator()(Rgba8 dst) const {
+  // Inlined into the fill loops: it runs once per translucent pixel.
+  // The same arithmetic over an opaque pixel (the screen's), its constants worked out once:
+  // the same operations on the same values, so the same bytes.
+  float keep = 1 - c.a, sr = c.r * c.a, sg = c.g * c.a, sb = c.b * c.a, oa1 = 1.0f * keep + c.a;
+  uint8_t a1 = unit_to8(oa1);
+  [[gnu::always_inline]] Rgba8 operator()(Rgba8 dst) const {
+    if (dst.a == 255) {
+      if (oa1 == 1.0f) {  // x / 1 is x: the division can go
+        auto ch = [&](uint8_t d, float s) { return unit_to8(d / 255.0f * keep + s); };
+        return {ch(dst.r, sr), ch(dst.g, sg), ch(dst.b, sb), a1};
+      }
+      auto ch = [&](uint8_t d, float s) { return unit_to8((d / 255.0f * keep + s) / oa1); };
+      return {ch(dst.r, sr), ch(dst.g, sg), ch(dst.b, sb), a1};
+    }
     const float sa = c.a, da = dst.a / 255.0f;
     const float oa = da * (1 - sa) + sa;
     if (oa <= 0) return {};
@@ -88,6 +101,23 @@ struct Tinted {
       auto k = [](uint8_t v, float t) { return std::min(1.0f, v / 255.0f * t); };
       d = Over{Color(k(s.r, tint.r), k(s.g, tint.g), k(s.b, tint.b), k(s.a, tint.a))}(d);
     }
+  }
+};
+
+// Over for the many pixels of one fill: over an opaque pixel each channel's result depends on
+// that channel's byte alone, so it is worked out once per byte value met (the same bytes).
+struct OverMemo {
+  const Over& o;
+  int16_t seen[3][256];
+  explicit OverMemo(const Over& over) : o(over) { std::memset(seen, 0xFF, sizeof seen); }
+  Rgba8 over(Rgba8 d) {
+    if (d.a != 255) return o(d);
+    auto ch = [&](int k, uint8_t v, float s) {
+      int16_t& m = seen[k][v];
+      if (m < 0) m = o.oa1 == 1.0f ? unit_to8(v / 255.0f * o.keep + s) : unit_to8((v / 255.0f * o.keep + s) / o.oa1);
+      return static_cast<uint8_t>(m);
+    };
+    return {ch(0, d.r, o.sr), ch(1, d.g, o.sg), ch(2, d.b, o.sb), o.a1};
   }
 };
 
@@ -139,6 +169,14 @@ void DrawTarget::fill_rect_px(int x0, int y0, int x1, int y1, const Color& color
   x0 = std::max(x0, 0), y0 = std::max(y0, 0);
   x1 = std::min(x1, img_->width()), y1 = std::min(y1, img_->height());
   if (x0 >= x1 || y0 >= y1 || c.clear) return;
+  if (!c.solid && (x1 - x0) * (y1 - y0) >= 1024) {  // large enough to repay the memo
+    OverMemo memo(c.over);
+    for (int j = y0; j < y1; ++j) {
+      Rgba8* d = img_->row(j);
+      for (int i = x0; i < x1; ++i) d[i] = memo.over(d[i]);
+    }
+    return;
+  }
   for (int j = y0; j < y1; ++j) {
     Rgba8* d = img_->row(j);
     if (c.solid) {

@@ -226,3 +226,21 @@ TEST(Raster, OpaqueRowCopiesKeepTheHolesOfOtherRows) {
   t.draw_texture(tex, {0, 0});
   EXPECT_EQ(picture(img), (std::vector<std::string>{"rrr", "rbr"}));
 }
+
+// A large translucent fill (worked out per byte value) and the same fill pixel by pixel give
+// the same bytes, over opaque and translucent pixels alike.
+TEST(Raster, LargeAndSmallTranslucentFillsAgree) {
+  Image a(48, 48), b(48, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      const Rgba8 p{uint8_t(x * 5), uint8_t(y * 5), uint8_t((x * y) % 256), uint8_t(y < 40 ? 255 : 100 + x)};
+      a.set(x, y, p);
+      b.set(x, y, p);
+    }
+  const Color c(0.9f, 0.3f, 0.55f, 0.37f);
+  DrawTarget ta(a), tb(b);
+  ta.draw_rect({0, 0, 48, 48}, c);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) tb.draw_rect({float(x), float(y), 1, 1}, c);
+  EXPECT_EQ(a, b);
+}
