@@ -18,8 +18,10 @@
 //
 // Colours: the colour of a call is multiplied in float by the target's modulate (whose channels may
 // exceed 1); for textures that one colour multiplies every texel once, each channel clamped to 1.
-// Opaque results replace pixels; translucent ones are composited with straight-alpha source-over,
-// for fills (rects, lines) in float from the unrounded colour.
+// Opaque results replace pixels; translucent ones are composited with straight-alpha source-over
+// of the colour's 8-bit form. With exact fills on, translucent fills (and tinted texels that come
+// out translucent) composite in float from the unrounded colour instead, as the art's baking
+// canvas does: the lab's art sheets are painted so, and stay what that canvas made of them.
 #include <vector>
 
 #include "platform/color.h"
@@ -40,6 +42,9 @@ class DrawTarget {
   const Transform2D& base() const { return base_; }
   void set_modulate(const Color& modulate) { modulate_ = modulate; }
   const Color& modulate() const { return modulate_; }
+  // Float compositing of translucent fills (see above); off by default (the screen).
+  void set_exact_fills(bool on) { exact_fills_ = on; }
+  bool exact_fills() const { return exact_fills_; }
 
   // The painter's own transform, applied before the base; reset goes back to the base alone.
   void set_transform_matrix(const Transform2D& local) { local_ = local; update(); }
@@ -84,6 +89,7 @@ class DrawTarget {
   Image* img_;
   Transform2D base_, local_, eff_;
   Color modulate_ = Color::white();
+  bool exact_fills_ = false;
   std::vector<int> cols_;  // reused column map of scaled blits
 };
 

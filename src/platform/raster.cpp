@@ -92,11 +92,14 @@ struct Over {
 struct Tinted {
   Mul mul;
   Color tint;
-  explicit Tinted(const Color& c) : mul(c), tint(c) {}
+  bool exact;
+  Tinted(const Color& c, bool exact_fills) : mul(c), tint(c), exact(exact_fills) {}
   void put(Rgba8& d, Rgba8 s) const {
     const Rgba8 m = mul(s);
     if (m.a == 255) {
       d = m;
+    } else if (m.a && !exact) {
+      d = blend_over(d, m);
     } else if (m.a) {
       auto k = [](uint8_t v, float t) { return std::min(1.0f, v / 255.0f * t); };
       d = Over{Color(k(s.r, tint.r), k(s.g, tint.g), k(s.b, tint.b), k(s.a, tint.a))}(d);
@@ -125,11 +128,13 @@ struct OverMemo {
 struct Solid {
   Rgba8 opaque;
   Over over;
-  bool clear, solid;
-  explicit Solid(const Color& c) : opaque(c.to8()), over{c}, clear(opaque.a == 0), solid(opaque.a == 255) {}
+  bool clear, solid, exact;
+  Solid(const Color& c, bool exact_fills)
+      : opaque(c.to8()), over{c}, clear(opaque.a == 0), solid(opaque.a == 255), exact(exact_fills) {}
+  Rgba8 blend(Rgba8 d) const { return exact ? over(d) : blend_over(d, opaque); }
   void put(Rgba8& d) const {
     if (solid) d = opaque;
-    else if (!clear) d = over(d);
+    else if (!clear) d = blend(d);
   }
 };
 
@@ -165,11 +170,11 @@ void DrawTarget::set_base(const Transform2D& base, const Color& modulate) {
 }
 
 void DrawTarget::fill_rect_px(int x0, int y0, int x1, int y1, const Color& color) {
-  const Solid c(color);
+  const Solid c(color, exact_fills_);
   x0 = std::max(x0, 0), y0 = std::max(y0, 0);
   x1 = std::min(x1, img_->width()), y1 = std::min(y1, img_->height());
   if (x0 >= x1 || y0 >= y1 || c.clear) return;
-  if (!c.solid && (x1 - x0) * (y1 - y0) >= 1024) {  // large enough to repay the memo
+  if (c.exact && !c.solid && (x1 - x0) * (y1 - y0) >= 1024) {  // large enough to repay the memo
     OverMemo memo(c.over);
     for (int j = y0; j < y1; ++j) {
       Rgba8* d = img_->row(j);
@@ -182,13 +187,13 @@ void DrawTarget::fill_rect_px(int x0, int y0, int x1, int y1, const Color& color
     if (c.solid) {
       std::fill(d + x0, d + x1, c.opaque);  // opaque rows are plain fills
     } else {
-      for (int i = x0; i < x1; ++i) d[i] = c.over(d[i]);
+      for (int i = x0; i < x1; ++i) d[i] = c.blend(d[i]);
     }
   }
 }
 
 void DrawTarget::fill_quad(const Vec2 (&q)[4], const Color& color) {
-  const Solid c(color);
+  const Solid c(color, exact_fills_);
   if (c.clear) return;
   scan_convex(q, 4, img_->width(), img_->height(), [&](int j, int i0, int i1) {
     Rgba8* d = img_->row(j);
@@ -227,7 +232,7 @@ void DrawTarget::draw_rect_outline(const Rect2& in, const Color& c, float width)
 
 void DrawTarget::draw_line(Vec2 from, Vec2 to, const Color& color, float width) {
   const Color c = color * modulate_;
-  const Solid paint(c);
+  const Solid paint(c, exact_fills_);
   if (paint.clear) return;
   if (width > 1) {
     Vec2 d = to - from;
@@ -275,7 +280,7 @@ void DrawTarget::draw_texture_rect_region(const Image& tex, const Rect2& dst, co
 void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Rect2& dst,
                       const Color& color) {
   if (sw <= 0 || sh <= 0 || dst.w == 0 || dst.h == 0) return;
-  const Tinted tinted(color * modulate_);
+  const Tinted tinted(color * modulate_, exact_fills_);
   const Mul& mul = tinted.mul;
   if (mul.a == 0) return;
   const int W = img_->width(), H = img_->height();

@@ -261,6 +261,7 @@ TEST(ArtText, CentredTextAndShadow) {
   for (const Case& c : cases) {
     Image img(80, 80);
     DrawTarget target(img);
+    target.set_exact_fills(true);  // as the art's canvas composites
     Art::text_centered(target, c.centre, "A", c.size, Color::white());
     EXPECT_EQ(img.get(c.ink.x, c.ink.y), (Rgba8{255, 255, 255, 255})) << c.size;
     EXPECT_EQ(img.get(c.ink.x + 2 * (c.size / 11), c.ink.y - 1), Rgba8{}) << c.size;  // rows 3 and 4 of "A" are "#..#"
@@ -270,6 +271,12 @@ TEST(ArtText, CentredTextAndShadow) {
     Art::text_centered(plain_target, c.centre, "A", c.size, Color::white(), false);
     EXPECT_EQ(plain.get(c.shadow.x, c.shadow.y), Rgba8{});
   }
+  // A view's target composites the 8-bit colour: within one step.
+  Image img(40, 20);
+  DrawTarget target(img);
+  Art::text_centered(target, {20, 10}, "A", 11, Color::white());
+  EXPECT_EQ(img.get(17, 9), (Rgba8{255, 255, 255, 255}));
+  EXPECT_NEAR(img.get(21, 10).a, Art::K.with_alpha(0.9f).to8().a, 1);
 }
 
 TEST(ArtText, FrameBandsDoNotOverlap) {

@@ -158,7 +158,7 @@ TEST(Raster, TranslucentColoursCompositeSourceOver) {
   DrawTarget t(img);
   t.draw_rect({0, 0, 3, 1}, Color(1, 0, 0, 0.5f));
   EXPECT_EQ(img.get(0, 0), (Rgba8{255, 0, 0, 128}));  // over transparent: the colour at its alpha
-  EXPECT_EQ(img.get(1, 0), (Rgba8{128, 0, 128, 255}));  // composited from the exact half
+  EXPECT_EQ(img.get(1, 0), (Rgba8{128, 0, 127, 255}));
   Rgba8 p = img.get(2, 0);  // 0.5 over 0.5: alpha 0.75, red two thirds
   EXPECT_EQ(p.a, 192);
   EXPECT_NEAR(p.r, 170, 1);
@@ -227,8 +227,20 @@ TEST(Raster, OpaqueRowCopiesKeepTheHolesOfOtherRows) {
   EXPECT_EQ(picture(img), (std::vector<std::string>{"rrr", "rbr"}));
 }
 
-// A large translucent fill (worked out per byte value) and the same fill pixel by pixel give
-// the same bytes, over opaque and translucent pixels alike.
+// Exact fills composite from the unrounded colour: half red over blue is half of each.
+TEST(Raster, ExactFillsCompositeTheUnroundedColour) {
+  Image img(2, 1, {0, 0, 255, 255});
+  DrawTarget t(img);
+  t.set_exact_fills(true);
+  t.draw_rect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(img.get(0, 0), (Rgba8{128, 0, 128, 255}));
+  Image glyph(1, 1, {255, 255, 255, 255});  // a white texel under a translucent ink is the ink
+  t.draw_texture(glyph, {1, 0}, Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(img.get(1, 0), img.get(0, 0));
+}
+
+// A large translucent exact fill (worked out per byte value) and the same fill pixel by pixel
+// give the same bytes, over opaque and translucent pixels alike.
 TEST(Raster, LargeAndSmallTranslucentFillsAgree) {
   Image a(48, 48), b(48, 48);
   for (int y = 0; y < 48; ++y)
@@ -239,6 +251,7 @@ TEST(Raster, LargeAndSmallTranslucentFillsAgree) {
     }
   const Color c(0.9f, 0.3f, 0.55f, 0.37f);
   DrawTarget ta(a), tb(b);
+  ta.set_exact_fills(true), tb.set_exact_fills(true);
   ta.draw_rect({0, 0, 48, 48}, c);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 48; ++x) tb.draw_rect({float(x), float(y), 1, 1}, c);

@@ -72,6 +72,7 @@ class Sheet {
     const int height = y + row_h + 4;
     Image sheet(width, height, BACKDROP.to8());
     DrawTarget target(sheet);
+    target.set_exact_fills(true);  // as the art's canvas composites
     for (size_t i = 0; i < items_.size(); ++i) {
       const Item& it = items_[i];
       if (it.heading) {
@@ -101,6 +102,7 @@ Image text_image(const std::string& s, int size, const Color& c) {
   const int k = size / 11;
   Image img(static_cast<int>(Art::text_width(s, size)) + k, 11 * k + k);
   DrawTarget target(img);
+  target.set_exact_fills(true);  // as the art's canvas composites
   Art::text_centered(target, {img.width() / 2.0f, 5.5f * k}, s, size, c);
   return img;
 }
@@ -171,6 +173,7 @@ const std::vector<std::string> ROOM_KINDS = [] {
 Image room_frame(const std::string& kind, int side, double t) {
   Image img = Art::room_tex(kind, side)->image();
   DrawTarget target(img);
+  target.set_exact_fills(true);  // as the art's canvas composites
   Art::room_anim(target, kind, t);
   return img;
 }
@@ -257,6 +260,7 @@ void people_and_rooms(std::vector<Sheet>& sheets) {
       Art::_stone_wall(art, 0, 5, 64, 28, side);
       Art::rect(art, 0, 33, 64, 3, rgb(0x5cb85c));
       DrawTarget target(art);
+      target.set_exact_fills(true);  // as the art's canvas composites
       Art::draw_room_card(target, kind, {12, 3}, 0.0, side);
       cards.add(kind, art);
     }
