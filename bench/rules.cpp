@@ -27,7 +27,7 @@ static void BM_Setup(benchmark::State& state) {
 BENCHMARK(BM_Setup);
 
 // One random half-turn as the computer's playouts run it: turn start, one random legal
-// move, the activation phase and the redraw, with events off. A finished match restarts.
+// move, the activation phase, events off. A finished match restarts.
 static void BM_RandomHalfTurn(benchmark::State& state) {
   GameState g;
   int64_t seed = 1;
@@ -35,6 +35,11 @@ static void BM_RandomHalfTurn(benchmark::State& state) {
   g.record_events = false;
   Rng chooser(99);
   std::vector<Move> moves;
+  auto pick = [&](const GameState& s, int side) {
+    legal_moves(s, side, moves);
+    if (moves.empty()) return Move::pass();
+    return moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+  };
   int side = 0;
   for (auto _ : state) {
     if (g.winner >= 0) {
@@ -43,17 +48,7 @@ static void BM_RandomHalfTurn(benchmark::State& state) {
       side = 0;
       state.ResumeTiming();
     }
-    g.start_turn(side);
-    legal_moves(g, side, moves);
-    if (moves.empty()) {
-      g.pass_turn(side);
-    } else {
-      const Move& m = moves[chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
-      g.play_trusted(side, m.idx, m.target);
-    }
-    g.take_again(side);
-    activate(g, side);
-    if (g.winner < 0) g.redraw(side);
+    play_turn(g, side, pick, see_nothing, PLAYOUT_TURN);
     side = 1 - side;
   }
   state.SetItemsProcessed(state.iterations());

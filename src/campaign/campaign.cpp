@@ -22,8 +22,6 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 
 }  // namespace
 
-int Campaign::count() { return static_cast<int>(FOES.size()); }
-
 std::string Campaign::doctrine_text(std::string_view cls) {
   auto c = CardDB::find_class(cls);
   if (!c || *c == Cls::None) return "aucune classe en particulier";

@@ -127,4 +127,6 @@ const Record Campaign::FOES = Record::parse(R"json([
   }
 ])json");
 
+int Campaign::count() { return static_cast<int>(FOES.size()); }
+
 }  // namespace vorlanes

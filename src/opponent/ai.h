@@ -40,10 +40,20 @@ enum class Role : uint8_t { none, attack, econ, support };
 
 // Counters of one search, for measurements.
 struct SearchStats {
-  int candidates = 0;  // candidates that entered the search
+  int candidates = 0;  // candidates that entered the search (Facile: its pool)
   int iterations = 0;  // iterations run
   int simulations = 0;
-  bool full = false;  // every iteration ran on every candidate
+  bool full = false;     // every iteration ran on every candidate
+  bool stopped = false;  // the owner stopped it before its end
+};
+
+// What a search reads besides its own state, fixed when it starts: the budget, the clock
+// and the owner's stop flag (none: it runs to its end).
+struct SearchLimits {
+  int budget_ms = 0;
+  std::function<double()> clock;
+  const std::atomic<bool>* stop = nullptr;
+  bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
 };
 
 struct AI {
@@ -58,13 +68,16 @@ struct AI {
   static constexpr int MC_MIN_ROUNDS = 4;
   static constexpr int MC_PER_MOVE = 15;
 
-  // Set on the main thread only (at start-up and at each new game); a search reads the
-  // copies placed in its state instead.
+  // Set on the main thread only (at start-up and at each new game). A search thread reads
+  // none of them: its state carries copies of the bias and weights (search_copy) and its
+  // limits a copy of the budget and of the clock (limits()), both made before it starts.
   static std::array<Weights, 2> weights;
   static std::array<Cls, 2> bias;
   static int time_budget_ms;
   // The millisecond clock the budget reads; tests replace it.
   static std::function<double()> clock_ms;
+  // The budget and the clock as they stand now, with that stop flag.
+  static SearchLimits limits(const std::atomic<bool>* stop = nullptr);
 
   static Role role(RoomKind k);
 
@@ -76,30 +89,38 @@ struct AI {
   static bool _is_front_ground(const Castle& c, int col);
 
   // ---- move choice
-  // Leaves `g` unchanged and returns a move that can_play and targets_for accept (or a pass).
+  // Leaves `g` unchanged and returns a move that check_move accepts (or a pass). Without
+  // limits it reads the statics' budget and clock, so only the main thread calls it so.
   static Move choose(const GameState& g, int side, int level = 1, Rng* rng = nullptr,
-                     SearchStats* stats = nullptr);
+                     SearchStats* stats = nullptr, const SearchLimits* limits = nullptr);
+  // The candidates: one play per distinct card and target, or the single pass. The second
+  // form refills `out`, so a loop reuses one buffer.
   static std::vector<Move> actions(const GameState& g, int side);
-  static void apply(GameState& g, int side, const Move& a);
-  static void activate(GameState& g, int side);
+  static void actions(const GameState& g, int side, std::vector<Move>& out);
   static double score(const GameState& g, int side, const Move& a, int depth = 0);
 
   struct Scored {
     double score;
     Move move;
   };
+  // Facile's pool: the first of the sorted candidates, at most 4, within 4.0 of the best.
+  static size_t facile_pool(const std::vector<Scored>& sorted);
   static Move _monte_carlo(const GameState& g, int side, const std::vector<Scored>& scored,
-                           int keep, int rollouts, SearchStats* stats = nullptr);
-  static void _follow_up(GameState& sim, int side);
+                           int keep, int rollouts, SearchStats* stats = nullptr,
+                           const SearchLimits* limits = nullptr);
+  // The steps of one simulation; `moves` is the simulation's reused move buffer.
+  static void _follow_up(GameState& sim, int side, std::vector<Move>& moves);
   static void _determinize(GameState& sim, int side);
-  static double _rollout(GameState& sim, int side);
+  static double _rollout(GameState& sim, int side, std::vector<Move>& moves);
 
   // A copy of the state for a search: the statics' bias and weights placed in it.
   static GameState search_copy(const GameState& g);
 };
 
-// One `choose` on its own thread, with its own copy of the state and its own generator.
-// The owner polls done() each frame and takes the move; destruction joins the thread.
+// One `choose` on its own thread, with its own copy of the state, of the evaluation's
+// bias and weights, of the budget and clock, and its own generator. The owner polls done()
+// each frame and takes the move. Destroying the job (leaving a match, a new game,
+// quitting) stops the search, which ends within one simulation, and joins it.
 class SearchJob {
  public:
   SearchJob(const GameState& g, int side, int level, uint64_t seed);
@@ -107,14 +128,19 @@ class SearchJob {
   SearchJob(const SearchJob&) = delete;
   SearchJob& operator=(const SearchJob&) = delete;
 
+  // Asks the search to end now; done() turns true within one simulation.
+  void stop() { stop_.store(true, std::memory_order_relaxed); }
   bool done() const { return done_.load(std::memory_order_acquire); }
-  // The chosen move; joins the thread first. Call once done() is true.
+  // The chosen move (of a stopped search: the best so far); joins the thread first.
   Move take();
+  // Valid once done() is true.
   const SearchStats& stats() const { return stats_; }
 
  private:
   GameState state_;
   Rng rng_;
+  std::atomic<bool> stop_{false};
+  SearchLimits limits_;
   Move move_;
   SearchStats stats_;
   std::atomic<bool> done_{false};

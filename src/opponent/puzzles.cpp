@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "opponent/ai.h"
+#include "rules/moves.h"
 
 namespace vorlanes {
 
@@ -121,11 +122,11 @@ bool Puzzles::wins_with(const GameState& g0, const Move& m, int turns, long* nod
     return false;
   };
   if (g.winner < 0 && g.take_again(0)) return any_wins(turns);
-  if (g.winner < 0) AI::activate(g, 0);
+  if (g.winner < 0) activate(g, 0);
   if (g.winner >= 0) return g.winner == 0;
   if (turns <= 1) return false;
   g.start_turn(1);
-  if (g.winner < 0) AI::activate(g, 1);
+  if (g.winner < 0) activate(g, 1);
   if (g.winner >= 0) return g.winner == 0;
   g.start_turn(0);
   if (g.winner >= 0) return g.winner == 0;

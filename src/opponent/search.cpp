@@ -6,6 +6,7 @@
 
 #include "opponent/ai.h"
 #include "platform/hash.h"
+#include "rules/moves.h"
 
 namespace vorlanes {
 
@@ -27,8 +28,16 @@ uint32_t seed_hash(uint64_t position, int side, int depth) {
 
 }  // namespace
 
-std::vector<Move> AI::actions(const GameState& g, int side) {
-  std::vector<Move> out;
+SearchLimits AI::limits(const std::atomic<bool>* stop) {
+  SearchLimits l;
+  l.budget_ms = time_budget_ms;
+  l.clock = clock_ms;
+  l.stop = stop;
+  return l;
+}
+
+void AI::actions(const GameState& g, int side, std::vector<Move>& out) {
+  out.clear();
   const Castle& c = g.castles[side];
   std::array<bool, CARD_COUNT> seen{};
   for (size_t i = 0; i < c.hand.size(); ++i) {
@@ -40,25 +49,12 @@ std::vector<Move> AI::actions(const GameState& g, int side) {
       out.push_back(Move::play(static_cast<int>(i), t));
   }
   if (out.empty()) out.push_back(Move::pass());
+}
+
+std::vector<Move> AI::actions(const GameState& g, int side) {
+  std::vector<Move> out;
+  actions(g, side, out);
   return out;
-}
-
-void AI::apply(GameState& g, int side, const Move& a) {
-  // Moves come from actions(), which drew them from targets_for: no need to check again.
-  if (a.kind == Move::Kind::play)
-    g.play_trusted(side, a.idx, a.target);
-  else
-    g.pass_turn(side);
-}
-
-void AI::activate(GameState& g, int side) {
-  for (int id : g.activation_order(side)) {
-    if (g.winner >= 0) return;
-    for (const RoomAction& act : g.room_acts(side, id)) {
-      if (g.winner >= 0) return;
-      g.do_act(side, id, act);
-    }
-  }
 }
 
 void AI::_determinize(GameState& sim, int side) {
@@ -78,7 +74,7 @@ double AI::score(const GameState& g, int side, const Move& a, int depth) {
   sim.record_events = false;
   sim.rng.seed(seed_hash(g.rng.get_state(), side, depth));
   _determinize(sim, side);
-  apply(sim, side, a);
+  play_trusted_move(sim, side, a);
   if (sim.winner < 0 && sim.take_again(side)) {
     if (depth == 0) {
       double best = -1e300;
@@ -91,69 +87,75 @@ double AI::score(const GameState& g, int side, const Move& a, int depth) {
   return evaluate(sim, side);
 }
 
-void AI::_follow_up(GameState& sim, int side) {
+void AI::_follow_up(GameState& sim, int side, std::vector<Move>& moves) {
   for (int i = 0; i < 2; ++i) {
     if (sim.winner >= 0 || !sim.take_again(side)) return;
-    std::vector<Move> moves = actions(sim, side);
-    const Move* best = nullptr;
+    actions(sim, side, moves);
+    size_t best = 0;
     double best_score = 0;
-    for (const Move& m : moves) {
-      double s = score(sim, side, m, 1);
-      if (!best || s > best_score) {
-        best = &m;
+    for (size_t k = 0; k < moves.size(); ++k) {
+      double s = score(sim, side, moves[k], 1);
+      if (k == 0 || s > best_score) {
+        best = k;
         best_score = s;
       }
     }
-    apply(sim, side, *best);
+    play_trusted_move(sim, side, moves[best]);
   }
 }
 
-double AI::_rollout(GameState& sim, int side) {
-  int mover = 1 - side;
-  for (int half = 0; half < MC_DEPTH; ++half, mover = 1 - mover) {
-    if (sim.winner >= 0) break;
-    sim.start_turn(mover);
-    if (sim.winner >= 0) break;
-    std::vector<Move> moves = actions(sim, mover);
-    const Move& m =
-        moves[static_cast<size_t>(sim.rng.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
-    apply(sim, mover, m);
-    if (sim.winner < 0) activate(sim, mover);
-  }
+double AI::_rollout(GameState& sim, int side, std::vector<Move>& moves) {
+  // The opponent moves first; each half-turn takes one uniform pick of the candidates.
+  auto pick = [&](const GameState&, int mover) {
+    actions(sim, mover, moves);
+    return moves[static_cast<size_t>(sim.rng.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+  };
+  play_match(sim, 1 - side, MC_DEPTH, pick, see_nothing, PLAYOUT_TURN);
   if (sim.winner >= 0) return sim.winner == side ? 1.0 : 0.0;
   return std::clamp(0.5 + evaluate(sim, side) / 400.0, 0.05, 0.95);
 }
 
 Move AI::_monte_carlo(const GameState& g, int side, const std::vector<Scored>& scored, int keep,
-                      int rollouts, SearchStats* stats) {
+                      int rollouts, SearchStats* stats, const SearchLimits* given) {
+  SearchLimits own;
+  if (!given) own = limits();
+  const SearchLimits& lim = given ? *given : own;
   size_t n = std::min(static_cast<size_t>(std::max(0, keep)), scored.size());
   if (n == 0) return Move::pass();
   std::vector<double> total(n, 0.0);
   std::vector<int> count(n, 0);
+  std::vector<Move> moves;
+  moves.reserve(256);
   size_t active = n;
-  double t0 = clock_ms();
+  double t0 = lim.clock();
   int simulations = 0;
   int iterations = 0;
   bool pruned = false;
-  for (int k = 0; k < rollouts; ++k) {
+  bool stopped = false;
+  for (int k = 0; k < rollouts && !stopped; ++k) {
     for (size_t i = 0; i < active; ++i) {
+      if (lim.stopped()) {
+        stopped = true;
+        break;
+      }
       GameState sim = g.clone();
       sim.record_events = false;
       sim.rng.seed(104729ull * static_cast<uint64_t>(k + 1));
       _determinize(sim, side);
-      apply(sim, side, scored[i].move);
-      _follow_up(sim, side);
+      play_trusted_move(sim, side, scored[i].move);
+      _follow_up(sim, side, moves);
       if (sim.winner < 0) activate(sim, side);
-      total[i] += _rollout(sim, side);
+      total[i] += _rollout(sim, side, moves);
       count[i] += 1;
       ++simulations;
     }
+    if (stopped) break;
     ++iterations;
-    if (time_budget_ms <= 0) continue;
-    double elapsed = clock_ms() - t0;
-    if (elapsed > time_budget_ms && k + 1 >= MC_MIN_ROUNDS) break;
+    if (lim.budget_ms <= 0) continue;
+    double elapsed = lim.clock() - t0;
+    if (elapsed > lim.budget_ms && k + 1 >= MC_MIN_ROUNDS) break;
     if (k == 0) {
-      double fit = time_budget_ms / std::max(0.001, elapsed / simulations);
+      double fit = lim.budget_ms / std::max(0.001, elapsed / simulations);
       size_t room = std::clamp<size_t>(static_cast<size_t>(fit / MC_PER_MOVE), 2, active);
       if (room < active) {
         active = room;
@@ -164,7 +166,8 @@ Move AI::_monte_carlo(const GameState& g, int side, const std::vector<Scored>& s
   size_t best = 0;
   double best_value = -1e300;
   for (size_t i = 0; i < active; ++i) {
-    double value = total[i] / std::max(1, count[i]) + scored[i].score * 0.0001;
+    if (count[i] == 0) continue;
+    double value = total[i] / count[i] + scored[i].score * 0.0001;
     if (value > best_value) {
       best_value = value;
       best = i;
@@ -175,33 +178,52 @@ Move AI::_monte_carlo(const GameState& g, int side, const std::vector<Scored>& s
     stats->iterations = iterations;
     stats->simulations = simulations;
     stats->full = !pruned && iterations == rollouts;
+    stats->stopped = stopped;
   }
   return scored[best].move;
 }
 
-Move AI::choose(const GameState& input, int side, int level, Rng* rng, SearchStats* stats) {
+size_t AI::facile_pool(const std::vector<Scored>& sorted) {
+  size_t pool = 0;
+  while (pool < sorted.size() && pool < 4 && sorted[pool].score >= sorted[0].score - 4.0) ++pool;
+  return pool;
+}
+
+Move AI::choose(const GameState& input, int side, int level, Rng* rng, SearchStats* stats,
+                const SearchLimits* limits) {
   GameState g = input.clone();
   g.record_events = false;
+  if (stats) *stats = SearchStats{};
   std::vector<Move> moves = actions(g, side);
   std::vector<Scored> scored;
   scored.reserve(moves.size());
-  for (const Move& m : moves) scored.push_back({score(g, side, m), m});
+  for (const Move& m : moves) {
+    if (limits && limits->stopped()) {
+      if (stats) stats->stopped = true;
+      return moves[0];
+    }
+    scored.push_back({score(g, side, m), m});
+  }
   std::stable_sort(scored.begin(), scored.end(),
                    [](const Scored& a, const Scored& b) { return a.score > b.score; });
-  if (stats) *stats = SearchStats{};
   if (level <= 0) {
-    size_t pool = 0;
-    while (pool < scored.size() && pool < 4 && scored[pool].score >= scored[0].score - 4.0) ++pool;
-    Rng fresh;
-    Rng& r = rng ? *rng : fresh;
-    return scored[static_cast<size_t>(r.randi_range(0, static_cast<int64_t>(pool) - 1))].move;
+    size_t pool = facile_pool(scored);
+    if (stats) stats->candidates = static_cast<int>(pool);
+    int64_t pick = 0;
+    if (rng) {
+      pick = rng->randi_range(0, static_cast<int64_t>(pool) - 1);
+    } else {
+      Rng fresh;  // only when the caller gives no generator
+      pick = fresh.randi_range(0, static_cast<int64_t>(pool) - 1);
+    }
+    return scored[static_cast<size_t>(pick)].move;
   }
   if (scored.size() == 1) {
     if (stats) stats->full = true;
     return scored[0].move;
   }
   const McLevel& mc = MC[std::min(level, 2)];
-  return _monte_carlo(g, side, scored, mc.keep, mc.iterations, stats);
+  return _monte_carlo(g, side, scored, mc.keep, mc.iterations, stats, limits);
 }
 
 GameState AI::search_copy(const GameState& g) {
@@ -216,14 +238,15 @@ GameState AI::search_copy(const GameState& g) {
 }
 
 SearchJob::SearchJob(const GameState& g, int side, int level, uint64_t seed)
-    : state_(AI::search_copy(g)), rng_(seed) {
+    : state_(AI::search_copy(g)), rng_(seed), limits_(AI::limits(&stop_)) {
   thread_ = std::thread([this, side, level] {
-    move_ = AI::choose(state_, side, level, &rng_, &stats_);
+    move_ = AI::choose(state_, side, level, &rng_, &stats_, &limits_);
     done_.store(true, std::memory_order_release);
   });
 }
 
 SearchJob::~SearchJob() {
+  stop();
   if (thread_.joinable()) thread_.join();
 }
 

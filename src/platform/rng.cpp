@@ -1,5 +1,6 @@
 #include "platform/rng.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace vorlanes {
@@ -8,10 +9,14 @@ namespace {
 constexpr uint64_t kMul = 6364136223846793005ULL;
 constexpr uint64_t kInc = 1442695040888963407ULL;  // odd: the one stream we use
 
+// Two generators made in the same clock tick still differ; atomic, since search threads
+// and the main thread make generators at once.
+std::atomic<uint64_t> seed_counter{0};
+
 uint64_t clock_seed() {
-  static uint64_t counter = 0;
   auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  uint64_t x = static_cast<uint64_t>(t) ^ (++counter * 0x9E3779B97F4A7C15ULL);
+  uint64_t n = seed_counter.fetch_add(1, std::memory_order_relaxed) + 1;
+  uint64_t x = static_cast<uint64_t>(t) ^ (n * 0x9E3779B97F4A7C15ULL);
   // splitmix finaliser, so nearby clock values give unrelated seeds
   x ^= x >> 30;
   x *= 0xBF58476D1CE4E5B9ULL;

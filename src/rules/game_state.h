@@ -300,10 +300,9 @@ class GameState {
   Events pass_turn(int side);
 
   // ---- card resolution
-  // Checks its input: an index outside the hand, a card the side cannot pay or a target
-  // that targets_for does not offer changes nothing and returns no events.
-  Events play(int side, int index, const Target& target);
-  // The same without the checks, for callers that drew the move from targets_for.
+  // Plays the hand card at index on target, without checks: a match's moves go through
+  // play_move (rules/moves.h), which checks them first; the search calls this directly
+  // with moves drawn from targets_for. An index outside the hand changes nothing.
   Events play_trusted(int side, int index, const Target& target);
   void check_cells(int side, Events& out);
   std::string end_reason() const;

@@ -1,6 +1,43 @@
 #include "rules/moves.h"
 
+#include <algorithm>
+
 namespace vorlanes {
+
+std::string_view refusal_key(Refusal r) {
+  switch (r) {
+    case Refusal::none: return "none";
+    case Refusal::no_such_side: return "no_such_side";
+    case Refusal::match_over: return "match_over";
+    case Refusal::not_your_turn: return "not_your_turn";
+    case Refusal::no_such_card: return "no_such_card";
+    case Refusal::too_dear: return "too_dear";
+    case Refusal::bad_target: return "bad_target";
+    case Refusal::must_play: return "must_play";
+  }
+  return "none";
+}
+
+Refusal check_move(const GameState& g, int side, const Move& m) {
+  if (side < 0 || side > 1) return Refusal::no_such_side;
+  if (g.winner >= 0) return Refusal::match_over;
+  if (side != g.turn_side) return Refusal::not_your_turn;
+  if (m.kind == Move::Kind::pass) return g.has_play(side) ? Refusal::must_play : Refusal::none;
+  const CardList& hand = g.castles[side].hand;
+  if (m.idx < 0 || m.idx >= static_cast<int>(hand.size())) return Refusal::no_such_card;
+  CardId id = hand[static_cast<size_t>(m.idx)];
+  if (g.cost_of(side, id) > g.castles[side].gold) return Refusal::too_dear;
+  Targets legal = g.targets_for(side, id);
+  if (std::find(legal.begin(), legal.end(), m.target) == legal.end()) return Refusal::bad_target;
+  return Refusal::none;
+}
+
+MoveResult play_move(GameState& g, int side, const Move& m) {
+  MoveResult r;
+  r.refusal = check_move(g, side, m);
+  if (r.played()) r.events = play_trusted_move(g, side, m);
+  return r;
+}
 
 void legal_moves(const GameState& g, int side, std::vector<Move>& out) {
   out.clear();
@@ -10,11 +47,6 @@ void legal_moves(const GameState& g, int side, std::vector<Move>& out) {
     if (g.cost_of(side, id) > c.gold) continue;
     for (const Target& t : g.targets_for(side, id)) out.push_back(Move::play(static_cast<int>(i), t));
   }
-}
-
-Events apply_move(GameState& g, int side, const Move& m) {
-  if (m.kind == Move::Kind::pass) return g.pass_turn(side);
-  return g.play(side, m.idx, m.target);
 }
 
 Events activate(GameState& g, int side) {
@@ -28,38 +60,6 @@ Events activate(GameState& g, int side) {
     }
   }
   return out;
-}
-
-}  // namespace vorlanes
-
-namespace vorlanes {
-
-int play_random_match(GameState& g, Rng& chooser, int first_side, int half_turn_limit,
-                      const StepHook& after) {
-  std::vector<Move> moves;
-  moves.reserve(64);
-  auto step = [&](const Events& e) { return !after || after(e); };
-  int side = first_side;
-  int half = 0;
-  for (; g.winner < 0 && half < half_turn_limit; ++half, side = 1 - side) {
-    if (!step(g.start_turn(side))) return half;
-    while (g.winner < 0) {
-      legal_moves(g, side, moves);
-      Events e;
-      if (moves.empty()) {
-        e = g.pass_turn(side);
-      } else {
-        const Move& m = moves[chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
-        e = g.play_trusted(side, m.idx, m.target);
-      }
-      if (!step(e)) return half;
-      if (!g.take_again(side)) break;
-    }
-    if (!step(activate(g, side))) return half;
-    if (g.winner < 0) g.redraw(side);
-    if (!step({})) return half;
-  }
-  return half;
 }
 
 }  // namespace vorlanes

@@ -1,31 +1,151 @@
 #pragma once
-// Every legal move of a side, and a whole turn driven the way the match controller drives it.
-#include <functional>
+// The one way a move enters a match, and the one driver of a turn's phases.
+#include <string_view>
 #include <vector>
 
 #include "rules/game_state.h"
 
 namespace vorlanes {
 
+// Why a move was refused; `none` for a move that was played.
+enum class Refusal : uint8_t {
+  none,
+  no_such_side,   // the side is neither 0 nor 1
+  match_over,     // the match already has a winner
+  not_your_turn,  // the other side's turn is running
+  no_such_card,   // the hand index is outside the hand
+  too_dear,       // the card costs more than the side's gold
+  bad_target,     // the target is not one that targets_for offers
+  must_play,      // a pass while the side still has a playable card
+};
+
+// "too_dear", "bad_target", ...: the refusal's key, for logs and the lab.
+std::string_view refusal_key(Refusal r);
+
+struct MoveResult {
+  Refusal refusal = Refusal::none;
+  Events events;  // what the move caused; empty when refused
+  bool played() const { return refusal == Refusal::none; }
+};
+
+// Whether the move would be played now, without playing it.
+Refusal check_move(const GameState& g, int side, const Move& m);
+
+// The entry of every move of a match (the local player, the computer, the network peer,
+// the lab and the tests): a refused move changes nothing and says why.
+MoveResult play_move(GameState& g, int side, const Move& m);
+
+// The fast path of callers that drew the move from targets_for themselves (the search,
+// random play): no checks.
+inline Events play_trusted_move(GameState& g, int side, const Move& m) {
+  return m.kind == Move::Kind::play ? g.play_trusted(side, m.idx, m.target) : g.pass_turn(side);
+}
+
 // The plays the side can make now (each card and target), or none: then it must pass.
 // `out` is cleared and reused, so a caller in a loop allocates once.
 void legal_moves(const GameState& g, int side, std::vector<Move>& out);
 
-// Applies a move through the same checks as a move from the network.
-Events apply_move(GameState& g, int side, const Move& m);
-
-// The end-of-turn phase of one side: each room of the activation order acts in turn.
+// The end-of-turn phase of one side: each room of the activation order acts in turn,
+// until the match has a winner.
 Events activate(GameState& g, int side);
 
-}  // namespace vorlanes
+// ---- the turn driver
 
-namespace vorlanes {
+// The shape of a turn. A match turn takes every play again that a card grants and ends
+// with the redraw; a playout half-turn takes one play and leaves the redraw mark to the
+// side's next turn start. `trusted` skips the move checks for moves drawn from targets_for.
+struct TurnShape {
+  bool replays = true;
+  bool redraw = true;
+  bool trusted = false;
+};
+constexpr TurnShape MATCH_TURN{true, true, false};
+constexpr TurnShape TRUSTED_TURN{true, true, true};
+constexpr TurnShape PLAYOUT_TURN{false, false, true};
 
-// A whole match between two players that pick uniformly among their legal moves, driven
-// the way the match controller drives a match. `after` (may be empty) sees the events of
-// each operation and stops the match by returning false. Returns the half-turns played.
-using StepHook = std::function<bool(const Events&)>;
+enum class TurnPhase : uint8_t { start, play, refused, activation, end };
+
+// What the driver tells its observer after each phase. `move` is the move of a play or of
+// a refusal; `events` are the phase's events (none for a refusal and for the end).
+struct TurnStep {
+  TurnPhase phase;
+  const Events& events;
+  const Move* move = nullptr;
+  Refusal refusal = Refusal::none;
+  // An observer that follows only the events takes the step as its events.
+  operator const Events&() const { return events; }
+};
+
+// One side's whole turn: the turn start, the plays that `pick(g, side)` gives (again as
+// long as a card grants another and the shape takes replays), the activation phase, then
+// the redraw, each skipped once the match has a winner. A refused move is answered by a
+// pass, which the rules take only when the side has no play; either way its plays end.
+// `see(step)` follows every phase and stops the turn by returning false; the driver
+// then returns false.
+template <class Pick, class See>
+bool play_turn(GameState& g, int side, Pick&& pick, See&& see, TurnShape shape = MATCH_TURN) {
+  {
+    Events e = g.start_turn(side);
+    if (!see(TurnStep{TurnPhase::start, e})) return false;
+  }
+  while (g.winner < 0) {
+    Move m = pick(static_cast<const GameState&>(g), side);
+    if (shape.trusted) {
+      Events e = play_trusted_move(g, side, m);
+      if (!see(TurnStep{TurnPhase::play, e, &m})) return false;
+    } else {
+      MoveResult r = play_move(g, side, m);
+      if (!r.played()) {
+        if (!see(TurnStep{TurnPhase::refused, r.events, &m, r.refusal})) return false;
+        Move pass = Move::pass();
+        r = play_move(g, side, pass);
+        if (r.played() && !see(TurnStep{TurnPhase::play, r.events, &pass})) return false;
+        break;
+      }
+      if (!see(TurnStep{TurnPhase::play, r.events, &m})) return false;
+    }
+    if (!shape.replays || !g.take_again(side)) break;
+  }
+  if (g.winner < 0) {
+    Events e = activate(g, side);
+    if (!see(TurnStep{TurnPhase::activation, e})) return false;
+  }
+  if (shape.redraw && g.winner < 0) g.redraw(side);
+  return see(TurnStep{TurnPhase::end, Events{}});
+}
+
+// Turns from `first_side` on, sides alternating, until a winner, `half_turn_limit` turns
+// or a stop by `see`. Returns the turns played to their end.
+template <class Pick, class See>
+int play_match(GameState& g, int first_side, int half_turn_limit, Pick&& pick, See&& see,
+               TurnShape shape = MATCH_TURN) {
+  int side = first_side;
+  int half = 0;
+  for (; g.winner < 0 && half < half_turn_limit; ++half, side = 1 - side)
+    if (!play_turn(g, side, pick, see, shape)) return half;
+  return half;
+}
+
+// An observer that follows nothing.
+inline bool see_nothing(const TurnStep&) { return true; }
+
+// A whole match between two players that pick uniformly among their legal moves, moves
+// drawn from `chooser`. `see` (may be empty) follows every phase and stops the match by
+// returning false. Returns the turns played to their end.
+template <class See>
 int play_random_match(GameState& g, Rng& chooser, int first_side, int half_turn_limit,
-                      const StepHook& after = {});
+                      See&& see) {
+  std::vector<Move> moves;
+  moves.reserve(64);
+  auto pick = [&](const GameState& s, int side) {
+    legal_moves(s, side, moves);
+    if (moves.empty()) return Move::pass();
+    return moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+  };
+  return play_match(g, first_side, half_turn_limit, pick, see, TRUSTED_TURN);
+}
+inline int play_random_match(GameState& g, Rng& chooser, int first_side, int half_turn_limit) {
+  return play_random_match(g, chooser, first_side, half_turn_limit, see_nothing);
+}
 
 }  // namespace vorlanes

@@ -5,13 +5,6 @@
 
 namespace vorlanes {
 
-Events GameState::play(int side, int index, const Target& target) {
-  if (!can_play(side, index)) return {};
-  Targets legal = targets_for(side, castles[side].hand[static_cast<size_t>(index)]);
-  if (std::find(legal.begin(), legal.end(), target) == legal.end()) return {};
-  return play_trusted(side, index, target);
-}
-
 Events GameState::play_trusted(int side, int index, const Target& target) {
   Events out;
   if (side < 0 || side > 1 || index < 0 || index >= static_cast<int>(castles[side].hand.size()))

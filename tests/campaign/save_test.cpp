@@ -52,7 +52,9 @@ void expect_playable(const CampaignState& c) {
   }
   d.start(d.next_main(), "peage");
   d.buy(d.market.empty() ? "" : d.market[0]);
-  SUCCEED();
+  EXPECT_GE(d.gold, 0);
+  Record after = d.to_dict();
+  EXPECT_EQ(CampaignState::from_dict(after).to_dict(), after) << "what the operations left saves";
 }
 
 }  // namespace

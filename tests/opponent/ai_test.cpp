@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #include "rules/moves.h"
 #include "support/castles.h"
@@ -157,9 +160,9 @@ TEST(Choice, FacilePool) {
   std::vector<AI::Scored> s = {{10, Move::play(0, {})},  {9, Move::play(1, {})},
                                {7, Move::play(2, {})},   {6.5, Move::play(3, {})},
                                {6.2, Move::play(4, {})}, {3, Move::play(5, {})}};
-  size_t pool = 0;
-  while (pool < s.size() && pool < 4 && s[pool].score >= s[0].score - 4.0) ++pool;
-  EXPECT_EQ(pool, 4u);
+  EXPECT_EQ(AI::facile_pool(s), 4u) << "6.2 is near enough but the pool is full";
+  s.erase(s.begin() + 1, s.begin() + 3);
+  EXPECT_EQ(AI::facile_pool(s), 3u) << "3 is too far below the best";
   // And the real thing: Facile never picks a move far below the best.
   GameState g;
   g.setup(8);
@@ -218,26 +221,20 @@ TEST(Choice, LeavesItsInputAloneAndPlaysOnlyLegalMoves) {
     GameState g;
     g.setup(seed);
     Rng rng(static_cast<uint64_t>(seed));
-    int side = 0;
-    for (int half = 0; half < 60 && g.winner < 0; ++half, side = 1 - side) {
-      g.start_turn(side);
-      while (g.winner < 0) {
-        Record before = g.to_dict();
-        Move m = AI::choose(g, side, half % 3, &rng);
-        ASSERT_EQ(g.to_dict(), before);
-        if (m.kind == Move::Kind::play) {
-          ASSERT_TRUE(g.can_play(side, m.idx)) << seed << " " << half;
-          Targets t = g.targets_for(side, g.castles[side].hand[static_cast<size_t>(m.idx)]);
-          ASSERT_NE(std::find(t.begin(), t.end(), m.target), t.end());
-        } else {
-          ASSERT_FALSE(g.has_play(side));
-        }
-        apply_move(g, side, m);
-        if (!g.take_again(side)) break;
-      }
-      activate(g, side);
-      if (g.winner < 0) g.redraw(side);
-    }
+    int half = 0;
+    auto pick = [&](const GameState& s, int side) {
+      Record before = s.to_dict();
+      Move m = AI::choose(s, side, half % 3, &rng);
+      EXPECT_EQ(s.to_dict(), before);
+      EXPECT_EQ(check_move(s, side, m), Refusal::none) << seed << " " << half;
+      return m;
+    };
+    auto count = [&](const TurnStep& step) {
+      EXPECT_NE(step.phase, TurnPhase::refused) << refusal_key(step.refusal);
+      if (step.phase == TurnPhase::end) ++half;
+      return true;
+    };
+    play_match(g, 0, 60, pick, count);
   }
 }
 
@@ -257,4 +254,101 @@ TEST(Choice, LevelsOneAndTwoAgreeWithoutABudgetAndSearchesRunOnThreads) {
   EXPECT_EQ(a.take(), b.take());
   EXPECT_EQ(g.to_dict(), before);
   EXPECT_EQ(a.stats().simulations, b.stats().simulations);
+}
+
+namespace {
+
+// A position with at least eight candidates.
+GameState rich_position() {
+  GameState g;
+  g.setup(12);
+  g.start_turn(0);
+  g.castles[0].gold = 60;
+  return g;
+}
+
+// Replaces the search clock and budget for one test; a job copies both when it starts.
+struct FakeClock {
+  std::function<double()> saved_clock = AI::clock_ms;
+  int saved_budget = AI::time_budget_ms;
+  explicit FakeClock(std::function<double()> clock, int budget) {
+    AI::clock_ms = std::move(clock);
+    AI::time_budget_ms = budget;
+  }
+  ~FakeClock() {
+    AI::clock_ms = saved_clock;
+    AI::time_budget_ms = saved_budget;
+  }
+};
+
+}  // namespace
+
+TEST(SearchJob, ThreadsStopWithinOneSimulation) {
+  // The clock never moves, so the budget would let all 40 iterations run; its second
+  // reading (after the first iteration) holds the search until the owner has stopped it.
+  std::mutex m;
+  std::condition_variable cv;
+  int readings = 0;
+  bool stopped = false;
+  FakeClock fake(
+      [&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (++readings == 2) {
+          cv.notify_all();
+          cv.wait(lock, [&] { return stopped; });
+        }
+        return 0.0;
+      },
+      3000);
+  SearchJob job(rich_position(), 0, 2, 1);
+  {
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&] { return readings == 2; });
+    job.stop();
+    stopped = true;
+  }
+  cv.notify_all();
+  job.take();
+  EXPECT_TRUE(job.done());
+  EXPECT_TRUE(job.stats().stopped);
+  EXPECT_EQ(job.stats().iterations, 1) << "no simulation after the stop";
+  EXPECT_EQ(job.stats().simulations, 8);
+  EXPECT_EQ(readings, 2);
+}
+
+TEST(SearchJob, ThreadsAreNotWaitedForOnDestruction) {
+  // A slow clock: each reading takes 5 ms, so a whole search (41 readings) would take
+  // more than 200 ms. Destroying the job at once ends it after a reading or two.
+  std::atomic<int> readings{0};
+  {
+    FakeClock fake(
+        [&] {
+          readings.fetch_add(1);
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          return 0.0;
+        },
+        3000);
+    SearchJob job(rich_position(), 0, 2, 1);
+    while (readings.load() == 0) std::this_thread::yield();
+  }
+  EXPECT_LT(readings.load(), 10) << "the destructor stopped the search";
+}
+
+TEST(SearchJob, ThreadsOfEveryLevelAtOnce) {
+  // Two searches of each level at once, each on its own copy with its own generator:
+  // the same seed gives the same move, whatever runs beside it.
+  AI::time_budget_ms = 0;
+  GameState g = rich_position();
+  Record before = g.to_dict();
+  std::vector<std::unique_ptr<SearchJob>> jobs;
+  for (int level = 0; level < 3; ++level)
+    for (int copy = 0; copy < 2; ++copy)
+      jobs.push_back(std::make_unique<SearchJob>(g, 0, level, 77 + level));
+  for (int level = 0; level < 3; ++level) {
+    Move a = jobs[static_cast<size_t>(2 * level)]->take();
+    Move b = jobs[static_cast<size_t>(2 * level + 1)]->take();
+    EXPECT_EQ(a, b) << level;
+    EXPECT_EQ(check_move(g, 0, a), Refusal::none) << level;
+  }
+  EXPECT_EQ(g.to_dict(), before);
 }

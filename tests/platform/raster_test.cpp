@@ -213,7 +213,6 @@ TEST(Raster, HugeAndNonNumericCoordinatesDrawNothingHarmful) {
   t.draw_texture(tex, {0, 0}, Color(1, inf, 1, 1));
   EXPECT_EQ(img.get(0, 0), (Rgba8{0, 255, 255, 255}));
   EXPECT_EQ(Color(nan, -inf, inf, 0.5f).to8(), (Rgba8{0, 0, 255, 128}));
-  SUCCEED();  // UBSan and ASan are the judges here
   EXPECT_TRUE(Image(1 << 20, 1 << 20).empty());
   EXPECT_TRUE(Image(64, 64).scaled(1 << 20).empty());
 }

@@ -47,11 +47,10 @@ TEST(Rng, SameSeedSameSequenceAndRestoredPosition) {
 TEST(Rng, KnownFirstValuesAreStableAcrossBuilds) {
   // A change here changes every seeded match and every saved game's future.
   Rng a(42);
-  uint32_t v0 = a.next_u32(), v1 = a.next_u32();
-  Rng b(42);
-  EXPECT_EQ(b.next_u32(), v0);
-  EXPECT_EQ(b.next_u32(), v1);
-  EXPECT_NE(v0, v1);
+  EXPECT_EQ(a.next_u32(), 3270867926u);
+  EXPECT_EQ(a.next_u32(), 1795671209u);
+  EXPECT_EQ(a.get_state(), 3850411024745845222u);
+  EXPECT_EQ(Rng(42).randi_range(0, 99), 76);
 }
 
 TEST(Rng, RangesAreInclusiveAndRealsBelowOne) {
@@ -82,5 +81,5 @@ TEST(Hash, Fnv1aKnownValues) {
   EXPECT_EQ(hash32("foobar"), 0xbf9cf968u);
   Record r = parse_record(R"({"b": 1, "a": [true, "é"]})");
   EXPECT_EQ(hash32(r), hash32(std::string_view(R"({"b":1,"a":[true,"é"]})")));
-  EXPECT_GE(hash_abs(0xFFFFFFFFu), 0);
+  EXPECT_EQ(hash_abs(0xFFFFFFFFu), 4294967295) << "the top bit is no sign";
 }

@@ -20,6 +20,11 @@ GameState holding(CardId card, int gold = 60) {
   return g;
 }
 
+// A play through the one entry; a refused one gives no events.
+Events play(GameState& g, int side, int idx, Target t) {
+  return play_move(g, side, Move::play(idx, t)).events;
+}
+
 std::string kinds(const Events& e) {
   std::string out;
   for (const GameEvent& ev : e) out += ev.to_record()["t"].get<std::string>() + " ";
@@ -28,26 +33,49 @@ std::string kinds(const Events& e) {
 
 }  // namespace
 
-TEST(Play, RefusesWhatTargetsForDoesNotOffer) {
+TEST(Play, TheOneEntryRefusesWithAReasonAndChangesNothing) {
   GameState g = holding(CardId::boule_feu);
   castle(g, 1, {{"trone", 1}});
+  struct Case {
+    int side;
+    Move move;
+    Refusal why;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, Move::play(1, Target::col(1)), Refusal::no_such_card, "index outside the hand"},
+      {0, Move::play(-1, Target::col(1)), Refusal::no_such_card, "negative index"},
+      {0, Move::play(0, Target::col(2)), Refusal::bad_target, "an empty column"},
+      {0, Move::play(0, Target::room(5)), Refusal::bad_target, "a room for a column spell"},
+      {0, Move::pass(), Refusal::must_play, "a pass with a playable card"},
+      {2, Move::play(0, Target::col(1)), Refusal::no_such_side, "no such side"},
+      {1, Move::pass(), Refusal::not_your_turn, "the other side's turn"},
+  };
   Record before = g.to_dict();
-  EXPECT_TRUE(g.play(0, 1, Target::col(1)).empty()) << "index outside the hand";
-  EXPECT_TRUE(g.play(0, -1, Target::col(1)).empty());
-  EXPECT_TRUE(g.play(0, 0, Target::col(2)).empty()) << "an empty column";
-  EXPECT_TRUE(g.play(0, 0, Target::room(5)).empty()) << "a room for a column spell";
-  EXPECT_TRUE(g.play(2, 0, Target::col(1)).empty()) << "no such side";
+  for (const Case& c : cases) {
+    MoveResult r = play_move(g, c.side, c.move);
+    EXPECT_EQ(r.refusal, c.why) << c.what << ": " << refusal_key(r.refusal);
+    EXPECT_TRUE(r.events.empty()) << c.what;
+  }
   g.castles[0].gold = 7;
-  EXPECT_TRUE(g.play(0, 0, Target::col(1)).empty()) << "too dear";
+  EXPECT_EQ(play_move(g, 0, Move::play(0, Target::col(1))).refusal, Refusal::too_dear);
   g.castles[0].gold = 60;
-  EXPECT_EQ(g.to_dict(), before);
-  EXPECT_FALSE(g.play(0, 0, Target::col(1)).empty());
+  g.winner = 1;
+  EXPECT_EQ(play_move(g, 0, Move::play(0, Target::col(1))).refusal, Refusal::match_over);
+  g.winner = -1;
+  EXPECT_EQ(g.to_dict(), before) << "a refused move changes nothing";
+
+  MoveResult r = play_move(g, 0, Move::play(0, Target::col(1)));
+  EXPECT_TRUE(r.played());
+  EXPECT_FALSE(r.events.empty());
+  g.castles[0].gold = 0;
+  EXPECT_EQ(check_move(g, 0, Move::pass()), Refusal::none) << "nothing left to play: a pass";
 }
 
 TEST(Play, PaysDiscardsAndMarks) {
   GameState g = holding(CardId::recrues, 20);
   castle(g, 0, {{"trone", 1}, {"caserne", 0, 7}});
-  Events e = g.play(0, 0, Target::room(id_of(g, 0, "caserne")));
+  Events e = play(g, 0, 0, Target::room(id_of(g, 0, "caserne")));
   EXPECT_EQ(kinds(e), "people ");
   EXPECT_EQ(e[0].delta, 1) << "one free place";
   const Castle& c = g.castles[0];
@@ -65,7 +93,7 @@ TEST(Play, PaysDiscardsAndMarks) {
 TEST(Play, RoomCardsAndTheDrawbridge) {
   GameState g = holding(CardId::pontlevis);
   castle(g, 0, {{"trone", 1}, {"rempart", 3}, {"caserne", 3}});
-  Events e = g.play(0, 0, Target::col(3));
+  Events e = play(g, 0, 0, Target::col(3));
   ASSERT_EQ(kinds(e), "build ");
   EXPECT_EQ(e[0].row, 0);
   EXPECT_EQ(g.castles[0].cols[3][0].kind, RoomKind::pontlevis);
@@ -79,14 +107,14 @@ TEST(Play, SurplusOfPeopleCards) {
   GameState g = holding(CardId::levee);
   castle(g, 0, {{"trone", 1}});
   castle(g, 1, {{"trone", 1}, {"grenier", 3}});
-  Events e = g.play(0, 0, Target::none());
+  Events e = play(g, 0, 0, Target::none());
   ASSERT_EQ(kinds(e), "hit ");
   EXPECT_EQ(e[0].fx, HitFx::ram);
   EXPECT_EQ(e[0].dmg, 5);
 
   g = holding(CardId::p_bourgeois);
   castle(g, 0, {{"trone", 1}});
-  e = g.play(0, 0, Target::none());
+  e = play(g, 0, 0, Target::none());
   ASSERT_EQ(kinds(e), "gold ");
   EXPECT_EQ(e[0].amount, 6);
   g.castles[0].gold = 60;
@@ -98,7 +126,7 @@ TEST(Play, SurplusOfPeopleCards) {
   g = holding(CardId::p_chevalier);
   castle(g, 0, {{"trone", 1}});
   g.throne(0)->hp = 49;
-  e = g.play(0, 0, Target::none());
+  e = play(g, 0, 0, Target::none());
   EXPECT_EQ(e[0].amount, 3);
   EXPECT_EQ(g.throne(0)->max, 52);
   EXPECT_EQ(e[0].to_record()["fx"], "fortify");
@@ -109,7 +137,7 @@ TEST(Play, BoostIsReadBeforePaying) {
   castle(g, 0, {{"trone", 1}});
   castle(g, 1, {{"trone", 1}});
   g.castles[1].gold = 10;
-  Events e = g.play(0, 0, Target::none());
+  Events e = play(g, 0, 0, Target::none());
   EXPECT_EQ(kinds(e), "boost gold steal ");
   EXPECT_EQ(e[2].amount, 7);
   EXPECT_EQ(g.castles[0].gold, 0 + 2 + 7);
@@ -122,7 +150,7 @@ TEST(Play, Ripostes) {
   g.throne(1)->hp = 5;
   g.room(1, id_of(g, 1, "grenier"))->hp = 3;
   g.castles[1].last = LastKind::build;
-  Events e = g.play(0, 0, Target::col(0));
+  Events e = play(g, 0, 0, Target::col(0));
   EXPECT_EQ(kinds(e), "riposte hit hit ");
   EXPECT_TRUE(e[1].destroyed);
   EXPECT_EQ(e[2].target, id_of(g, 1, "trone"));
@@ -133,7 +161,7 @@ TEST(Play, Ripostes) {
   g = holding(CardId::fortif);
   castle(g, 0, {{"trone", 1}});
   g.castles[1].last = LastKind::attack;
-  e = g.play(0, 0, Target::none());
+  e = play(g, 0, 0, Target::none());
   EXPECT_EQ(kinds(e), "riposte heal ") << "fortify's own heal; no riposte heal";
 
   // A build spell that builds nothing fortifies the most damaged room, else the throne.
@@ -142,7 +170,7 @@ TEST(Play, Ripostes) {
   castle(g, 1, {{"trone", 1}});
   g.castles[1].hand.push_back(CardId::sape);
   g.castles[1].last = LastKind::protect;
-  e = g.play(0, 0, Target::none());
+  e = play(g, 0, 0, Target::none());
   EXPECT_EQ(kinds(e), "riposte draw heal ");
   EXPECT_EQ(e[2].target, id_of(g, 0, "trone"));
   EXPECT_EQ(g.throne(0)->max, 52);
@@ -150,7 +178,7 @@ TEST(Play, Ripostes) {
   // The second card of a turn does not riposte again.
   g.castles[0].hand.push_back(CardId::espion);
   g.castles[1].hand.push_back(CardId::sape);
-  e = g.play(0, 1, Target::none());
+  e = play(g, 0, 1, Target::none());
   EXPECT_EQ(kinds(e), "draw ");
 }
 
@@ -160,7 +188,7 @@ TEST(Play, VictoryByCells) {
   for (int i = 0; i < 18; ++i) rooms.push_back({"rempart", i % 4});
   castle(g, 0, rooms);
   castle(g, 1, {{"trone", 1}});
-  Events e = g.play(0, 0, Target::col(3));
+  Events e = play(g, 0, 0, Target::col(3));
   EXPECT_EQ(kinds(e), "build cells_win ");
   EXPECT_EQ(e[1].cells, 20);
   EXPECT_EQ(g.winner, 0);
@@ -171,7 +199,7 @@ TEST(Play, VictoryByCells) {
 TEST(Play, DamageByTheCard) {
   GameState g = holding(CardId::boule_feu);
   castle(g, 1, {{"trone", 1}, {"grenier", 0}});
-  g.play(0, 0, Target::col(0));
+  play(g, 0, 0, Target::col(0));
   ASSERT_TRUE(g.castles[0].stats.by);
   EXPECT_EQ(g.castles[0].stats.by->get(false, static_cast<uint8_t>(CardId::boule_feu)), 8);
   Record r = g.to_dict();
@@ -185,25 +213,17 @@ std::string play_out(GameState g, uint64_t seed, int first_side, int half_turn_l
   Rng chooser(seed);
   std::vector<Move> moves;
   std::string log;
-  auto note = [&](const Events& e) {
-    for (const GameEvent& ev : e) log += ev.to_record().dump() + "\n";
+  auto pick = [&](const GameState& s, int side) {
+    legal_moves(s, side, moves);
+    if (moves.empty()) return Move::pass();
+    return moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
   };
-  int side = first_side;
-  for (int half = 0; g.winner < 0 && half < half_turn_limit; ++half, side = 1 - side) {
-    note(g.start_turn(side));
-    while (g.winner < 0) {
-      legal_moves(g, side, moves);
-      if (moves.empty()) {
-        note(g.pass_turn(side));
-      } else {
-        const Move& m = moves[chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
-        note(g.play(side, m.idx, m.target));
-      }
-      if (!g.take_again(side)) break;
-    }
-    note(activate(g, side));
-    if (g.winner < 0) g.redraw(side);
-  }
+  auto note = [&](const TurnStep& step) {
+    EXPECT_NE(step.phase, TurnPhase::refused) << refusal_key(step.refusal);
+    for (const GameEvent& ev : step.events) log += ev.to_record().dump() + "\n";
+    return true;
+  };
+  play_match(g, first_side, half_turn_limit, pick, note);
   log += g.to_dict().dump();
   return log;
 }
@@ -223,20 +243,12 @@ TEST(Match, SeededMatchesRepeatAndResumeIdentically) {
     // Resuming from a saved record mid-match gives the same future as the state itself.
     GameState mid;
     mid.setup(seed);
-    play_out(mid, 5, 0, 0);
-    Rng chooser(7);
     std::vector<Move> moves;
-    for (int half = 0; half < 12 && mid.winner < 0; ++half) {
-      int side = half % 2;
-      mid.start_turn(side);
-      legal_moves(mid, side, moves);
-      if (moves.empty())
-        mid.pass_turn(side);
-      else
-        mid.play(side, moves[0].idx, moves[0].target);
-      activate(mid, side);
-      if (mid.winner < 0) mid.redraw(side);
-    }
+    auto first_move = [&](const GameState& s, int side) {
+      legal_moves(s, side, moves);
+      return moves.empty() ? Move::pass() : moves[0];
+    };
+    play_match(mid, 0, 12, first_move, see_nothing);
     auto saved = GameState::from_dict(mid.to_dict());
     ASSERT_TRUE(saved);
     EXPECT_EQ(play_out(mid, 11, 0), play_out(*saved, 11, 0)) << seed;
@@ -250,28 +262,30 @@ TEST(Match, EventsOffChangesNoRule) {
     on.setup(seed);
     GameState off = on.clone();
     off.record_events = false;
-    Rng c1(seed), c2(seed);
+    // Both copies play the same moves, turn by turn, one with events and one without.
+    Rng chooser(static_cast<uint64_t>(seed));
     std::vector<Move> moves;
+    std::vector<Move> picked;
+    size_t replay = 0;
+    auto pick_on = [&](const GameState& s, int side) {
+      legal_moves(s, side, moves);
+      Move m = moves.empty() ? Move::pass()
+                             : moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+      picked.push_back(m);
+      return m;
+    };
+    auto pick_off = [&](const GameState&, int) {
+      return replay < picked.size() ? picked[replay++] : Move::pass();
+    };
+    auto silent = [](const TurnStep& step) {
+      EXPECT_TRUE(step.events.empty()) << "phase " << static_cast<int>(step.phase);
+      return true;
+    };
     for (int half = 0; half < 400 && on.winner < 0; ++half) {
       int side = half % 2;
-      on.start_turn(side);
-      EXPECT_TRUE(off.start_turn(side).empty());
-      for (;;) {
-        legal_moves(on, side, moves);
-        Move m = moves.empty() ? Move::pass()
-                               : moves[c1.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
-        if (!moves.empty()) c2.randi_range(0, static_cast<int64_t>(moves.size()) - 1);
-        apply_move(on, side, m);
-        EXPECT_TRUE(apply_move(off, side, m).empty());
-        bool again_on = on.take_again(side);
-        bool again_off = off.take_again(side);
-        ASSERT_EQ(again_on, again_off);
-        if (!again_on) break;
-      }
-      activate(on, side);
-      activate(off, side);
-      if (on.winner < 0) on.redraw(side);
-      if (off.winner < 0) off.redraw(side);
+      play_turn(on, side, pick_on, see_nothing);
+      play_turn(off, side, pick_off, silent);
+      ASSERT_EQ(replay, picked.size());
       Record a = on.to_dict(), b = off.to_dict();
       for (Record* r : {&a, &b})
         for (auto& c : (*r)["castles"]) c["stats"].erase("by");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_state.h"
+#include "rules/moves.h"
 #include "support/castles.h"
 
 using namespace vorlanes;
@@ -18,7 +19,7 @@ struct Cast {
     g.castles[0].hand.push_back(card);
     g.castles[0].gold = 60;
     g.castles[1].last = LastKind::absent;  // no riposte in these tests
-    events = g.play(0, 0, t);
+    events = play_move(g, 0, Move::play(0, t)).events;
     return events;
   }
   std::vector<int> hit_targets() const {

@@ -37,19 +37,10 @@ bool play_duel(const CampaignState& c, const std::string& battle, uint64_t seed)
   g.setup(static_cast<int64_t>(seed & 0x7fffffffffffffffULL), {c.player_opts(), foe_opts});
   const std::array<int, 2> level = {PLAYER_LEVEL, foe_level};
   Rng rng(seed * 31 + 7);
-  int side = 0;
-  for (int half = 0; half < HALF_TURN_LIMIT && g.winner < 0; ++half, side = 1 - side) {
-    g.start_turn(side);
-    while (g.winner < 0) {
-      Move m = AI::choose(AI::search_copy(g), side, level[side], &rng);
-      Events e = apply_move(g, side, m);
-      if (e.empty() && m.kind == Move::Kind::play && g.castles[side].played_turn != g.turn_count)
-        g.pass_turn(side);  // never stall on a refused move
-      if (!g.take_again(side)) break;
-    }
-    if (g.winner < 0) activate(g, side);
-    if (g.winner < 0) g.redraw(side);
-  }
+  auto pick = [&](const GameState& s, int side) {
+    return AI::choose(AI::search_copy(s), side, level[side], &rng);
+  };
+  play_match(g, 0, HALF_TURN_LIMIT, pick, see_nothing);
   return g.winner == 0;
 }
 

@@ -80,9 +80,13 @@ bool run_step(GameState& g, const Record& step, Record& line, std::string& err) 
       return false;
     }
     line["idx"] = idx;
-    line["events"] = events_record(g.play(s, static_cast<int>(idx), *t));
+    MoveResult r = play_move(g, s, Move::play(static_cast<int>(idx), *t));
+    line["events"] = events_record(r.events);
+    if (!r.played()) line["refused"] = std::string(refusal_key(r.refusal));
   } else if (op == "pass") {
-    line["events"] = events_record(g.pass_turn(s));
+    MoveResult r = play_move(g, s, Move::pass());
+    line["events"] = events_record(r.events);
+    if (!r.played()) line["refused"] = std::string(refusal_key(r.refusal));
   } else if (op == "activation") {
     line["events"] = events_record(activate(g, s));
   } else if (op == "redraw") {

@@ -31,30 +31,27 @@ Result play(int64_t seed, int level_a, int level_b, bool a_first) {
   std::array<int, 2> level = a_first ? std::array<int, 2>{level_a, level_b}
                                      : std::array<int, 2>{level_b, level_a};
   Rng rng(static_cast<uint64_t>(seed) * 31 + 7);
-  int side = 0;
-  for (int half = 0; half < HALF_TURN_LIMIT && g.winner < 0; ++half, side = 1 - side) {
-    g.start_turn(side);
-    while (g.winner < 0) {
-      SearchStats stats;
-      auto t0 = std::chrono::steady_clock::now();
-      Move m = AI::choose(AI::search_copy(g), side, level[side], &rng, &stats);
-      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-      if (level[side] == upper) res.upper_ms.push_back(ms);
-      if (level[side] >= 1) {
+  auto pick = [&](const GameState& s, int side) {
+    SearchStats stats;
+    auto t0 = std::chrono::steady_clock::now();
+    Move m = AI::choose(AI::search_copy(s), side, level[side], &rng, &stats);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    // The upper level's figures; a decision with a single candidate runs no search.
+    if (level[side] == upper) {
+      res.upper_ms.push_back(ms);
+      if (level[side] >= 1 && stats.candidates > 0) {
         res.searches += 1;
         res.sims += stats.simulations;
         res.full += stats.full ? 1 : 0;
       }
-      Events e = apply_move(g, side, m);
-      if (e.empty() && g.castles[side].played_turn != g.turn_count && m.kind == Move::Kind::play) {
-        res.illegal += 1;
-        g.pass_turn(side);
-      }
-      if (!g.take_again(side)) break;
     }
-    activate(g, side);
-    if (g.winner < 0) g.redraw(side);
-  }
+    return m;
+  };
+  auto refusals = [&](const TurnStep& step) {
+    if (step.phase == TurnPhase::refused) res.illegal += 1;
+    return true;
+  };
+  play_match(g, 0, HALF_TURN_LIMIT, pick, refusals);
   if (g.winner >= 0) {
     int a_side = a_first ? 0 : 1;
     res.winner_level_side = g.winner == a_side ? 0 : 1;
