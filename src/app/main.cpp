@@ -10,7 +10,10 @@
 #include "opponent/ai.h"
 #include "platform/files.h"
 #include "platform/ui/gui.h"
+#include "views/campaign_map.h"
 #include "views/card_view.h"
+#include "views/hud_line.h"
+#include "views/portcullis.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/triangle_view.h"
@@ -32,6 +35,7 @@ void Main::on_enter() {
 }
 
 void Main::on_exit() {
+  _stop_searches();
   for (std::thread& t : ai_threads)
     if (t.joinable()) t.join();
   ai_threads.clear();
