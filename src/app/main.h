@@ -426,6 +426,16 @@ class Main : public Node2D,
   std::string _stats_text(int shown_turn) const;
   void _record_result(bool won, int shown_turn);
 
+  // ---- the other parts of the controller that the shell calls (pending.cpp) ----
+  // The campaign screens.
+  void _campaign_map();
+  void _campaign_after_win();
+  void _campaign_retry();
+  std::string _campaign_gains(const QuestResult& r) const;
+  void _dust(Vec2 point, int n);
+  // Room id to the forecast damage of the other side's next turn on it.
+  std::map<int, int> _threats(int side);
+  void _pad_highlight();
   // ---- mode starts, transition, opponent, pause (mode_starts.cpp) ----
   void _fade_to(Action action);
   void _start_free();
@@ -496,20 +506,6 @@ class Main : public Node2D,
   std::vector<int> _campaign_lords() const;
   static std::string color_values(const std::string& s);  // numbers and key words of a log or tip line in colour
 
-  // ---- the other parts of the controller that the shell calls (pending.cpp) ----
-  // The match's helpers that the animation, HUD and hand call: whether a sequence's state
-  // was replaced, or its match left.
-  static constexpr std::string_view HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
-  bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }
-  bool _match_changed(const MatchToken& t) const { return t.game_id != game_id; }
-  void _dust(Vec2 point, int n);
-  // Room id to the forecast damage of the other side's next turn on it.
-  std::map<int, int> _threats(int side);
-  void _pad_highlight();
-  void _campaign_map();
-  void _campaign_after_win();
-  void _campaign_retry();
-  std::string _campaign_gains(const QuestResult& r) const;
   void _apply_speed();
   void _panel_card_tip();
   void _update_tooltip();
@@ -558,6 +554,11 @@ class Main : public Node2D,
   void _lan_quit();
 
   // ---- event animation (animate.cpp) ----
+  static constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
+  // The drivers and animations stop when their state was replaced; the sequences that
+  // outlive one state (the collapse, the fireworks) when the match changed.
+  bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }
+  bool _match_changed(const MatchToken& t) const { return t.game_id != game_id; }
   // Shows the rules' events in order, then brings both castles and the HUD in line with the
   // state once. Returns at once, leaving the views as they are, when the state is replaced.
   Task<void> _animate(Events evs);

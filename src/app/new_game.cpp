@@ -95,7 +95,6 @@ std::vector<std::string> texts_of(const Record& list) {
   return out;
 }
 
-
 }  // namespace
 
 // ---- shared helpers ----
@@ -423,7 +422,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
 
     // 7-8: the hand and the banner.
     const bool local = _is_human(side);
-    _rebuild_hand(local ? hand_kept[side] : -1);
+    _rebuild_hand(local ? hand_kept[side] : -1);  // each player of a shared screen keeps their own count
     _refresh_hud();
     {
       // Named first: a temporary in the awaited call's arguments is not safe with every compiler.

@@ -1,24 +1,21 @@
-// The least of the match controller, the pause and the menus' screens that the shell calls
-// while those parts are being built: each keeps the fields and widgets it names consistent.
+// The least of the controller's parts still to come (the overlay and tooltips, hints and
+// keys, the campaign screens, the network game): each keeps the fields and widgets it names
+// consistent, so that a match runs to its end.
 #include <cstdio>
 
 #include "app/main.h"
 #include "audio/sfx.h"
 #include "campaign/campaign.h"
-#include "platform/net_addresses.h"
-#include "views/card_view.h"
-#include "platform/date.h"
-#include "views/world_view.h"
 #include "rules/moves.h"
+#include "views/card_view.h"
+#include "views/castle_view.h"
+#include "views/world_view.h"
 
 namespace vorlanes {
 
-void Main::_dust(Vec2, int) {}
-
-std::map<int, int> Main::_threats(int) { return {}; }
-void Main::_pad_highlight() {}
 void Main::_draw_overlay(DrawTarget&) {}
 void Main::_panel_card_tip() {}
+void Main::_dust(Vec2, int) {}
 
 void Main::process(double dt) {
   time += dt;
@@ -70,7 +67,7 @@ void Main::_on_speed() {
 void Main::_hint() {}
 void Main::_campaign_place(const std::string&) {}
 
-// ---- the match's parts still to come: the least that lets a match run to its end ----
+// ---- the match's parts still to come ----
 
 std::string Main::color_values(const std::string& s) { return s; }
 
@@ -81,5 +78,7 @@ std::string Main::_campaign_gains(const QuestResult&) const { return ""; }
 int Main::_throne_danger(int) { return 0; }
 void Main::_point_at(const std::string&) {}
 std::vector<int> Main::_campaign_lords() const { return {}; }
+std::map<int, int> Main::_threats(int) { return {}; }
+void Main::_pad_highlight() {}
 
 }  // namespace vorlanes
