@@ -40,7 +40,7 @@ enum class Role : uint8_t { none, attack, econ, support };
 
 // Counters of one search, for measurements.
 struct SearchStats {
-  int candidates = 0;  // candidates that entered the search
+  int candidates = 0;  // candidates that entered the search (Facile: its pool)
   int iterations = 0;  // iterations run
   int simulations = 0;
   bool full = false;     // every iteration ran on every candidate
@@ -103,6 +103,8 @@ struct AI {
     double score;
     Move move;
   };
+  // Facile's pool: the first of the sorted candidates, at most 4, within 4.0 of the best.
+  static size_t facile_pool(const std::vector<Scored>& sorted);
   static Move _monte_carlo(const GameState& g, int side, const std::vector<Scored>& scored,
                            int keep, int rollouts, SearchStats* stats = nullptr,
                            const SearchLimits* limits = nullptr);

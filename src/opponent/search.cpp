@@ -183,6 +183,12 @@ Move AI::_monte_carlo(const GameState& g, int side, const std::vector<Scored>& s
   return scored[best].move;
 }
 
+size_t AI::facile_pool(const std::vector<Scored>& sorted) {
+  size_t pool = 0;
+  while (pool < sorted.size() && pool < 4 && sorted[pool].score >= sorted[0].score - 4.0) ++pool;
+  return pool;
+}
+
 Move AI::choose(const GameState& input, int side, int level, Rng* rng, SearchStats* stats,
                 const SearchLimits* limits) {
   GameState g = input.clone();
@@ -201,8 +207,8 @@ Move AI::choose(const GameState& input, int side, int level, Rng* rng, SearchSta
   std::stable_sort(scored.begin(), scored.end(),
                    [](const Scored& a, const Scored& b) { return a.score > b.score; });
   if (level <= 0) {
-    size_t pool = 0;
-    while (pool < scored.size() && pool < 4 && scored[pool].score >= scored[0].score - 4.0) ++pool;
+    size_t pool = facile_pool(scored);
+    if (stats) stats->candidates = static_cast<int>(pool);
     int64_t pick = 0;
     if (rng) {
       pick = rng->randi_range(0, static_cast<int64_t>(pool) - 1);

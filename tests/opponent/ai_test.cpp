@@ -160,9 +160,9 @@ TEST(Choice, FacilePool) {
   std::vector<AI::Scored> s = {{10, Move::play(0, {})},  {9, Move::play(1, {})},
                                {7, Move::play(2, {})},   {6.5, Move::play(3, {})},
                                {6.2, Move::play(4, {})}, {3, Move::play(5, {})}};
-  size_t pool = 0;
-  while (pool < s.size() && pool < 4 && s[pool].score >= s[0].score - 4.0) ++pool;
-  EXPECT_EQ(pool, 4u);
+  EXPECT_EQ(AI::facile_pool(s), 4u) << "6.2 is near enough but the pool is full";
+  s.erase(s.begin() + 1, s.begin() + 3);
+  EXPECT_EQ(AI::facile_pool(s), 3u) << "3 is too far below the best";
   // And the real thing: Facile never picks a move far below the best.
   GameState g;
   g.setup(8);

@@ -33,10 +33,14 @@ TEST(SearchSignature, MovesAndSimulationsFromFixedPositions) {
   AI::time_budget_ms = 0;
   std::string trace;
   for (int64_t seed : {2, 5, 8, 13}) {
-    for (int halves : {0, 5, 12}) {
+    for (int variant = 0; variant < 4; ++variant) {
+      // Three stages of a match, and the opening with a full treasury: many close
+      // candidates, so Facile's pool fills.
+      int halves = variant == 3 ? 0 : variant * 6;
       GameState g = position(seed, halves);
       if (g.winner >= 0) continue;
       int side = g.turn_side;
+      if (variant == 3) g.castles[side].gold = GameState::GOLD_CAP;
       char score[32];
       for (const Move& m : AI::actions(g, side)) {
         std::snprintf(score, sizeof score, "%.6f ", AI::score(AI::search_copy(g), side, m));
@@ -44,15 +48,18 @@ TEST(SearchSignature, MovesAndSimulationsFromFixedPositions) {
       }
       trace += "\n";
       for (int level = 0; level < 3; ++level) {
-        Rng rng(static_cast<uint64_t>(seed * 100 + halves * 3 + level));
-        SearchStats stats;
-        Move m = AI::choose(AI::search_copy(g), side, level, &rng, &stats);
-        trace += std::to_string(level) + " " + m.to_record().dump() + " " +
-                 std::to_string(stats.candidates) + "/" + std::to_string(stats.iterations) +
-                 "/" + std::to_string(stats.simulations) + "\n";
+        // Facile draws from its pool: several generators show the pool's size and order.
+        for (int draw = 0; draw < (level == 0 ? 6 : 1); ++draw) {
+          Rng rng(static_cast<uint64_t>(seed * 100 + halves * 3 + level + draw * 7));
+          SearchStats stats;
+          Move m = AI::choose(AI::search_copy(g), side, level, &rng, &stats);
+          trace += std::to_string(level) + " " + m.to_record().dump() + " " +
+                   std::to_string(stats.candidates) + "/" + std::to_string(stats.iterations) + "/" +
+                   std::to_string(stats.simulations) + "\n";
+        }
       }
     }
   }
   AI::time_budget_ms = saved;
-  EXPECT_EQ(hash32(trace), 0xA623594Bu) << trace;
+  EXPECT_EQ(hash32(trace), 0xC98E6726u) << trace;
 }

@@ -39,7 +39,7 @@ Result play(int64_t seed, int level_a, int level_b, bool a_first) {
     // The upper level's figures; a decision with a single candidate runs no search.
     if (level[side] == upper) {
       res.upper_ms.push_back(ms);
-      if (stats.candidates > 0) {
+      if (level[side] >= 1 && stats.candidates > 0) {
         res.searches += 1;
         res.sims += stats.simulations;
         res.full += stats.full ? 1 : 0;
