@@ -8,6 +8,9 @@
 #include "audio/sfx.h"
 #include "views/hud_line.h"
 #include "opponent/ai.h"
+#include "views/campaign_map.h"
+#include "views/hud_line.h"
+#include "views/portcullis.h"
 
 namespace vorlanes {
 
@@ -383,9 +386,14 @@ void Main::_build_ui() {
   panel_map = add_to<TextureRect>(col);
   centred(panel_map);
   panel_map->visible = false;
-  camp_map = add_to<PlainControl>(col);  // the campaign map
+  camp_map = add_to<CampaignMap>(col);
   centred(camp_map);
   camp_map->visible = false;
+  camp_map->picked.connect(life(), [this](std::string loc) {
+    if (fading) return;
+    _play("click");
+    _campaign_place(loc);
+  });
   feats_grid = add_to<GridContainer>(col);
   feats_grid->columns = 3;
   feats_grid->h_separation = 8, feats_grid->v_separation = 1;
@@ -520,8 +528,8 @@ void Main::_build_ui() {
     if (alive.expired()) return;
     if (panel_shown() && (cards_grid->visible || loot_row->visible) && !lp_shown) _panel_card_tip();
   });
-  fader = add_to<PlainControl>(root);  // the portcullis
-  fader->set_size({640, 360});
+  fader = add_to<Portcullis>(root);
+  fader->set_k(0);
   fader->mouse_filter = MouseFilter::Ignore;
   fader->z_index = 20;
   fader->pause_mode = PauseMode::Always;

@@ -33,12 +33,14 @@
 namespace vorlanes {
 
 class AudioMixer;
+class CampaignMap;
 class CardView;
 class CastleView;
 class Fx;
 class HudLine;
 class Music;
 class NetPeer;
+class Portcullis;
 class Sfx;
 class TriangleView;
 class WorldView;
@@ -200,7 +202,7 @@ struct PanelWidgets {
   Label* panel_body = nullptr;
   TextureRect* panel_map = nullptr;
   TextureRect* panel_portrait = nullptr;
-  UiControl* camp_map = nullptr;  // the campaign map
+  CampaignMap* camp_map = nullptr;
   HBoxContainer* camp_row = nullptr;
   GridContainer* feats_grid = nullptr;
   GridContainer* cards_grid = nullptr;
@@ -221,7 +223,7 @@ struct PanelWidgets {
   Button* panel_button2 = nullptr;
   Button* panel_button3 = nullptr;
   Button* panel_button4 = nullptr;
-  UiControl* fader = nullptr;  // the portcullis
+  Portcullis* fader = nullptr;
   TweenRef pop_in;             // the panel box's running pop-in
 };
 
@@ -472,6 +474,7 @@ class Main : public Node2D,
   void _continue_game();
   void _feats_panel();
   void _rules_panel();
+  void _campaign_place(const std::string& loc);
 
   // ---- event animation (animate.cpp) ----
   // Shows the rules' events in order, then brings both castles and the HUD in line with the

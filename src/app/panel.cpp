@@ -9,7 +9,10 @@
 #include "platform/task.h"
 #include "platform/ui/gui.h"
 #include "rules/cards.h"
+#include "views/campaign_map.h"
 #include "views/card_view.h"
+#include "views/hud_line.h"
+#include "views/portcullis.h"
 #include "views/triangle_view.h"
 
 namespace vorlanes {

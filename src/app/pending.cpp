@@ -154,6 +154,7 @@ void Main::_on_net_peer(int) {}
 void Main::_on_net_lost() {}
 void Main::_on_net_failed() {}
 void Main::_rules_panel() {}
+void Main::_campaign_place(const std::string&) {}
 
 void Main::_resume() {
   tree()->set_paused(false);

@@ -43,12 +43,13 @@ bool read_ppm(const std::string& path, Picture& out) {
 
 bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
-pid_t start(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+pid_t start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const std::string& log = "/dev/null") {
   pid_t pid = fork();
   if (pid == 0) {
     for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    std::freopen(log.c_str(), "w", stdout);
+    std::freopen(log.c_str(), "a", stderr);
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -85,23 +86,48 @@ class WindowTest : public test::TempHome {};
 TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert"})
     if (!have(tool)) GTEST_SKIP() << tool << " is not installed: the window test was skipped";
-  // A display number that no other server holds.
-  int n = 70 + getpid() % 200;
-  while (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) ++n;
-  const std::string display = ":" + std::to_string(n);
-  pid_t xvfb = start({"Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {});
+  // The server picks a free display itself and writes its number to a pipe.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t xvfb = fork();
+  if (xvfb == 0) {
+    close(fds[0]);
+    std::freopen("/dev/null", "w", stderr);
+    std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  ASSERT_FALSE(number.empty()) << "the virtual display did not start";
+  const std::string display = ":" + number;
   const std::string env = "DISPLAY=" + display;
   bool up = false;
   for (int i = 0; i < 100 && !up; ++i, usleep(50000))
-    up = std::system(("DISPLAY=" + display + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0;
+    up = std::system((env + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0;
   ASSERT_TRUE(up) << "the virtual display did not start";
   pid_t wm = have("openbox") ? start({"openbox"}, {env}) : 0;
+  // A window mapped while the manager is still starting can stay unmapped: wait for it.
+  for (int i = 0; wm && i < 100; ++i, usleep(50000))
+    if (std::system((env + " xdotool get_num_desktops >/dev/null 2>&1").c_str()) == 0) break;
   pid_t game = start({VORLANES_EXE}, {env, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + dir,
-                                      "XDG_DATA_HOME=" + dir + "/data"});
+                                      "XDG_DATA_HOME=" + dir + "/data"},
+                     dir + "/game.log");
   std::string wid;
-  for (int i = 0; i < 200 && wid.empty(); ++i, usleep(50000))
+  bool exited = false;
+  for (int i = 0; i < 600 && wid.empty() && !exited; ++i, usleep(50000)) {
     wid = run(env + " xdotool search --onlyvisible --name '^Vorlanes$' 2>/dev/null | head -1");
-  ASSERT_FALSE(wid.empty()) << "no game window";
+    exited = waitpid(game, nullptr, WNOHANG) == game;
+  }
+  if (wid.empty()) {
+    if (exited) game = 0;
+    stop(game), stop(wm), stop(xvfb);
+    FAIL() << "no game window" << (exited ? " (the game ended): " : ": ") << slurp(dir + "/game.log");
+  }
   run(env + " xdotool mousemove --window " + wid + " 5 5");  // off the menu: no button is hovered
   usleep(1500000);  // the title settles: the menu's focus frame, the first painted frames
   const std::string shot = dir + "/shot.ppm";
