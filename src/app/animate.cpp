@@ -199,7 +199,8 @@ Task<void> Main::_present(GameEvent ev) {
                      : fmt("Pouvoir de %s : %s !", lord.c_str(), ev.name.c_str()));
       _log(ev.name, side);
       std::string icon = side == 1 ? (has_foe ? "lord_" + rec_str(foe, "portrait") : std::string()) : "trone";
-      co_await _banner(ev.name + " !", side, icon);
+      std::string text = ev.name + " !";
+      co_await _banner(text, side, icon, false);
       break;
     }
     case EventKind::none:

@@ -12,6 +12,7 @@
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/layout.h"
+#include "views/room_view.h"
 #include "views/triangle_view.h"
 
 namespace vorlanes {
@@ -314,7 +315,6 @@ Task<void> Main::_human_pass() {
   busy = true;
   _cancel_selection();
   const Move m = Move::pass();
-  _save_game(me);
   _net_send(m.to_record());
   _log(_pass_line(me), me);
   MoveResult r = play_move(state, me, m);
@@ -342,7 +342,6 @@ Task<void> Main::_play(int idx, Target target) {
   targets.clear();
   kb_target = -1;
   const CardId cid = state.castles[me].hand[idx];
-  _save_game(me);
   _net_send(m.to_record());  // before anything changes: its checksum covers the state before
   _msg(fmt("Tu joues « %s ».", card_name(cid).c_str()));
   _sound("card");
@@ -363,6 +362,36 @@ Task<void> Main::_play(int idx, Target target) {
   if (_replaced(tok)) co_return;
   player_turn = false;
   player_done.emit();
+}
+
+int Main::_target_under_mouse(Vec2 screen) const {
+  if (targets.empty()) return -1;
+  const Vec2 m = stage ? stage->to_local(screen) : screen;
+  const int s = _target_side();
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Target& t = targets[i];
+    if (t.is_col()) {
+      Rect2 cell = Layout::cell_rect(s, t.value, 0);
+      if (m.x >= cell.x && m.x < cell.x + cell.w && m.y > 18 && m.y < Layout::BASE_Y + 10) return static_cast<int>(i);
+    } else if (t.is_room()) {
+      if (RoomView* v = castle_views[s]->view_of(t.value))
+        if (v->world_rect().has_point(m)) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+bool Main::_battlefield_press(const InputEvent& e) {
+  if (e.kind != InputEvent::Kind::MouseButton || !e.pressed || selected < 0 || busy) return false;
+  if (e.button == MouseButton::Right) {
+    _cancel_selection();
+    return true;
+  }
+  if (e.button != MouseButton::Left) return false;
+  int i = _target_under_mouse(e.pos);
+  if (i < 0) _cancel_selection();
+  else spawn(_play(selected, targets[static_cast<size_t>(i)]));
+  return true;
 }
 
 Vec2 Main::_target_point(CardId cid, Target target) const {

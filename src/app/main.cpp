@@ -35,6 +35,7 @@ void Main::on_enter() {
 }
 
 void Main::on_exit() {
+  _stop_searches();
   for (std::thread& t : ai_threads)
     if (t.joinable()) t.join();
   ai_threads.clear();

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "opponent/puzzles.h"
 #include "platform/host.h"
 #include "platform/rng.h"
+#include "platform/task.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/label.h"
@@ -33,6 +35,7 @@
 namespace vorlanes {
 
 class AudioMixer;
+class SearchJob;
 class CampaignMap;
 class CardView;
 class CastleView;
@@ -251,6 +254,32 @@ struct MenuWidgets {
   std::map<Button*, TileParts> tile_parts_;
 };
 
+// The flow of the match: which match a running sequence belongs to, the computer's
+// searches in flight, and the hooks of the instrument. (Written by the new game, the turn
+// loop, the computer's turn and the mode starts.)
+struct MatchFlow {
+  // Raised at every replacement of `state` (a new game, leaving a match): together with
+  // `game_id` it names the match a sequence belongs to. The state's address is no name:
+  // `state` is a field, replaced in place.
+  uint64_t state_serial = 0;
+  // The searches in flight (the computer's and the hints'); dropping one stops and joins it.
+  std::vector<std::shared_ptr<SearchJob>> ai_jobs;
+  // Matches whose turn loop reached its end (the end panel, or a puzzle out of turns).
+  int loops_ended = 0;
+  // The instrument and the tests: every side is played by the computer's driver, and the
+  // seed of the next set-up (-1: a random one, as in the game).
+  bool autoplay = false;
+  int64_t forced_seed = -1;
+  Rng rng;  // the global generator: siege runs, doctrines, skies, network seeds
+};
+
+// The name of one match as a sequence captured it when it started.
+struct MatchToken {
+  int game_id = 0;
+  uint64_t serial = 0;
+  bool operator==(const MatchToken&) const = default;
+};
+
 class Main : public Node2D,
              public MatchCore,
              public ModeContext,
@@ -260,7 +289,8 @@ class Main : public Node2D,
              public WorldWidgets,
              public HudWidgets,
              public PanelWidgets,
-             public MenuWidgets {
+             public MenuWidgets,
+             public MatchFlow {
  public:
   static constexpr std::array<double, 3> speeds = {1.0, 2.0, 3.5};
 
@@ -396,74 +426,98 @@ class Main : public Node2D,
   void _record_result(bool won, int shown_turn);
 
   // ---- the other parts of the controller that the shell calls (pending.cpp) ----
-  // Mode starts, the match core, the campaign screens and the network game.
-  void new_game();
-  void _fade_to(Action then);
-  void _start_free();
-  void _start_daily();
-  void _start_siege();
-  void _start_duo();
-  void _begin_wave();
+  // The campaign screens and the network game.
   void _campaign_map();
   void _campaign_after_win();
   void _campaign_retry();
   std::string _campaign_gains(const QuestResult& r) const;
-  std::string _today() const;
-  int _daily_foe() const;
-  Foe _siege_foe_for(int64_t wave) const;
-  int _ai_level(int side) const;
-  std::string _end_sentence(int shown_turn) const;
   void _lan_host();
   void _lan_rematch();
   void _lan_quit();
   std::string _rematch_line() const;
   void _dust(Vec2 point, int n);
-  // The match core's helpers that the animation, HUD and hand call (pending.cpp until the
-  // core lands): the state's serial tells a sequence whether its state was replaced.
-  static constexpr std::string_view HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
-  uint64_t state_serial = 0;
-  struct MatchToken {
-    int game_id = 0;
-    uint64_t serial = 0;
-  };
-  MatchToken _token() const { return {game_id, state_serial}; }
-  bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }
-  bool _match_changed(const MatchToken& t) const { return t.game_id != game_id; }
-  Task<void> _wait(double s);
-  void _msg(const std::string& text);
-  void _log(const std::string& s, int side = -1);
-  void _log_card(CardId cid, const Events& ev, int side);
-  Task<void> _banner(std::string text, int side = 0, std::string icon = "", bool ash = false);
-  void _say(const std::string& line, int side = 1);
-  Vec2 _room_center(int side, int id) const;
-  Vec2 _throne_center(int side) const;
-  void _shake(double amount);
-  void _buzz(int ms);
-  bool _is_human(int side) const;
-  static std::string _side_name(int side) { return side == 0 ? "Bleu" : "Rouge"; }
-  Foe _foe() const;
-  static std::string _hud_name(const std::string& full);
   // Room id to the forecast damage of the other side's next turn on it.
   std::map<int, int> _threats(int side);
   void _pad_highlight();
   void _net_send(const Record& move);
-  void _hide_speech();
-  void _apply_speed();
-  void _resume();
+  // ---- mode starts, transition, opponent, pause (mode_starts.cpp) ----
+  void _fade_to(Action action);
+  void _start_free();
+  void _start_daily();
+  void _start_siege();
+  void _begin_wave();
+  Foe _siege_foe_for(int64_t wave);
+  std::string _today() const;
+  int64_t _daily_seed() const;
+  int _daily_foe() const;
+  static int64_t daily_seed_of(const std::string& date);
+  Foe _foe();
   void _pause();
+  void _resume();
+  void _on_level(int i);
+  void _on_my_power();
+  void _on_free_foe();
+  void _refresh_level_buttons();
+  void _on_sound();
+  void _refresh_sound_button();
+  void _rules_panel();
+  static const std::string RULES;
+
+  // ---- new game and turn loop (new_game.cpp) ----
+  void new_game();
+  Task<void> _game_loop(MatchToken token, int first_side, bool resume);
+  void _start_duo();
+  bool _is_human(int side) const;
+  static std::string _side_name(int side);
+  static std::string _hud_name(const std::string& full);
+  std::string _end_sentence(int turns) const;
+  int _ai_level(int side);
+  int _ai_hand_bonus();
+  void _apply_look();
+  // Puts a new state in place: every sequence of the old one stops at its next wait, and
+  // its searches are stopped and joined.
+  void _replace_state(GameState next);
+  MatchToken _token() const { return {game_id, state_serial}; }
+  bool _live(const MatchToken& t) const { return t == _token(); }
+
+  // ---- computer turn, activation phase, waits (computer_turn.cpp) ----
+  Task<void> _ai_turn(int side);
+  Task<std::optional<Move>> _think(int side);  // none when the match was left meanwhile
+  void _stop_searches();
+  Task<void> _activation(int side);
+  static Task<void> _wait(double seconds);
+  void _msg(const std::string& text);
+  void _log_card(CardId cid, const Events& ev, int side);
+  std::string _ev_summary(const Events& evs, int actor) const;
+  void _update_tension();
+  void _shake(double amount);
+  void _buzz(int ms);
+  void _refresh_shake_button();
+
+  // ---- match log, banners, speech (match_log.cpp) ----
+  void _log(const std::string& s, int side = -1);
+  Task<void> _banner(std::string text, int side, std::string icon, bool ash);  // awaited with named arguments
+  void _say(const std::string& line, int side = 1);
+  void _hide_speech();
+  void _anim_hawked();
+  void _drop_in();
+  Vec2 _room_center(int side, int id) const;
+  Vec2 _throne_center(int side) const;
+
+  // ---- parts of the match that the turn loop calls (pending.cpp until they are built) ----
+  Task<void> _remote_turn(int side);  // the network game's driver
+  int _throne_danger(int side);  // damage the other side's next turn would deal this throne
+  void _point_at(const std::string& what);
+  std::vector<int> _campaign_lords() const;
+  static std::string color_values(const std::string& s);  // numbers and key words of a log or tip line in colour
+
+  void _apply_speed();
   void _panel_card_tip();
   void _update_tooltip();
   void _tip_set(const std::string& text);
   void _draw_overlay(DrawTarget& target);
-  void _refresh_level_buttons();
-  void _refresh_shake_button();
-  void _refresh_sound_button();
   void _refresh_sky_button();
-  void _on_level(int i);
-  void _on_my_power();
-  void _on_free_foe();
   void _on_speed();
-  void _on_sound();
   void _hint();
   void _emote(int i);
   void _lan_join(const std::string& address);
@@ -473,10 +527,14 @@ class Main : public Node2D,
   void _on_net_failed();
   void _continue_game();
   void _feats_panel();
-  void _rules_panel();
   void _campaign_place(const std::string& loc);
 
   // ---- event animation (animate.cpp) ----
+  static constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
+  // The drivers and animations stop when their state was replaced; the sequences that
+  // outlive one state (the collapse, the fireworks) when the match changed.
+  bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }
+  bool _match_changed(const MatchToken& t) const { return t.game_id != game_id; }
   // Shows the rules' events in order, then brings both castles and the HUD in line with the
   // state once. Returns at once, leaving the views as they are, when the state is replaced.
   Task<void> _animate(Events evs);
@@ -519,6 +577,10 @@ class Main : public Node2D,
   Task<void> _human_pass();
   Task<void> _play(int idx, Target target);
   Vec2 _target_point(CardId cid, Target target) const;
+  // A click on the battlefield while a card is selected: the target under the pointer (the
+  // index into `targets`, -1 for none) is played, a click beside every target cancels.
+  int _target_under_mouse(Vec2 screen) const;
+  bool _battlefield_press(const InputEvent& e);
   Task<void> _fly_to_target(CardId cid, Vec2 from, Vec2 to);
   // The prompt that asks for a target of the card, and the refusal of a card without one.
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);

@@ -139,7 +139,7 @@ void Main::_fit_cursor() {
   svc.host.set_cursor(Art::cursor_tex(k)->image(), {0, 0});
 }
 
-void Main::_detach_game() { state = state.clone(); }
+void Main::_detach_game() { _replace_state(state.clone()); }
 
 void Main::_set_battle_hud(bool on) {
   for (UiControl* c : std::initializer_list<UiControl*>{side_title[0], side_title[1], turn_label, btn_pause, btn_menu,

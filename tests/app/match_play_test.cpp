@@ -396,43 +396,6 @@ TEST_F(MatchPlayTest, TheHandDealsOnlyTheCardsBeyondTheKeptOnes) {
   }
 }
 
-TEST_F(MatchPlayTest, TheSaveIsWrittenWholeBeforeEachLocalActionAndClearedAtTheEnd) {
-  start();
-  const std::string path = files::data_path("partie.cfg");
-  ASSERT_FALSE(files::exists(path));
-  m->state.castles[0].gold = 60;
-  m->state.castles[0].hand[0] = CardId::caserne;
-  m->_rebuild_hand();
-  const Record before = m->state.to_dict();
-  m->spawn(m->_play(0, Target::col(0)));
-  ASSERT_TRUE(files::exists(path));
-  KvRead r = parse_kv(TempHome::slurp(path));
-  EXPECT_FALSE(r.damaged);
-  EXPECT_EQ(r.sections["partie"]["etat"], before);  // the state before the action
-  EXPECT_EQ(r.sections["partie"]["camp"], 0);
-  EXPECT_EQ(r.sections["partie"]["mode"], "libre");
-  g->host.step(600);
-  // The local pass writes it again, from the state it passes in.
-  m->state.start_turn(0);
-  m->state.castles[0].hand.clear();  // nothing playable: the pass is the only move
-  m->player_turn = true, m->busy = false;
-  const Record before_pass = m->state.to_dict();
-  m->spawn(m->_human_pass());
-  EXPECT_EQ(parse_kv(TempHome::slurp(path)).sections["partie"]["etat"], before_pass);
-  // Written through a temporary file: nothing else is left in the folder.
-  int others = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
-    others += e.path().filename() != "partie.cfg" && e.path().filename() != "vorlanes.cfg";
-  EXPECT_EQ(others, 0);
-  g->host.step(120);
-  m->_clear_save();
-  EXPECT_FALSE(files::exists(path));
-  // Puzzles and network games are never saved.
-  m->mode = "enigme";
-  m->_save_game(0);
-  EXPECT_FALSE(files::exists(path));
-}
-
 TEST_F(MatchPlayTest, TheHudShowsBothSidesFromTheState) {
   start();
   Castle& me = m->state.castles[0];
@@ -515,6 +478,34 @@ TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
   EXPECT_EQ(m->msg_label->text, "Bleu joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
   EXPECT_TRUE(played("card"));
   g->host.step(120);
+}
+
+TEST_F(MatchPlayTest, ThePointerPicksACardThenAColumnOfTheCastle) {
+  start();
+  Castle& me = m->state.castles[0];
+  me.gold = 60;
+  me.hand[0] = CardId::caserne;
+  m->_rebuild_hand();
+  int done = 0;
+  m->player_done.connect([&] { ++done; });
+  CardView* cv = card_at(0);
+  g->host.click(cv->position + Vec2{36, 60});
+  g->host.step();
+  ASSERT_EQ(m->selected, 0);
+  // A click beside every target cancels; one on a column's cells plays there.
+  g->host.click({320, 120});
+  g->host.step();
+  EXPECT_EQ(m->selected, -1);
+  g->host.click(card_at(0)->position + Vec2{36, 60});
+  g->host.step();
+  ASSERT_EQ(m->selected, 0);
+  const int col = m->targets[0].value;
+  Rect2 cell = Layout::cell_rect(0, col, 0);
+  const size_t before = me.cols[col].size();
+  g->host.click({cell.x + cell.w / 2, 150});
+  for (int i = 0; i < 1200 && done == 0; ++i) g->host.step();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(m->state.castles[0].cols[col].size(), before + 1);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "app/autoplay.h"
+
+#include "app/main.h"
+#include "campaign/campaign.h"
+#include "opponent/puzzles.h"
+
+namespace vorlanes {
+
+bool autoplay_start(Main& m, const AutoplayOptions& o, std::string* error) {
+  auto refuse = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (o.level < 0 || o.level > 2) return refuse("the level is 0, 1 or 2");
+  if (o.speed_i < 0 || o.speed_i >= static_cast<int>(Main::speeds.size())) return refuse("no such speed");
+  const uint64_t seed = static_cast<uint64_t>(o.seed);
+  m.autoplay = true;
+  m.level = o.level;
+  m.speed_i = o.speed_i;
+  m._apply_speed();
+  m.forced_seed = o.seed & 0x7fffffff;
+  m.rng = Rng(seed * 2654435761u + 1);
+  m.ai_rng = Rng(seed * 40503u + 7);
+  m.free_foe = -1;
+  const std::string& mode = o.mode;
+  if (mode == "libre") {
+    m._start_free();
+  } else if (mode == "defi") {
+    m._start_daily();
+  } else if (mode == "siege") {
+    m.lords_beaten = Campaign::count();
+    m._start_siege();
+  } else if (mode == "duo") {
+    m._start_duo();
+  } else if (mode == "enigme") {
+    const int n = Puzzles::count();
+    m.puzzle_i = static_cast<int>(seed % static_cast<uint64_t>(n));
+    m.puzzle_spec = Puzzles::LIST()[static_cast<size_t>(m.puzzle_i)];
+    m.mode = "enigme";
+    m._fade_to([&m] { m.new_game(); });
+  } else if (mode == "conquete") {
+    m.mode = "conquete";
+    m.camp_foe = Campaign::FOES[static_cast<size_t>(seed % static_cast<uint64_t>(Campaign::count()))];
+    m._fade_to([&m] { m.new_game(); });
+  } else if (mode == "lan") {
+    // The network game's start goes here once it exists (two hosts on the loopback).
+    return refuse("lan: the network game is not built yet");
+  } else {
+    return refuse("no such mode: " + mode);
+  }
+  return true;
+}
+
+void autoplay_frame(Main& m) {
+  if (m.panel_shown() && m.panel_title->text.rfind("AU TOUR DE ", 0) == 0) m._press_panel_button(0);
+}
+
+bool autoplay_over(const Main& m) { return m.loops_ended > 0; }
+
+}  // namespace vorlanes

@@ -1,0 +1,566 @@
+// A match from its set-up to its end: the new game of every mode, the turn loop with its
+// drivers, the two-player hand-off on one device, replays and the puzzle countdown, and the
+// small helpers the other match files share.
+#include <algorithm>
+#include <cstdio>
+
+#include "app/main.h"
+#include "art/art.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
+#include "campaign/campaign.h"
+#include "opponent/ai.h"
+#include "opponent/puzzles.h"
+#include "rules/cards.h"
+#include "rules/moves.h"
+#include "views/castle_view.h"
+#include "views/fx.h"
+#include "views/hud_line.h"
+#include "views/world_view.h"
+
+namespace vorlanes {
+
+namespace {
+
+constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
+constexpr std::array<int, 3> AI_HAND_BONUS = {-3, -2, -1};
+
+struct Tip {
+  const char* text;
+  const char* point;
+};
+// One tip a turn over the player's first two matches, with what its arrow points at.
+constexpr std::array<Tip, 10> TIPS = {{
+    {"Conseil : tes 4 salles, 4 stratégies : caserne (attaque), grenier (or), chapelle (défense), "
+     "bibliothèque (nobles).",
+     "main"},
+    {"Conseil : les marques rouges au-dessus de tes salles montrent ce que l'ennemi frappera. Survole-les ou "
+     "touche-les.",
+     "chateau"},
+    {"Conseil : touche une carte pour la jouer, appuie longtemps dessus pour la lire. Sans carte jouable, ton "
+     "tour passe.",
+     "main"},
+    {"Conseil : hésitant ? Le menu « … » (en haut) te propose un coup (au clavier : H).", "conseil"},
+    {"Conseil : chaque tour rapporte 10 or ; greniers, comptoirs et banque en ajoutent. Le total est en haut à "
+     "gauche.",
+     "or"},
+    {"Conseil : le triangle, en haut : la protection bat l'attaque, l'attaque la construction, la construction "
+     "la protection. Joue ce qui bat la dernière carte ennemie : riposte, +2.",
+     "triangle"},
+    {"Conseil : 20 cases bâties donnent la victoire : le trône et chaque salle de protection ou de construction "
+     "en occupent une. Le compte est en haut.",
+     "cases"},
+    {"Conseil : deux salles voisines peuvent s'allier (un maillon d'or les relie) : une caserne contre des "
+     "écuries charge à cheval, +3.",
+     "chateau"},
+    {"Conseil : garde au moins trois salles en plus de ton trône ; à deux, ton roi s'enfuit et la partie est "
+     "perdue.",
+     "chateau"},
+    {"Conseil : ton or s'empile près du roi ; la cave, sous le château, montre ton trésor. Survole-la ou "
+     "touche-la.",
+     "cave"},
+}};
+
+std::string fmt(const char* f, auto... args) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, f, args...);
+  return buf;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::vector<ColorArg> colours_of(const Record& list) {
+  std::vector<ColorArg> out;
+  if (!list.is_array()) return out;
+  for (const Record& v : list)
+    if (v.is_string()) out.emplace_back(std::string_view(v.get_ref<const std::string&>()));
+  return out;
+}
+
+std::vector<std::string> texts_of(const Record& list) {
+  std::vector<std::string> out;
+  if (!list.is_array()) return out;
+  for (const Record& v : list)
+    if (v.is_string()) out.push_back(v.get<std::string>());
+  return out;
+}
+
+}  // namespace
+
+// ---- shared helpers ----
+
+bool Main::_is_human(int side) const {
+  if (mode == "lan") return side == net_side;
+  return side == 0 || mode == "duo";
+}
+
+std::string Main::_side_name(int side) { return side == 0 ? "Bleu" : "Rouge"; }
+
+std::string Main::_hud_name(const std::string& full) {
+  // Lengths count characters, not bytes.
+  auto chars = [](const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  if (chars(full) <= 14) return full;
+  for (const char* sep : {" du ", " de la ", " de ", " des "}) {
+    size_t at = full.find(sep, 1);
+    if (at != std::string::npos) return full.substr(0, at);
+  }
+  size_t sp = full.find_last_of(' ');
+  return sp == std::string::npos ? full : full.substr(sp + 1);
+}
+
+std::string Main::_end_sentence(int turns) const {
+  const std::string t = fmt("%d tour%s", turns, turns > 1 ? "s" : "");
+  const int w = state.winner < 0 ? 0 : state.winner;
+  const std::string loser = _side_name(1 - w), winner = _side_name(w);
+  const std::string why = state.end_reason();
+  if (why == "fled") return fmt("Le roi de %s s'est enfui, en %s.\n", loser.c_str(), t.c_str());
+  if (why == "charivari") return fmt("Le roi de %s a détalé sous les huées, en %s.\n", loser.c_str(), t.c_str());
+  if (why == "cells") return fmt("Le château de %s occupe 20 cases, en %s.\n", winner.c_str(), t.c_str());
+  return fmt("Le trône de %s s'est effondré, en %s.\n", loser.c_str(), t.c_str());
+}
+
+int Main::_ai_level(int side) {
+  if (side == 0) return 1;
+  if (mode == "defi") return 1;
+  if (mode == "siege") return static_cast<int>(rec_int_in(siege_foe, "level", 1, 0, 2));
+  if (mode == "conquete") return static_cast<int>(rec_int_in(_foe(), "level", 1, 0, 2));
+  return std::clamp(level, 0, 2);
+}
+
+int Main::_ai_hand_bonus() {
+  if (mode == "conquete") {
+    const Foe foe = _foe();
+    if (rec_find(foe, "hand")) return static_cast<int>(rec_int_in(foe, "hand", 0, -6, 3));
+  }
+  return AI_HAND_BONUS[static_cast<size_t>(_ai_level(1))];
+}
+
+void Main::_apply_look() {
+  const std::string& m = WorldView::mood;
+  svc.sfx.set_ambience(m == "orage" ? "pluie" : m == "brume" ? "vent" : m == "nuit" ? "grillons"
+                       : (m == "jour" || m == "aube") ? "oiseaux" : "");
+  const Color light = WorldView::light();
+  ground_view->modulate = light;
+  for (CastleView* cv : castle_views) cv->modulate = light;
+  for (int side = 0; side < 2; ++side) side_title[side]->add_style_override("panel", _side_box(side));
+}
+
+void Main::_replace_state(GameState next) {
+  _stop_searches();
+  state = std::move(next);
+  ++state_serial;
+}
+
+void Main::_start_duo() {
+  if (fading) return;
+  mode = "duo";
+  _fade_to([this] { new_game(); });
+}
+
+// ---- the new game ----
+
+void Main::new_game() {
+  // 1-2
+  const bool resuming = _resume_data.is_object() && !_resume_data.empty();
+  if (!resuming && mode != "enigme" && mode != "lan") _clear_save();
+  menu_root->visible = false;
+  panel_root->visible = false;
+  tree()->set_paused(false);
+  ++game_id;
+  fx->clear();
+  _hide_speech();
+  _set_battle_hud(true);
+  hinting = false;  // a hint of the last match may still have been running
+
+  // 3: the opponent's colours and roof.
+  const Foe foe = _foe();
+  const bool has_foe = foe.is_object() && !foe.empty();
+  std::vector<ColorArg> banner = colours_of(rec_list(foe, "banner"));
+  if (banner.size() == 3) Art::set_banner(1, banner);
+  else Art::set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
+  std::vector<ColorArg> stone = colours_of(rec_list(foe, "stone"));
+  if (stone.size() == 4) Art::set_stone(1, stone);
+  else Art::set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
+  Art::set_roof(1, rec_str(foe, "portrait"));
+
+  // 4: the trophies of the beaten lords.
+  Art::TROPHIES.clear();
+  std::vector<int> beaten;
+  if (mode == "conquete") beaten = _campaign_lords();
+  else if (mode == "siege")
+    for (int i = 0; i < Campaign::count(); ++i) beaten.push_back(i);
+  std::sort(beaten.begin(), beaten.end());
+  for (int i : beaten) {
+    if (i < 0 || i >= Campaign::count()) continue;
+    const Record& lord = Campaign::FOES[static_cast<size_t>(i)];
+    if (has_foe && rec_list(lord, "banner") == rec_list(foe, "banner")) continue;
+    std::vector<ColorArg> b = colours_of(rec_list(lord, "banner"));
+    if (b.size() == 3) Art::TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
+  }
+
+  // 5: the sky.
+  std::string mood;
+  if (resuming) mood = rec_str(_resume_data, "mood", "couchant");
+  else if (mode == "lan") mood = net_mood;
+  else if (mode == "libre" && !quick_mood.empty()) mood = quick_mood;
+  else if (has_foe && !rec_str(foe, "mood").empty()) mood = rec_str(foe, "mood");
+  else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
+  WorldView::set_mood(mood);
+  WorldView::camp = mode == "siege";
+  WorldView::camp_wave = siege_wave;
+  _apply_look();
+
+  // 6: side 0's options.
+  Record mine = Record::object();
+  if (mode == "conquete" && !resuming) mine = campaign.player_opts();
+  if (my_power >= 0 && my_power < static_cast<int>(MY_POWERS.size()) && mode != "defi" && mode != "duo" &&
+      mode != "enigme" && mode != "lan")
+    mine["power"] = MY_POWERS[static_cast<size_t>(my_power)].record();
+
+  // 7
+  human = mode == "lan" ? net_side : 0;
+  if (mode != "lan") {
+    net_queue.clear();
+  } else {
+    rematch_asked = false;
+    if (net_peer) net_gone = false;
+  }
+
+  // 8: the state.
+  const bool computer = mode != "duo" && mode != "lan" && mode != "enigme";
+  GameState next;
+  bool built = false;
+  if (resuming) {
+    if (auto g = GameState::from_dict(rec_obj(_resume_data, "state"))) {
+      next = std::move(*g);
+      built = true;
+      const Record& c1 = rec_list(rec_obj(_resume_data, "state"), "castles");
+      const bool has_bonus = c1.is_array() && c1.size() == 2 && rec_find(c1[1], "hand_bonus");
+      if (computer && !has_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
+    }
+  }
+  if (!built && mode == "lan") {
+    next.setup(net_seed, {Record::object(), Record::object()});
+  } else if (!built && mode == "enigme") {
+    const PuzzleSpec p = puzzle_spec;
+    next = Puzzles::build_spec(p, puzzle_seed);
+    puzzle_turns_left = p.turns;
+  } else if (!built) {
+    int64_t seed = mode == "defi" ? rec_int(daily_run, "seed", _daily_seed()) : forced_seed;
+    next.setup(seed, {mine, has_foe ? foe : Record::object()});
+    if (mode != "duo") next.castles[1].hand_bonus = _ai_hand_bonus();
+  }
+  _replace_state(std::move(next));
+
+  // 9: the computer's favoured class.
+  if (resuming) enemy_doctrine = rec_str(_resume_data, "doctrine");
+  else if (!computer) enemy_doctrine.clear();
+  else if (has_foe) enemy_doctrine = rec_str(foe, "doctrine");
+  else {
+    static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier", "noble", ""};
+    enemy_doctrine = DOCTRINES[static_cast<size_t>(rng.randi_range(0, 4))];
+  }
+  AI::bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
+
+  // 10: the day's tries.
+  if (mode == "defi" && !resuming) {
+    const std::string date = rec_str(daily_run, "date");
+    if (rec_str(daily_best, "date") != date) daily_best = Record{{"date", date}, {"tours", 0}, {"essais", 0}};
+    daily_best["essais"] = rec_int(daily_best, "essais") + 1;
+    _save_settings();
+  }
+
+  // 11: the views.
+  for (UiControl* c : {side_info[0], side_info[1], deck_label})
+    if (auto* line = dynamic_cast<HudLine*>(c)) line->_last.clear();
+  castle_views[1]->throne_person = has_foe && !rec_str(foe, "portrait").empty() ? rec_str(foe, "portrait") : "roi";
+  for (int side = 0; side < 2; ++side) {
+    castle_views[side]->clear();
+    castle_views[side]->sync(state.castles[side], false);
+  }
+  _drop_in();
+
+  // 12: the selection and the match record.
+  selected = -1;
+  targets.clear();
+  hand_kept = {};
+  replaying = false;
+  _msg("");
+  hp_history.clear();
+  class_peak = Record::object();
+  alliance_peak = behind_peak = revenge_best = 0;
+  celebrated = Record::object();
+  _note_hp();
+
+  // 13: the logs and the opening line.
+  log_lines.clear();
+  log_history.clear();
+  if (info_panel) info_panel->tooltip_text.clear();
+  if (log_label) log_label->set_text("");
+  const std::string foe_name = rec_str(foe, "name");
+  if (mode == "lan") _log("En réseau : tu joues " + _side_name(net_side) + ".");
+  else if (mode == "enigme") _log("Énigme : " + puzzle_spec.name + ".");
+  else if (mode == "duo") _log("Deux joueurs : Bleu contre Rouge.");
+  else if (mode == "siege") _log(fmt("Vague %d : %s.", siege_wave, foe_name.c_str()));
+  else _log(has_foe ? "Contre " + foe_name + "." : "Nouvelle partie.");
+  if (!enemy_doctrine.empty() && !resuming) _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
+
+  // 14: a resumed match takes its record back.
+  int first = 0;
+  if (resuming) {
+    hp_history.clear();
+    for (const Record& row : rec_list(_resume_data, "hp")) {
+      std::vector<int> r;
+      if (row.is_array())
+        for (const Record& v : row) {
+          int64_t n = 0;
+          if (as_int(v, n)) r.push_back(static_cast<int>(std::clamp<int64_t>(n, 0, 9999)));
+        }
+      if (r.size() >= 2) hp_history.push_back(std::move(r));
+    }
+    class_peak = rec_obj(_resume_data, "peak");
+    log_lines = texts_of(rec_list(_resume_data, "log"));
+    log_history = texts_of(rec_list(_resume_data, "history"));
+    if (log_lines.size() > 10) log_lines.erase(log_lines.begin(), log_lines.end() - 10);
+    if (log_history.size() > 80) log_history.erase(log_history.begin(), log_history.end() - 80);
+    _log("Partie reprise.");
+    first = rec_int_in(_resume_data, "side", 0, 0, 1) == 1 ? 1 : 0;
+    _resume_data = Record::object();
+  }
+
+  // 15-16
+  _rebuild_hand(-1);
+  _refresh_hud();
+  ground_view->snap_goods();
+  svc.music.play(rec_str(foe, "music", "battle"));
+  svc.music.intensity = 0;
+
+  // 17: the lord's taunt, two seconds in (the timer runs on through a pause).
+  const std::string taunt = rec_str(foe, "taunt");
+  if (!taunt.empty() && !resuming) {
+    const int id = game_id;
+    tree()->timers().after(ClockKind::Always, 2.0, [this, id, taunt, alive = std::weak_ptr<const void>(life())] {
+      if (alive.expired() || id != game_id || state.winner >= 0) return;
+      _say(taunt, 1);
+    });
+  }
+
+  // 18
+  spawn(_game_loop(_token(), first, resuming));
+}
+
+// ---- the turn loop ----
+
+Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
+  int side = first_side;
+  while (state.winner < 0) {
+    // 2: what the turn start may change.
+    const Room* t = state.throne(1 - side);
+    const int throne_before = t ? t->hp : 0;
+    std::vector<std::pair<int, int>> fresh;  // side, room id
+    for (int s = 0; s < 2; ++s)
+      for (const Room* r : state.all_rooms(s))
+        if (state.is_fresh(*r)) fresh.emplace_back(s, r->id);
+
+    // 3-4
+    Events start;
+    if (resume) resume = false;
+    else start = state.start_turn(side);
+    for (auto [s, id] : fresh) {
+      const Room* r = state.room(s, id);
+      if (r && !state.is_fresh(*r)) fx->spark(_room_center(s, id), Color::hex("c8a878"), 14, 22, 0.7f, -8);
+    }
+    if (!fresh.empty()) svc.sfx.play("build", 1.5);
+
+    // 5: the turn label, with a bounce when it changes.
+    player_turn = false;
+    busy = true;
+    const std::string label = "Tour " + std::to_string((state.turn_count + 1) / 2);
+    if (label != turn_label->text) {
+      turn_label->text = label;
+      _fit_ribbon();
+      for (auto [node, rest] : {std::pair<UiControl*, float>{turn_ribbon, 1}, {turn_label, 3}}) {
+        node->position.y = rest;
+        TweenRef tw = node->create_tween();
+        tw->property(&node->position.y, rest - 3, 0.08).set_ease(Ease::QuadOut);
+        tw->property(&node->position.y, rest, 0.18).set_ease(Ease::BounceOut);
+      }
+    } else {
+      _fit_ribbon();
+    }
+
+    // 6: the two-player hand-off.
+    if (mode == "duo") {
+      hand_root->visible = false;
+      _cancel_selection();
+      _show_panel("AU TOUR DE " + upper(_side_name(side)),
+                  fmt("Tour %d. Passe la souris au joueur %s : l'autre ne regarde pas ses cartes !",
+                      (state.turn_count + 1) / 2, _side_name(side).c_str()),
+                  "Je suis prêt", [this] {
+                    panel_root->visible = false;
+                    duo_ready.emit();
+                  });
+      co_await duo_ready;
+      if (!_live(token)) co_return;
+      human = side;
+      hand_root->visible = true;
+    }
+
+    // 7-8: the hand and the banner.
+    const bool local = _is_human(side);
+    _rebuild_hand(local ? hand_kept[side] : -1);  // each player of a shared screen keeps their own count
+    _refresh_hud();
+    {
+      // Named first: a temporary in the awaited call's arguments is not safe with every compiler.
+      const Foe foe = _foe();
+      std::string text, icon;
+      if (local) {
+        text = mode == "duo" ? _side_name(side) + ", à toi !" : "À toi !";
+      } else if (foe.is_object() && !foe.empty()) {
+        text = rec_str(foe, "name");
+        icon = "lord_" + rec_str(foe, "portrait");
+      } else {
+        text = mode == "lan" ? _side_name(side) : "Tour ennemi";
+      }
+      svc.sfx.play(local ? "turn" : "enemy");
+      co_await _banner(text, side, icon, false);
+    }
+    if (!_live(token)) co_return;
+
+    // 9: the turn start's events.
+    co_await _animate(std::move(start));
+    if (!_live(token)) co_return;
+    if (state.winner >= 0) break;
+
+    // 10-15: one action at a time while the side plays again.
+    for (;;) {
+      if (local && !autoplay) {
+        _save_game(side);
+        player_turn = true;
+        busy = false;
+        _refresh_playable();
+        bool playable = false;
+        for (int i = 0; i < static_cast<int>(state.castles[human].hand.size()); ++i)
+          playable = playable || state.can_play(human, i);
+        if (!replaying && state.castles[human].hawked != ABSENT && state.castles[human].hawked > 0) {
+          const int n = state.castles[human].hawked;
+          _anim_hawked();
+          _log(fmt("Faucons ennemis : %d carte%s interceptée%s", n, n > 1 ? "s" : "", n > 1 ? "s" : ""), 1 - human);
+        }
+        if (!playable) {
+          _msg(mode == "duo" ? _side_name(side) + " : aucune carte jouable, le tour passe."
+               : replaying   ? "Plus aucune carte jouable : ton tour s'arrête là."
+                             : "Aucune carte jouable : tu passes ton tour.");
+          replaying = false;
+          co_await _wait(1.3);
+          if (!_live(token)) co_return;
+          co_await _human_pass();
+        } else {
+          const int danger = _throne_danger(human);
+          const int turn = (state.turn_count + 1) / 2;
+          if (replaying) {
+            replaying = false;
+            _msg("Tu rejoues : joue une autre carte.");
+          } else if (danger > 0) {
+            _msg(fmt("Attention : ton trône prendra %d dégâts au prochain tour ennemi. Abrite-le ou abats ses "
+                     "tireurs !",
+                     danger));
+            svc.sfx.play("error");
+          } else if (mode == "enigme") {
+            const std::string left = puzzle_turns_left <= 1 ? "dernier tour" : fmt("encore %d tours", puzzle_turns_left);
+            _msg(puzzle_spec.text + " — " + left + ".");
+          } else if (games_done < 2 && turn >= 1 && turn <= 10 && mode != "duo" && mode != "lan") {
+            _msg(TIPS[static_cast<size_t>(turn - 1)].text);
+            _point_at(TIPS[static_cast<size_t>(turn - 1)].point);
+          } else {
+            _msg(mode == "duo" ? _side_name(side) + " : " + HINT : std::string(HINT));
+          }
+          co_await player_done;
+        }
+        if (!_live(token)) co_return;
+        player_turn = false;
+        busy = true;
+        _cancel_selection();
+        _refresh_playable();
+      } else if (!local && mode == "lan") {
+        co_await _remote_turn(side);
+      } else {
+        co_await _ai_turn(side);
+      }
+      if (!_live(token)) co_return;
+      if (state.winner >= 0) break;
+      if (!state.take_again(side)) break;
+      // 15: the side plays again.
+      replaying = local;
+      if (local) _msg(mode == "duo" ? _side_name(side) + " rejoue !" : "Tu rejoues !");
+      else _msg((mode == "lan" ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
+      Vec2 c = _throne_center(side);
+      fx->float_text({c.x, c.y - 30}, "Rejoue !", Color::hex("8ae07a"), 14);
+    }
+    if (!_live(token)) co_return;
+    if (state.winner >= 0) break;
+
+    // 16: the rooms act.
+    co_await _activation(side);
+    if (!_live(token)) co_return;
+    if (state.winner >= 0) break;
+
+    // 17: a puzzle counts its turns after side 0's rooms.
+    if (mode == "enigme" && side == 0 && --puzzle_turns_left <= 0) break;
+
+    // 18: the new hand, the throne's losses, the music, the chart.
+    state.redraw(side);
+    if (local) {
+      _rebuild_hand(state.no_draw ? -1 : 0);
+      _refresh_hud();
+    }
+    const Room* after = state.throne(1 - side);
+    const int lost = throne_before - (after ? after->hp : 0);
+    if (lost > 0) {
+      std::string who = (mode == "duo" || mode == "lan") ? "Trône " + lower(_side_name(1 - side))
+                        : side == 0                     ? "Trône ennemi"
+                                                        : "Ton trône";
+      _log(fmt("%s -%d PV", who.c_str(), lost), side);
+    }
+    _update_tension();
+    _note_hp();
+    side = 1 - side;
+  }
+
+  // 19: the end.
+  _note_hp();
+  if (state.winner < 0) {
+    ++loops_ended;
+    _end_panel();
+    co_return;
+  }
+  // 20-21
+  co_await _castle_falls(1 - state.winner);
+  if (!_live(token)) co_return;
+  const int w = state.winner;
+  const bool won = mode == "lan" ? w == net_side : w == 0;
+  const std::string last = mode == "duo" ? _side_name(w) + " l'emporte !" : won ? "Victoire !" : "Défaite";
+  const std::string no_icon;
+  co_await _banner(last, mode == "duo" ? w : won ? 0 : 1, no_icon, mode != "duo" && !won);
+  if (!_live(token)) co_return;
+  co_await _wait(0.5);
+  if (!_live(token)) co_return;
+  ++loops_ended;
+  _end_panel();
+}
+
+}  // namespace vorlanes
