@@ -206,6 +206,7 @@ void Main::_lan_panel() {
                 _menu_show("multi");
               });
   lan_row->visible = true;
+  lan_ip->max_length = 15;  // a dotted IPv4 address at most: "255.255.255.255"
 }
 
 }  // namespace vorlanes

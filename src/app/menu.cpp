@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/main.h"
+#include "app/savegame.h"
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
@@ -350,8 +351,9 @@ void Main::_menu_show(const std::string& key) {
     menu_title->position = {std::floor((640 - static_cast<float>(menu_title->texture->width())) / 2), 14};
   }
   // 3: "Continuer" and the tag line follow the saved game.
-  const std::string summary = _save_summary();
-  const bool saved = _has_save();
+  const SavedGame save = game_save.empty() ? SavedGame{} : savegame::read(game_save, level, siege_seed);
+  const bool saved = save.exists && !save.damaged;
+  const std::string& summary = save.summary;
   Button* cont = menu_buttons["Continuer"];
   cont->visible = saved;
   cont->tooltip_text = saved ? summary : "";

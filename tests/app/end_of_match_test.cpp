@@ -264,6 +264,16 @@ TEST_F(EndPanelTest, TheChartFollowsTheWayTheMatchWasWon) {
   EXPECT_EQ(top, 30);
   EXPECT_EQ(rows.size(), 2u);
   EXPECT_NE(m._stats_text(3).find("La courbe : les PV de chaque trône."), std::string::npos);
+  // A note: both thrones' hp and both castles' cells; the peaks only rise.
+  m.hp_history.clear();
+  m.class_peak = Record{{"gueux", 50}};
+  m._note_hp();
+  ASSERT_EQ(m.hp_history.size(), 1u);
+  const Room* t0 = m.state.throne(0);
+  const Room* t1 = m.state.throne(1);
+  EXPECT_EQ(m.hp_history[0], (std::vector<int>{t0->hp, t1->hp, m.state.cells(0), m.state.cells(1)}));
+  EXPECT_EQ(rec_int(m.class_peak, "gueux"), 50);
+  EXPECT_EQ(rec_int(m.class_peak, "bourgeois", -1), m.state.class_count(0, Cls::bourgeois));
 }
 
 TEST_F(EndPanelTest, TheMedalsPanelListsAllNineteen) {

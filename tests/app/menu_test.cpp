@@ -199,6 +199,8 @@ TEST_F(MenuTest, TheNetworkPanelListsTheBestAddressesFirst) {
   m.machine_addresses = [] { return std::vector<std::string>{"10.1.1.1", "192.168.0.4"}; };
   m._lan_panel();
   EXPECT_NE(m.panel_body->text.find("Ton adresse : 192.168.0.4, 10.1.1.1"), std::string::npos);
+  m.lan_ip->set_text("192.168.100.200:24816");
+  EXPECT_EQ(m.lan_ip->text(), "192.168.100.200");  // the field holds a dotted address, no more
   m._go_back();  // "Retour"
   EXPECT_EQ(m.menu_screen, "multi");
 }
