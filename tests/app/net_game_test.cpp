@@ -52,7 +52,16 @@ constexpr int64_t SEED = 4242;
 
 Record start_msg(int64_t seed = SEED, const char* mood = "jour") { return {{"t", "start"}, {"seed", seed}, {"mood", mood}}; }
 
-std::string deep(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+// Arrays nested `depth` deep, as deep as the record reader lets a message through.
+Record deep(int depth = int(RecordLimits::DEPTH) - 4) {
+  Record r = Record::array();
+  for (int i = 1; i < depth; ++i) {
+    Record outer = Record::array();
+    outer.push_back(std::move(r));
+    r = std::move(outer);
+  }
+  return r;
+}
 
 class NetGameTest : public test::TempHome {
  public:
@@ -127,13 +136,13 @@ TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
       {{"t", "start"}, {"seed", 12.5}, {"mood", "jour"}},
       {{"t", "start"}, {"seed", 12}, {"mood", "lune"}},
       {{"t", "start"}, {"seed", 12}, {"mood", 3}},
-      {{"t", "start"}, {"seed", 12}, {"mood", parse_record(deep(3000))}},
+      {{"t", "start"}, {"seed", 12}, {"mood", deep()}},
       {{"t", "début"}, {"seed", 12}},
       {{"t", 5}},
       {{"t", nullptr}},
       Record::object(),
       Record::array({1, 2}),
-      parse_record(deep(5000)),
+      deep(),
       {{"t", "act"}, {"kind", "pass"}, {"sum", 0}},  // no match yet
       {{"t", "emote"}, {"i", 1}},
       {{"t", "rematch"}},
@@ -178,7 +187,7 @@ TEST_F(NetGameTest, MessagesInAMatchAreIgnoredOrStopItAsOutOfStep) {
        {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", {{"col", "x"}}}, {"sum", 0}},
        Stops},
       {"act target nested deep",
-       {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", parse_record(deep(4000))}, {"sum", 0}},
+       {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", deep()}, {"sum", 0}},
        Stops},
       {"act sum a text", {{"t", "act"}, {"kind", "pass"}, {"sum", "abc"}}, Stops},
   };

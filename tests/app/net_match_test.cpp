@@ -118,6 +118,16 @@ Clock::time_point in_seconds(int s) { return Clock::now() + std::chrono::seconds
 
 class NetMatchTest : public test::TempHome {};
 
+Record nested(int depth) {
+  Record r = Record::array();
+  for (int i = 1; i < depth; ++i) {
+    Record outer = Record::array();
+    outer.push_back(std::move(r));
+    r = std::move(outer);
+  }
+  return r;
+}
+
 void expect_same_match(Child& host, Child& client) {
   auto h = host.lines(), c = client.lines();
   EXPECT_EQ(h["panel"], "none") << host.text;
@@ -243,13 +253,14 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
       {{"t", "start"}, {"seed", -5}, {"mood", "jour"}},
       {{"t", "start"}, {"seed", 12}, {"mood", "lune"}},
       {{"t", "start"}, {"seed", "douze"}, {"mood", "jour"}},
-      {{"t", "start"}, {"seed", 12}, {"mood", parse_record(std::string(4000, '[') + std::string(4000, ']'))}},
+      {{"t", "start"}, {"seed", 12}, {"mood", nested(int(RecordLimits::DEPTH) - 4)}},  // read, then refused
+      {{"t", "start"}, {"seed", 12}, {"mood", nested(3 * int(RecordLimits::DEPTH))}},  // too deep: dropped by the peer
       {{"t", "start"}, {"seed", 12}, {"mood", "jour"}, {"pad", huge}},  // oversized: dropped by the peer
       Record::array({1, 2, 3}),                                        // no object: dropped by the peer
   };
   for (const Record& r : hostile) ASSERT_TRUE(raw->send(r));
   ASSERT_TRUE(pump([&] { return m.net_ignored + m.net_peer->refused() >= int(hostile.size()); }));
-  EXPECT_EQ(m.net_peer->refused(), 2);
+  EXPECT_EQ(m.net_peer->refused(), 3);
   EXPECT_FALSE(m.net_match);
 
   // A good start, then a start mid-match and a flood of emotes: the match goes on.
