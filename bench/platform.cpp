@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/headless_host.h"
+#include "platform/record.h"
 
 using namespace vorlanes;
 
@@ -90,8 +91,42 @@ void BM_SceneFrame(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations() * 330);
 }
 
+// A text of about `bytes` bytes shaped like saved matches: records, lists, texts, numbers.
+std::string record_text(size_t bytes) {
+  std::string s = "{\"games\":[";
+  for (int g = 0; s.size() < bytes; ++g) {
+    if (g) s += ',';
+    s += "{\"turn\":" + std::to_string(g) + ",\"seed\":" + std::to_string(g * 2654435761u) +
+         ",\"rooms\":[";
+    for (int r = 0; r < 24; ++r)
+      s += (r ? "," : "") + std::string("{\"kind\":\"caserne\",\"hp\":") + std::to_string(r) +
+           ",\"oil\":false,\"rate\":0.25}";
+    s += "],\"log\":\"Repoussé à la Tour foudroyée.\"}";
+  }
+  return s + "]}";
+}
+
+std::string keys_text(int64_t n) {
+  std::string s = "{";
+  for (int64_t i = 0; i < n; ++i) s += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  return s + "}";
+}
+
+void parse_bench(benchmark::State& s, const std::string& text) {
+  for (auto _ : s) {
+    Record r = parse_record(text);
+    benchmark::DoNotOptimize(r);
+  }
+  s.SetBytesProcessed(s.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_ParseRecord(benchmark::State& s) { parse_bench(s, record_text(static_cast<size_t>(s.range(0)))); }
+void BM_ParseKeys(benchmark::State& s) { parse_bench(s, keys_text(s.range(0))); }
+
 }  // namespace
 
+BENCHMARK(BM_ParseRecord)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseKeys)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillOpaque);
 BENCHMARK(BM_FillTranslucent);
 BENCHMARK(BM_Blit)->Arg(0)->Arg(1);

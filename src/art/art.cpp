@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "art/canvas.h"
 
 namespace vorlanes {
 
@@ -289,8 +288,7 @@ Centred centred_at(Vec2 center, std::string_view s, int size) {
   return {{std::floor(center.x - w / 2), std::floor(center.y) + static_cast<float>(static_cast<int>(3.5 * k))},
           static_cast<float>(k)};
 }
-template <class Target>
-void frame_on(Target& t, const Rect2& r, const Color& c, float w) {
+void frame_on(DrawTarget& t, const Rect2& r, const Color& c, float w) {
   t.draw_rect(Rect2(r.x, r.y, r.w, w), c);
   t.draw_rect(Rect2(r.x, r.y + r.h - w, r.w, w), c);
   t.draw_rect(Rect2(r.x, r.y + w, w, r.h - 2 * w), c);
@@ -304,14 +302,7 @@ void Art::text_centered(DrawTarget& t, Vec2 center, std::string_view s, int size
   draw_string(t, at.pos, s, size, c);
 }
 
-void Art::text_centered(Canvas& t, Vec2 center, std::string_view s, int size, const Color& c, bool shadow) {
-  const Centred at = centred_at(center, s, size);
-  if (shadow) t.draw_string(&font(), at.pos + Vec2(at.k, at.k), s, 0, -1, size, K.with_alpha(0.9f * c.a));
-  t.draw_string(&font(), at.pos, s, 0, -1, size, c);
-}
-
 void Art::frame(DrawTarget& t, const Rect2& r, const Color& c, float w) { frame_on(t, r, c, w); }
-void Art::frame(Canvas& t, const Rect2& r, const Color& c, float w) { frame_on(t, r, c, w); }
 
 // ---------------------------------------------------------------------------------------------
 // Cost plates

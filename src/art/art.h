@@ -23,7 +23,6 @@
 
 namespace vorlanes {
 
-class Canvas;
 
 // An opaque colour (or one with the alpha given) from six hex digits 0xrrggbb.
 constexpr Color rgb(uint32_t hex, float a = 1.0f) {
@@ -126,11 +125,8 @@ struct Art {
   // Centred on the point, with a `K` shadow one scale step right and down.
   static void text_centered(DrawTarget& t, Vec2 center, std::string_view s, int size, const Color& c,
                             bool shadow = true);
-  static void text_centered(Canvas& t, Vec2 center, std::string_view s, int size, const Color& c,
-                            bool shadow = true);
   // A rectangle outline of four bands that never overlap.
   static void frame(DrawTarget& t, const Rect2& r, const Color& c, float w = 1.0f);
-  static void frame(Canvas& t, const Rect2& r, const Color& c, float w = 1.0f);
 
   // ---- cost plates -------------------------------------------------------------------------
   // 3 × 5 digits, five row masks each: 4 the left column, 2 the middle, 1 the right.
@@ -201,8 +197,6 @@ struct Art {
   // A ground shadow, then the person with its feet just above `foot`; facing < 0 mirrors.
   static void draw_person(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking,
                           int side = 0, int scale = 1, int skin = 0, const Color& mod = Color::white());
-  static void draw_person(Canvas& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking,
-                          int side = 0, int scale = 1, int skin = 0, const Color& mod = Color::white());
 
   // Room interiors, 40 × 30 per side: stone frame, back wall, shade, floor, furniture.
   struct RoomBg {
@@ -230,11 +224,9 @@ struct Art {
   };
   static void room_anim(RectPen& ci, std::string_view kind, double t, Vec2 ox = {});
   static void room_anim(DrawTarget& ci, std::string_view kind, double t, Vec2 ox = {});
-  static void room_anim(Canvas& ci, std::string_view kind, double t, Vec2 ox = {});
   static void _flame(RectPen& ci, Vec2 p, int f);
   // A room card's picture: the room with its animation and its resident, top-left at `pos`.
   static void draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side = 0);
-  static void draw_room_card(Canvas& ci, std::string_view kind, Vec2 pos, double t, int side = 0);
 
   // ---- logo, frames, spell icons, sprites, chart, portraits --------------------------------
   // Light points of a room kind's interior, in pixels of the 40 × 30 room image.

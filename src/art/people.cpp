@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "art/canvas.h"
 
 namespace vorlanes {
 
@@ -128,15 +127,7 @@ TextureRef Art::person_tex(std::string_view kind, int side, int frame, bool flip
 
 namespace {
 
-void stretch(DrawTarget& ci, const TextureRef& tex, const Rect2& r, const Color& mod) {
-  ci.draw_texture_rect(tex, r, mod);
-}
-void stretch(Canvas& ci, const TextureRef& tex, const Rect2& r, const Color& mod) {
-  ci.draw_texture_rect(tex, r, false, mod);
-}
-
-template <class Target>
-void person_on(Target& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking, int side,
+void person_on(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking, int side,
                int scale, int skin, const Color& mod) {
   scale = std::clamp(scale, 1, 32);
   const int frame = walking && std::isfinite(t) ? static_cast<int>(std::fmod(std::floor(std::abs(t) * 6), 2.0)) : 0;
@@ -144,18 +135,13 @@ void person_on(Target& ci, std::string_view kind, Vec2 foot, double t, float fac
   const int bob = walking && frame == 1 ? 1 : 0;
   const float fx = std::floor(foot.x), fy = std::floor(foot.y), s = static_cast<float>(scale);
   ci.draw_rect(Rect2(fx - 3 * s, fy - s, 6 * s, s), Art::K.with_alpha(0.35f));
-  stretch(ci, tex, Rect2(fx - 4 * s, fy - 12 * s - static_cast<float>(bob), 8 * s, 12 * s), mod);
+  ci.draw_texture_rect(tex, Rect2(fx - 4 * s, fy - 12 * s - static_cast<float>(bob), 8 * s, 12 * s), mod);
 }
 
 }  // namespace
 
 void Art::draw_person(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking,
                       int side, int scale, int skin, const Color& mod) {
-  person_on(ci, kind, foot, t, facing, walking, side, scale, skin, mod);
-}
-
-void Art::draw_person(Canvas& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking, int side,
-                      int scale, int skin, const Color& mod) {
   person_on(ci, kind, foot, t, facing, walking, side, scale, skin, mod);
 }
 

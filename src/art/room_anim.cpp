@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "art/art.h"
-#include "art/canvas.h"
 #include "rules/cards.h"
 
 namespace vorlanes {
@@ -13,11 +12,10 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-// A pen that draws its rectangles on a view's target or on a canvas.
-template <class Target>
+// A pen that draws its rectangles on a drawing target (a view's, or one over an image).
 struct TargetPen final : Art::RectPen {
-  Target& t;
-  explicit TargetPen(Target& target) : t(target) {}
+  DrawTarget& t;
+  explicit TargetPen(DrawTarget& target) : t(target) {}
   void fill(const Rect2& r, const Color& c) override { t.draw_rect(r, c); }
 };
 
@@ -325,8 +323,7 @@ constexpr Anim ANIMS[] = {
     {"cathedrale", cathedrale}, {"pontlevis", pontlevis}, {"mine", mine},       {"fetes", fetes},
 };
 
-template <class Target>
-void room_card_on(Target& ci, std::string_view kind, Vec2 pos, double t, int side) {
+void room_card_on(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side) {
   ci.draw_texture(Art::room_tex(kind, side), pos);
   Art::room_anim(ci, kind, t, pos);
   const auto room = CardDB::find_room(kind);
@@ -359,12 +356,7 @@ void Art::room_anim(RectPen& ci, std::string_view kind, double t, Vec2 ox) {
 }
 
 void Art::room_anim(DrawTarget& ci, std::string_view kind, double t, Vec2 ox) {
-  TargetPen<DrawTarget> pen(ci);
-  room_anim(pen, kind, t, ox);
-}
-
-void Art::room_anim(Canvas& ci, std::string_view kind, double t, Vec2 ox) {
-  TargetPen<Canvas> pen(ci);
+  TargetPen pen(ci);
   room_anim(pen, kind, t, ox);
 }
 
@@ -372,8 +364,5 @@ void Art::draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double
   room_card_on(ci, kind, pos, t, side);
 }
 
-void Art::draw_room_card(Canvas& ci, std::string_view kind, Vec2 pos, double t, int side) {
-  room_card_on(ci, kind, pos, t, side);
-}
 
 }  // namespace vorlanes

@@ -12,7 +12,7 @@ double clean_dt(double dt) { return std::isfinite(dt) && dt > 0.0 ? dt : 0.0; }
 
 MusicPlayer::MusicPlayer(AudioMixer& mixer, Post post)
     : mixer_(mixer), post_(std::move(post)), players_{AudioPlayer(mixer), AudioPlayer(mixer)},
-      layer_(mixer) {
+      layers_{AudioPlayer(mixer), AudioPlayer(mixer)} {
   if (!post_) {
     post_ = [box = &mailbox_](std::function<void()> call) {
       std::lock_guard lock(box->mutex);
@@ -20,7 +20,7 @@ MusicPlayer::MusicPlayer(AudioMixer& mixer, Post post)
     };
   }
   for (AudioPlayer& p : players_) p.set_volume_db(SILENT_DB);
-  layer_.set_volume_db(SILENT_DB);
+  for (AudioPlayer& l : layers_) l.set_volume_db(SILENT_DB);
 }
 
 MusicPlayer::~MusicPlayer() { exit(); }
@@ -107,29 +107,38 @@ void MusicPlayer::_switch() {
   p.set_volume_db(SILENT_DB);
   auto drums = streams_.find(target + "_drums");
   if (drums != streams_.end()) {
-    layer_.set_stream(drums->second);
+    // Drums still sounding go down with their own track instead of being cut.
+    if (layers_[layer_i_].is_playing()) {
+      AudioPlayer& old = layers_[layer_i_];
+      falling_fade_ = Fade{true, old.volume_db(), SILENT_DB, FADE_OUT_S, 0.0, true};
+      layer_i_ = 1 - layer_i_;
+    }
+    AudioPlayer& layer = layers_[layer_i_];
+    layer.set_stream(drums->second);
     layer_level_ = 0.0;
-    layer_.set_volume_db(SILENT_DB);
-    AudioPlayer::play_together(p, layer_);
+    layer.set_volume_db(SILENT_DB);
+    AudioPlayer::play_together(p, layer);
   } else {
     p.play();
   }
   _fade(active_, VOLUME_DB, FADE_IN_S, false);
 }
 
-void MusicPlayer::step_fades(double dt) {
-  for (int i = 0; i < 2; ++i) {
-    Fade& f = fades_[i];
-    if (!f.running) continue;
-    f.elapsed += dt;
-    // A fade ends on the frame its time is up (within the rounding of summed steps).
-    const double k = f.elapsed >= f.duration - 1e-9 ? 1.0 : f.elapsed / f.duration;
-    players_[i].set_volume_db(f.from + (f.to - f.from) * k);
-    if (k >= 1.0) {
-      f.running = false;
-      if (f.stop_at_end) players_[i].stop();
-    }
+void MusicPlayer::step_fade(Fade& f, AudioPlayer& p, double dt) {
+  if (!f.running) return;
+  f.elapsed += dt;
+  // A fade ends on the frame its time is up (within the rounding of summed steps).
+  const double k = f.elapsed >= f.duration - 1e-9 ? 1.0 : f.elapsed / f.duration;
+  p.set_volume_db(f.from + (f.to - f.from) * k);
+  if (k >= 1.0) {
+    f.running = false;
+    if (f.stop_at_end) p.stop();
   }
+}
+
+void MusicPlayer::step_fades(double dt) {
+  for (int i = 0; i < 2; ++i) step_fade(fades_[i], players_[i], dt);
+  step_fade(falling_fade_, layers_[1 - layer_i_], dt);
 }
 
 void MusicPlayer::step_layer(double dt) {
@@ -139,9 +148,10 @@ void MusicPlayer::step_layer(double dt) {
   const double max_step = LAYER_RATE * dt;
   if (std::fabs(goal - layer_level_) <= max_step + 1e-12) layer_level_ = goal;
   else layer_level_ += goal > layer_level_ ? max_step : -max_step;
-  if (layer_.is_playing()) {
-    layer_.set_volume_db(VOLUME_DB + 20.0 * std::log10(std::max(layer_level_, 0.001)));
-    if (layer_level_ <= 0.0 && !on) layer_.stop();
+  AudioPlayer& layer = layers_[layer_i_];
+  if (layer.is_playing()) {
+    layer.set_volume_db(VOLUME_DB + 20.0 * std::log10(std::max(layer_level_, 0.001)));
+    if (layer_level_ <= 0.0 && !on) layer.stop();
   }
 }
 

@@ -56,7 +56,9 @@ class MusicPlayer {
   const std::string& current() const { return current_; }
   int active() const { return active_; }
   const AudioPlayer& player(int i) const { return players_[i & 1]; }
-  const AudioPlayer& layer() const { return layer_; }
+  // The current track's drum layer; the previous track's one falls with that track.
+  const AudioPlayer& layer() const { return layers_[layer_i_]; }
+  const AudioPlayer& falling_layer() const { return layers_[1 - layer_i_]; }
   double layer_level() const { return layer_level_; }
   bool rendering() const { return job_ && !job_->joined; }
   // Wall time of the last finished render on its thread, in milliseconds.
@@ -80,6 +82,7 @@ class MusicPlayer {
 
   void _switch();
   void _fade(int index, double to_db, double seconds, bool stop_at_end);
+  static void step_fade(Fade& f, AudioPlayer& p, double dt);
   void step_fades(double dt);
   void step_layer(double dt);
   void drain_mailbox();
@@ -94,7 +97,9 @@ class MusicPlayer {
   AudioPlayer players_[2];
   Fade fades_[2];
   int active_ = 0;
-  AudioPlayer layer_;
+  AudioPlayer layers_[2];
+  int layer_i_ = 0;
+  Fade falling_fade_;  // of the layer that is not the current one
   double layer_level_ = 0.0;
   std::shared_ptr<RenderJob> job_;
   double render_ms_ = 0.0;

@@ -64,12 +64,17 @@ std::vector<RewardOffer> CampaignState::reward_options(int64_t offer_seed) const
   return offers;
 }
 
+// Two copies more, up to the bound of one card's extra copies.
+void CampaignState::add_copies(std::string_view card) {
+  deck_add.set(card, std::min(DECK_ADD_MAX, deck_add.get(card) + 2));
+}
+
 bool CampaignState::take_pick(int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(pick.size())) return false;
   const RewardOffer offer = pick[static_cast<size_t>(index)];
   if (offer.kind == "card") {
     if (!CardDB::find_card(offer.id)) return false;
-    deck_add.add(offer.id, 2);
+    add_copies(offer.id);
     erase_id(ban, offer.id);
     write("Récompense : " + card_name(offer.id) + " (deux exemplaires) rejoint ton paquet.");
   } else if (offer.kind == "throne") {
@@ -77,7 +82,7 @@ bool CampaignState::take_pick(int64_t index) {
     write("Récompense : remparts renforcés, +" + std::to_string(offer.amount) +
           " PV au trône dans chaque duel.");
   } else if (offer.kind == "gold") {
-    gold += offer.amount;
+    gold = std::min(COUNTER_MAX, gold + offer.amount);
     write("Récompense : +" + std::to_string(offer.amount) + " or.");
   } else {
     return false;
@@ -126,7 +131,8 @@ bool CampaignState::build(std::string_view building) {
   return true;
 }
 
-bool CampaignState::toggle_service(std::string_view building) {
+bool CampaignState::toggle_service(std::string_view building_id) {
+  const std::string building(building_id);  // the caller may name an entry of in_service
   if (contains(in_service, building)) {
     erase_id(in_service, building);
     return true;
@@ -150,19 +156,21 @@ int64_t CampaignState::market_price(std::string_view card) const {
   return price;
 }
 
-bool CampaignState::buy(std::string_view card) {
+bool CampaignState::buy(std::string_view card_id) {
+  const std::string card(card_id);  // the caller may name an entry of the market
   if (!contains(market, card)) return false;
   int64_t price = market_price(card);
   if (price < 0 || gold < price) return false;
   gold -= price;
   erase_id(market, card);
-  deck_add.add(card, 2);
+  add_copies(card);
   erase_id(ban, card);
   write("Marché : " + card_name(card) + " (deux exemplaires) rejoint ton paquet.");
   return true;
 }
 
-bool CampaignState::ban_card(std::string_view card) {
+bool CampaignState::ban_card(std::string_view card_id) {
+  const std::string card(card_id);  // the caller may name an entry of deck_add
   if (is_banned(card) || gold < CampaignData::BAN_PRICE || !CardDB::find_card(card)) return false;
   gold -= CampaignData::BAN_PRICE;
   ban.emplace_back(card);

@@ -83,14 +83,21 @@ std::vector<std::string> read_ids(const Record& r, std::string_view key, Keep ke
   return out;
 }
 
-// The keys of a stored record that pass `keep`, in stored order, at most `most`.
-template <class Keep>
-IdSet read_set(const Record& r, std::string_view key, Keep keep,
-               size_t most = CampaignState::FLAGS_MAX) {
+// The keys of a stored record that pass `keep`, in stored order: every one that `named`
+// holds (play adds only those), and of the others the first FLAGS_MAX.
+template <class Keep, class Named>
+IdSet read_set(const Record& r, std::string_view key, Keep keep, Named named) {
   IdSet out;
+  size_t others = 0;
   if (const Record* obj = field_object(r, key))
-    for (auto it = obj->begin(); it != obj->end() && out.size() < most; ++it)
-      if (keep(it.key())) out.add(it.key());
+    for (auto it = obj->begin(); it != obj->end(); ++it) {
+      if (!keep(it.key())) continue;
+      if (!named(it.key())) {
+        if (others >= CampaignState::FLAGS_MAX) continue;
+        ++others;
+      }
+      out.add(it.key());
+    }
   return out;
 }
 
@@ -165,11 +172,11 @@ CampaignState CampaignState::from_dict(const Record& r) {
     return rec_find(CampaignData::TALENTS, id) != nullptr;
   });
   auto is_quest = [](const std::string& id) { return rec_find(CampaignData::QUESTS, id) != nullptr; };
-  c.done = read_set(r, "done", is_quest);
-  c.claimed = read_set(r, "claimed", is_quest);
+  c.done = read_set(r, "done", is_quest, is_quest);
+  c.claimed = read_set(r, "claimed", is_quest, is_quest);
   auto any = [](const std::string&) { return true; };
-  c.flags = read_set(r, "flags", any);
-  c.controlled = read_set(r, "controlled", any);
+  c.flags = read_set(r, "flags", any, CampaignState::is_story_flag);
+  c.controlled = read_set(r, "controlled", any, CampaignState::is_place);
   c.buildings = read_counts(
       r, "buildings",
       [](const std::string& id) { return rec_find(CampaignData::BUILDINGS, id) != nullptr; }, 2);

@@ -85,7 +85,26 @@ bool contains(const std::vector<std::string>& v, std::string_view id) {
 std::string at_place(const std::string& name) {
   if (name.rfind("Le ", 0) == 0) return "au " + name.substr(3);
   if (name.rfind("Les ", 0) == 0) return "aux " + name.substr(4);
+  if (name.rfind("La ", 0) == 0) return "à la " + name.substr(3);
   return "à " + name;
+}
+
+// A counter after a gain or a payment, inside its bound.
+int64_t bounded(int64_t v) { return std::clamp<int64_t>(v, 0, CampaignState::COUNTER_MAX); }
+
+void collect_flags(const Record& r, std::vector<std::string>& out) {
+  if (r.is_object()) {
+    for (auto it = r.begin(); it != r.end(); ++it) {
+      if (it.key() == "choices" && it.value().is_array())
+        for (const Record& choice : it.value()) {
+          std::string f = rec_str(choice, "flag");
+          if (!f.empty() && !contains(out, f)) out.push_back(f);
+        }
+      collect_flags(it.value(), out);
+    }
+  } else if (r.is_array()) {
+    for (const Record& v : r) collect_flags(v, out);
+  }
 }
 
 std::string title_of(std::string_view quest) {
@@ -94,7 +113,24 @@ std::string title_of(std::string_view quest) {
 
 }  // namespace
 
-void CampaignState::write(std::string line) { journal.push_back(std::move(line)); }
+void CampaignState::write(std::string line) {
+  journal.push_back(std::move(line));
+  if (journal.size() > JOURNAL_MAX)
+    journal.erase(journal.begin(), journal.end() - static_cast<ptrdiff_t>(JOURNAL_MAX));
+}
+
+bool CampaignState::is_story_flag(std::string_view flag) {
+  static const std::vector<std::string> flags = [] {
+    std::vector<std::string> out;
+    collect_flags(CampaignData::QUESTS, out);
+    return out;
+  }();
+  return contains(flags, flag);
+}
+
+bool CampaignState::is_place(std::string_view loc) {
+  return rec_find(CampaignData::LOCATIONS, loc) != nullptr;
+}
 
 CampaignState CampaignState::create(int64_t seed_value) {
   CampaignState c;
@@ -284,7 +320,7 @@ std::string CampaignState::start(std::string_view quest, std::string_view choice
     battle = rec_str(*picked, "battle");
     if (battle.empty()) {
       int64_t gain = rec_int(*picked, "gold");
-      gold = gold - cost + gain;
+      gold = bounded(gold - cost + gain);
       flags.add(rec_str(*picked, "flag"));
       write(rec_str(view, "title") + " : " + rec_str(*picked, "label") + ".");
       complete(q);
@@ -296,7 +332,8 @@ std::string CampaignState::start(std::string_view quest, std::string_view choice
     complete(q);
     return {};
   }
-  pending = {q, std::string(choice), battle};
+  // A quest without choices keeps the empty choice, whatever was given.
+  pending = {q, rec_find(view, "choices") ? std::string(choice) : std::string(), battle};
   return battle;
 }
 
@@ -311,7 +348,7 @@ QuestResult CampaignState::win() {
   }
   std::string q = pending.quest;
   pending = {};
-  ++wins;
+  wins = bounded(wins + 1);
   complete(q);
   return last_result;
 }
@@ -322,7 +359,7 @@ void CampaignState::lose() {
   write("Repoussé " + at_place(rec_str(rec_obj(CampaignData::LOCATIONS, loc), "name")) +
         ". Le vorlane panse ses plaies ; on peut y retourner.");
   pending = {};
-  ++losses;
+  losses = bounded(losses + 1);
 }
 
 // A quest is completed at most once; its reward is given only the first time.
@@ -335,9 +372,9 @@ void CampaignState::complete(const std::string& quest) {
   int before = level();
   const Record& reward = rec_obj(view, "reward");
   int64_t g = rec_int(reward, "gold"), x = rec_int(reward, "xp"), e = rec_int(reward, "essence");
-  gold += g;
-  xp += x;
-  essence += e;
+  gold = bounded(gold + g);
+  xp = bounded(xp + x);
+  essence = bounded(essence + e);
   if (rec_bool(reward, "control")) controlled.add(rec_str(view, "loc"));
   last_result.gold = g;
   last_result.xp = x;

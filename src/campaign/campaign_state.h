@@ -93,7 +93,8 @@ class CampaignState {
       "gold",   "essence",  "xp",      "talents", "done",       "claimed", "flags",
       "controlled", "buildings", "in_service", "deck_add", "ban",   "throne", "journal",
       "pending", "pick",    "market",  "seed",    "wins",       "losses"};
-  // Bounds of a loaded campaign (a damaged or hostile save cannot go past them).
+  // Bounds of a campaign, loaded or played alike: a damaged or hostile save cannot go
+  // past them, and play stops at them, so every state survives its own record.
   static constexpr int64_t COUNTER_MAX = 1'000'000'000;  // gold, essence, xp, wins, losses
   static constexpr int64_t DECK_ADD_MAX = 100;           // extra copies of one card
   static constexpr int64_t OFFER_AMOUNT_MAX = 1000;      // a throne or gold offer
@@ -101,7 +102,8 @@ class CampaignState {
   static constexpr size_t MARKET_MAX = 3;                // cards on sale
   static constexpr size_t JOURNAL_MAX = 2000;            // lines kept, the newest
   static constexpr size_t JOURNAL_LINE_MAX = 2000;       // bytes of one line
-  static constexpr size_t FLAGS_MAX = 64;                // story flags, controlled places
+  // Story flags and controlled places that no table names (play only adds named ones).
+  static constexpr size_t FLAGS_MAX = 64;
 
   // Fields, in their saved order.
   int64_t gold = 0;
@@ -117,7 +119,7 @@ class CampaignState {
   IdCounts deck_add;
   std::vector<std::string> ban;
   int64_t throne = 0;
-  std::vector<std::string> journal;  // oldest first
+  std::vector<std::string> journal;  // oldest first, the newest JOURNAL_MAX lines
   PendingBattle pending;
   std::vector<RewardOffer> pick;
   std::vector<std::string> market;
@@ -178,9 +180,14 @@ class CampaignState {
 
   bool operator==(const CampaignState&) const = default;
 
+  // A story flag that some choice sets; a place a reward can put under the banner.
+  static bool is_story_flag(std::string_view flag);
+  static bool is_place(std::string_view loc);
+
  private:
   void complete(const std::string& quest);
   void refresh_market();
+  void add_copies(std::string_view card);
   void write(std::string line);
 };
 

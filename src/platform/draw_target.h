@@ -18,7 +18,10 @@
 //
 // Colours: the colour of a call is multiplied in float by the target's modulate (whose channels may
 // exceed 1); for textures that one colour multiplies every texel once, each channel clamped to 1.
-// Opaque results replace pixels; translucent ones are composited with straight-alpha source-over.
+// Opaque results replace pixels; translucent ones are composited with straight-alpha source-over
+// of the colour's 8-bit form. With exact fills on, translucent fills (and tinted texels that come
+// out translucent) composite in float from the unrounded colour instead, as the art's baking
+// canvas does: the lab's art sheets are painted so, and stay what that canvas made of them.
 #include <vector>
 
 #include "platform/color.h"
@@ -39,6 +42,9 @@ class DrawTarget {
   const Transform2D& base() const { return base_; }
   void set_modulate(const Color& modulate) { modulate_ = modulate; }
   const Color& modulate() const { return modulate_; }
+  // Float compositing of translucent fills (see above); off by default (the screen).
+  void set_exact_fills(bool on) { exact_fills_ = on; }
+  bool exact_fills() const { return exact_fills_; }
 
   // The painter's own transform, applied before the base; reset goes back to the base alone.
   void set_transform_matrix(const Transform2D& local) { local_ = local; update(); }
@@ -76,13 +82,14 @@ class DrawTarget {
 
  private:
   void update() { eff_ = base_ * local_; }
-  void fill_rect_px(int x0, int y0, int x1, int y1, Rgba8 c);
-  void fill_quad(const Vec2 (&q)[4], Rgba8 c);
+  void fill_rect_px(int x0, int y0, int x1, int y1, const Color& c);
+  void fill_quad(const Vec2 (&q)[4], const Color& c);
   void blit(const Image& tex, int sx, int sy, int sw, int sh, const Rect2& dst, const Color& mod);
 
   Image* img_;
   Transform2D base_, local_, eff_;
   Color modulate_ = Color::white();
+  bool exact_fills_ = false;
   std::vector<int> cols_;  // reused column map of scaled blits
 };
 

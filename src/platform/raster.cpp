@@ -60,6 +60,84 @@ inline void put(Rgba8& d, Rgba8 s) {
   else if (s.a) d = blend_over(d, s);
 }
 
+// A translucent colour of a fill, composited in float from the colour itself (not from its
+// 8-bit form), so that a fill over an image gives the same bytes whatever made the colour.
+struct Over {
+  Color c;
+  // Inlined into the fill loops: it runs once per translucent pixel.
+  // The same arithmetic over an opaque pixel (the screen's), its constants worked out once:
+  // the same operations on the same values, so the same bytes.
+  float keep = 1 - c.a, sr = c.r * c.a, sg = c.g * c.a, sb = c.b * c.a, oa1 = 1.0f * keep + c.a;
+  uint8_t a1 = unit_to8(oa1);
+  [[gnu::always_inline]] Rgba8 operator()(Rgba8 dst) const {
+    if (dst.a == 255) {
+      if (oa1 == 1.0f) {  // x / 1 is x: the division can go
+        auto ch = [&](uint8_t d, float s) { return unit_to8(d / 255.0f * keep + s); };
+        return {ch(dst.r, sr), ch(dst.g, sg), ch(dst.b, sb), a1};
+      }
+      auto ch = [&](uint8_t d, float s) { return unit_to8((d / 255.0f * keep + s) / oa1); };
+      return {ch(dst.r, sr), ch(dst.g, sg), ch(dst.b, sb), a1};
+    }
+    const float sa = c.a, da = dst.a / 255.0f;
+    const float oa = da * (1 - sa) + sa;
+    if (oa <= 0) return {};
+    auto ch = [&](uint8_t d, float s) { return (d / 255.0f * da * (1 - sa) + s * sa) / oa; };
+    return Color(ch(dst.r, c.r), ch(dst.g, c.g), ch(dst.b, c.b), oa).to8();
+  }
+};
+
+// A texel under a tint that is not white: the 8-bit product when it comes out opaque, else the
+// texel's colour times the tint (each channel clamped to 1) composited in float, as a fill of
+// that colour would be (a white glyph texel under a translucent ink paints the ink itself).
+struct Tinted {
+  Mul mul;
+  Color tint;
+  bool exact;
+  Tinted(const Color& c, bool exact_fills) : mul(c), tint(c), exact(exact_fills) {}
+  void put(Rgba8& d, Rgba8 s) const {
+    const Rgba8 m = mul(s);
+    if (m.a == 255) {
+      d = m;
+    } else if (m.a && !exact) {
+      d = blend_over(d, m);
+    } else if (m.a) {
+      auto k = [](uint8_t v, float t) { return std::min(1.0f, v / 255.0f * t); };
+      d = Over{Color(k(s.r, tint.r), k(s.g, tint.g), k(s.b, tint.b), k(s.a, tint.a))}(d);
+    }
+  }
+};
+
+// Over for the many pixels of one fill: over an opaque pixel each channel's result depends on
+// that channel's byte alone, so it is worked out once per byte value met (the same bytes).
+struct OverMemo {
+  const Over& o;
+  int16_t seen[3][256];
+  explicit OverMemo(const Over& over) : o(over) { std::memset(seen, 0xFF, sizeof seen); }
+  Rgba8 over(Rgba8 d) {
+    if (d.a != 255) return o(d);
+    auto ch = [&](int k, uint8_t v, float s) {
+      int16_t& m = seen[k][v];
+      if (m < 0) m = o.oa1 == 1.0f ? unit_to8(v / 255.0f * o.keep + s) : unit_to8((v / 255.0f * o.keep + s) / o.oa1);
+      return static_cast<uint8_t>(m);
+    };
+    return {ch(0, d.r, o.sr), ch(1, d.g, o.sg), ch(2, d.b, o.sb), o.a1};
+  }
+};
+
+// The paint of a solid fill: a plain store when opaque, Over when translucent, nothing when clear.
+struct Solid {
+  Rgba8 opaque;
+  Over over;
+  bool clear, solid, exact;
+  Solid(const Color& c, bool exact_fills)
+      : opaque(c.to8()), over{c}, clear(opaque.a == 0), solid(opaque.a == 255), exact(exact_fills) {}
+  Rgba8 blend(Rgba8 d) const { return exact ? over(d) : blend_over(d, opaque); }
+  void put(Rgba8& d) const {
+    if (solid) d = opaque;
+    else if (!clear) d = blend(d);
+  }
+};
+
 // Calls span(row, x0, x1) for the covered pixels of each row of a convex polygon.
 template <class Span>
 void scan_convex(const Vec2* p, int n, int width, int height, Span span) {
@@ -91,31 +169,41 @@ void DrawTarget::set_base(const Transform2D& base, const Color& modulate) {
   update();
 }
 
-void DrawTarget::fill_rect_px(int x0, int y0, int x1, int y1, Rgba8 c) {
+void DrawTarget::fill_rect_px(int x0, int y0, int x1, int y1, const Color& color) {
+  const Solid c(color, exact_fills_);
   x0 = std::max(x0, 0), y0 = std::max(y0, 0);
   x1 = std::min(x1, img_->width()), y1 = std::min(y1, img_->height());
-  if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+  if (x0 >= x1 || y0 >= y1 || c.clear) return;
+  if (c.exact && !c.solid && (x1 - x0) * (y1 - y0) >= 1024) {  // large enough to repay the memo
+    OverMemo memo(c.over);
+    for (int j = y0; j < y1; ++j) {
+      Rgba8* d = img_->row(j);
+      for (int i = x0; i < x1; ++i) d[i] = memo.over(d[i]);
+    }
+    return;
+  }
   for (int j = y0; j < y1; ++j) {
     Rgba8* d = img_->row(j);
-    if (c.a == 255) {
-      std::fill(d + x0, d + x1, c);  // opaque rows are plain fills
+    if (c.solid) {
+      std::fill(d + x0, d + x1, c.opaque);  // opaque rows are plain fills
     } else {
-      for (int i = x0; i < x1; ++i) d[i] = blend_over(d[i], c);
+      for (int i = x0; i < x1; ++i) d[i] = c.blend(d[i]);
     }
   }
 }
 
-void DrawTarget::fill_quad(const Vec2 (&q)[4], Rgba8 c) {
-  if (c.a == 0) return;
+void DrawTarget::fill_quad(const Vec2 (&q)[4], const Color& color) {
+  const Solid c(color, exact_fills_);
+  if (c.clear) return;
   scan_convex(q, 4, img_->width(), img_->height(), [&](int j, int i0, int i1) {
     Rgba8* d = img_->row(j);
-    for (int i = i0; i < i1; ++i) put(d[i], c);
+    for (int i = i0; i < i1; ++i) c.put(d[i]);
   });
 }
 
 void DrawTarget::draw_rect(const Rect2& r, const Color& color) {
-  Rgba8 c = (color * modulate_).to8();
-  if (c.a == 0) return;
+  const Color c = color * modulate_;
+  if (c.to8().a == 0) return;
   if (!eff_.is_rotated()) {
     Vec2 p0 = eff_.apply(r.pos()), p1 = eff_.apply(r.end());
     fill_rect_px(first_px(std::min(p0.x, p1.x)), first_px(std::min(p0.y, p1.y)),
@@ -143,8 +231,9 @@ void DrawTarget::draw_rect_outline(const Rect2& in, const Color& c, float width)
 }
 
 void DrawTarget::draw_line(Vec2 from, Vec2 to, const Color& color, float width) {
-  Rgba8 c = (color * modulate_).to8();
-  if (c.a == 0) return;
+  const Color c = color * modulate_;
+  const Solid paint(c, exact_fills_);
+  if (paint.clear) return;
   if (width > 1) {
     Vec2 d = to - from;
     float len = d.length();
@@ -162,7 +251,7 @@ void DrawTarget::draw_line(Vec2 from, Vec2 to, const Color& color, float width) 
   for (int i = 0; i <= n; ++i) {
     float t = static_cast<float>(i) / steps;
     int x = round_half_away(ax + (bx - ax) * t), y = round_half_away(ay + (by - ay) * t);
-    if (img_->contains(x, y)) put(img_->row(y)[x], c);
+    if (img_->contains(x, y)) paint.put(img_->row(y)[x]);
   }
 }
 
@@ -191,7 +280,8 @@ void DrawTarget::draw_texture_rect_region(const Image& tex, const Rect2& dst, co
 void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Rect2& dst,
                       const Color& color) {
   if (sw <= 0 || sh <= 0 || dst.w == 0 || dst.h == 0) return;
-  const Mul mul(color * modulate_);
+  const Tinted tinted(color * modulate_, exact_fills_);
+  const Mul& mul = tinted.mul;
   if (mul.a == 0) return;
   const int W = img_->width(), H = img_->height();
   if (eff_.is_rotated()) {
@@ -206,7 +296,8 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
         int tx = std::clamp(floor_px(l.x * kx), 0, sw - 1);
         int ty = std::clamp(floor_px(l.y * ky), 0, sh - 1);
         Rgba8 s = tex.row(sy + ty)[sx + tx];
-        put(d[i], mul.identity ? s : mul(s));
+        if (mul.identity) put(d[i], s);
+        else tinted.put(d[i], s);
       }
     });
     return;
@@ -244,7 +335,7 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
         }
         for (int i = cx0; i < cx1; ++i, ++s) put(d[i], *s);
       } else {
-        for (int i = cx0; i < cx1; ++i, ++s) put(d[i], mul(*s));
+        for (int i = cx0; i < cx1; ++i, ++s) tinted.put(d[i], *s);
       }
     }
     return;
@@ -259,7 +350,7 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
     if (mul.identity) {
       for (int i = cx0; i < cx1; ++i) put(d[i], s[col[i]]);
     } else {
-      for (int i = cx0; i < cx1; ++i) put(d[i], mul(s[col[i]]));
+      for (int i = cx0; i < cx1; ++i) tinted.put(d[i], s[col[i]]);
     }
   }
 }

@@ -90,10 +90,4 @@ const Record& rec_obj(const Record& r, std::string_view key) {
   return empty_object();
 }
 
-Record parse_record(std::string_view text) {
-  Record out = Record::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (out.is_discarded()) return Record();
-  return out;
-}
-
 }  // namespace vorlanes

@@ -1,6 +1,7 @@
 #pragma once
 // Records: the string-keyed values saved, sent and logged. Readers are tolerant:
 // a missing key or a wrongly typed value gives the caller's default.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,7 +31,19 @@ const Record& rec_obj(const Record& r, std::string_view key);
 bool as_int(const Record& v, int64_t& out);
 bool as_str(const Record& v, std::string& out);
 
-// Parses JSON text; a malformed text gives a null record (never throws).
-Record parse_record(std::string_view text);
+// The one reader of records that come from outside (files, scenarios, the network).
+// Time and memory grow linearly with the text. A duplicate key keeps its first place
+// and takes its last value. Nesting is bounded so that no copy of an accepted record
+// recurses deeper than `max_depth` containers.
+struct RecordLimits {
+  static constexpr size_t DEPTH = 128;          // far above anything the game writes
+  static constexpr size_t BYTES = 32u << 20;    // 32 MiB
+  size_t max_depth = DEPTH;
+  size_t max_bytes = BYTES;
+};
+
+// Parses JSON text; a malformed, too deep or too large text gives a null record
+// (never throws).
+Record parse_record(std::string_view text, const RecordLimits& limits = {});
 
 }  // namespace vorlanes

@@ -202,9 +202,8 @@ void GameState::_do_act(int side, int id, const RoomAction& action, int against,
     case ActKind::arrow: {
       int c = arrow_col(op);
       if (c < 0) break;
-      size_t before = out.size();
+      // The volley's size stays on the action; a hit's `n` counts a charge's attackers.
       _hit(side, id, HitFx::arrow, op, foe.cols[c].back().id, action.dmg, out);
-      set_n(before, action.n, false);
       break;
     }
     case ActKind::boulder: {

@@ -231,22 +231,28 @@ std::optional<GameState> GameState::from_dict(const Record& record) {
   g.fled = int_in(record, "fled", -1, -1, 1);
   if (g.winner < 0) g.fled = -1;  // a king flees only in a decided match
 
-  // Room ids are unique over both castles and below next_id.
-  std::set<int32_t> seen;
-  int32_t max_id = 0;
+  // Room ids are unique over both castles and below next_id. A room without an id of
+  // its own takes the smallest free one, so renumbered ids stay inside the bound and
+  // the next reading keeps them.
+  std::set<int32_t> taken;
   for (Castle& c : g.castles)
     for (Column& col : c.cols)
-      for (Room& r : col) max_id = std::max(max_id, r.id);
+      for (Room& r : col)
+        if (r.id > 0) taken.insert(r.id);
+  std::set<int32_t> seen;
+  int32_t free_id = 1;
   for (Castle& c : g.castles) {
     for (Column& col : c.cols) {
       for (Room& r : col) {
-        if (r.id <= 0 || !seen.insert(r.id).second) {
-          r.id = ++max_id;
-          seen.insert(r.id);
-        }
+        if (r.id > 0 && seen.insert(r.id).second) continue;
+        while (taken.count(free_id)) ++free_id;
+        r.id = free_id;
+        taken.insert(free_id);
+        seen.insert(free_id);
       }
     }
   }
+  int32_t max_id = taken.empty() ? 0 : *taken.rbegin();
   g.next_id = std::max(g.next_id, max_id + 1);
   return g;
 }

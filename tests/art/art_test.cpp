@@ -4,7 +4,6 @@
 #include <string>
 
 #include "art/art.h"
-#include "art/canvas.h"
 
 using namespace vorlanes;
 
@@ -261,16 +260,18 @@ TEST(ArtText, CentredTextAndShadow) {
   };
   for (const Case& c : cases) {
     Image img(80, 80);
-    auto canvas = Canvas::on(img);
-    Art::text_centered(*canvas, c.centre, "A", c.size, Color::white());
+    DrawTarget target(img);
+    target.set_exact_fills(true);  // as the art's canvas composites
+    Art::text_centered(target, c.centre, "A", c.size, Color::white());
     EXPECT_EQ(img.get(c.ink.x, c.ink.y), (Rgba8{255, 255, 255, 255})) << c.size;
     EXPECT_EQ(img.get(c.ink.x + 2 * (c.size / 11), c.ink.y - 1), Rgba8{}) << c.size;  // rows 3 and 4 of "A" are "#..#"
     EXPECT_EQ(img.get(c.shadow.x, c.shadow.y), Art::K.with_alpha(0.9f).to8()) << c.size;
     Image plain(80, 80);
-    Art::text_centered(*Canvas::on(plain), c.centre, "A", c.size, Color::white(), false);
+    DrawTarget plain_target(plain);
+    Art::text_centered(plain_target, c.centre, "A", c.size, Color::white(), false);
     EXPECT_EQ(plain.get(c.shadow.x, c.shadow.y), Rgba8{});
   }
-  // The same on a view's drawing target.
+  // A view's target composites the 8-bit colour: within one step.
   Image img(40, 20);
   DrawTarget target(img);
   Art::text_centered(target, {20, 10}, "A", 11, Color::white());
@@ -280,8 +281,8 @@ TEST(ArtText, CentredTextAndShadow) {
 
 TEST(ArtText, FrameBandsDoNotOverlap) {
   Image img(10, 10);
-  auto canvas = Canvas::on(img);
-  Art::frame(*canvas, Rect2(1, 1, 8, 6), Color(1, 1, 1, 0.5f), 2);
+  DrawTarget target(img);
+  Art::frame(target, Rect2(1, 1, 8, 6), Color(1, 1, 1, 0.5f), 2);
   int set = 0;
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x)

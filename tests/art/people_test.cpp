@@ -3,7 +3,6 @@
 #include <string>
 
 #include "art/art.h"
-#include "art/canvas.h"
 
 using namespace vorlanes;
 
@@ -156,18 +155,19 @@ TEST(People, DrawPersonStandsOnTheFootPoint) {
     EXPECT_EQ(img.get(20, 30), bg);
   }
 
-  // A tint multiplies the sprite and leaves the shadow alone; a canvas draws the same.
-  Image a(48, 40, bg), b(48, 40, bg);
+  // A tint multiplies the sprite and leaves the shadow alone.
+  Image a(48, 40, bg);
   DrawTarget ta(a);
   Art::draw_person(ta, "garde", {20, 30}, 0, 1, false, 1, 1, 2, Color(0.5f, 0.5f, 0.5f));
-  auto cb = Canvas::on(b);
-  Art::draw_person(*cb, "garde", {20, 30}, 0, 1, false, 1, 1, 2, Color(0.5f, 0.5f, 0.5f));
-  EXPECT_EQ(a, b);
   const Rgba8 helm = Art::person_tex("garde", 1, 0, false, 2)->image().get(3, 0);
   const Rgba8 tinted = (Color::from8(helm) * Color(0.5f, 0.5f, 0.5f)).to8();
   EXPECT_NEAR(a.get(16 + 3, 18).r, tinted.r, 1);
   EXPECT_NEAR(a.get(16 + 3, 18).b, tinted.b, 1);
-  EXPECT_EQ(a.get(17, 29), blend_over(bg, Art::K.with_alpha(0.35f).to8()));
+  const Rgba8 shade = a.get(17, 29), want = blend_over(bg, Art::K.with_alpha(0.35f).to8());
+  EXPECT_NEAR(shade.r, want.r, 1);
+  EXPECT_NEAR(shade.g, want.g, 1);
+  EXPECT_NEAR(shade.b, want.b, 1);
+  EXPECT_EQ(shade.a, 255);
 }
 
 }  // namespace

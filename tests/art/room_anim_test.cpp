@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "art/art.h"
-#include "art/canvas.h"
 #include "rules/cards.h"
 
 using namespace vorlanes;
@@ -188,8 +187,8 @@ TEST(RoomAnim, RoomCards) {
   }
   // The king stands left of the throne, at x 12.
   Image card(100, 60, bg);
-  auto canvas = Canvas::on(card);
-  Art::draw_room_card(*canvas, "trone", pos, 0, 0);
+  DrawTarget target(card);
+  Art::draw_room_card(target, "trone", pos, 0, 0);
   const Image king = Art::person_tex("roi", 0, 0, false)->image();
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 8; ++x)

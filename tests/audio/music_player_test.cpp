@@ -144,6 +144,33 @@ TEST_F(MusicLogic, SwitchingOffFadesTheTrackAndStopsTheLayer) {
   for (float v : out.output()) ASSERT_EQ(v, 0.0f);
 }
 
+// Battle to dragon: both have drums, and the battle's must not stop in one sample.
+TEST_F(MusicLogic, DrumsToDrumsFallWithTheOldTrack) {
+  music.adopt(small_tracks());
+  music.play("battle");
+  music.intensity = 1.0;
+  run(3.0);
+  out.clear();
+  out.render(10);
+  const float before = out.output().back();
+  music.play("dragon");
+  music.update(1.0 / 60.0);
+  out.clear();
+  out.render(10);
+  EXPECT_NEAR(out.output().front(), before, 0.01f) << "no click at the switch";
+  const AudioPlayer& old_drums = music.falling_layer();
+  EXPECT_TRUE(old_drums.is_playing());
+  EXPECT_TRUE(music.layer().is_playing());
+  EXPECT_LT(music.layer_level(), 0.01) << "the new drums start from nothing";
+  run(0.45);
+  EXPECT_NEAR(old_drums.volume_db(), other().volume_db(), 1e-6) << "the old drums follow their track";
+  run(0.45);
+  EXPECT_FALSE(old_drums.is_playing());
+  EXPECT_FALSE(other().is_playing());
+  run(2.5);
+  EXPECT_NEAR(music.layer().volume_db(), -10.0, 1e-9);
+}
+
 TEST_F(MusicLogic, TheDrumsStayOutWhenATrackHasNone) {
   music.adopt(small_tracks());
   music.play("title");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "campaign/campaign_data.h"
 #include "campaign/campaign_state.h"
 #include "rules/game_state.h"
@@ -179,7 +181,7 @@ TEST(CampaignSave, DamagedRecordsLoad) {
   EXPECT_EQ(big.throne, CampaignState::REMPARTS_MAX);
   EXPECT_EQ(big.pick[0].amount, CampaignState::OFFER_AMOUNT_MAX);
   EXPECT_TRUE(big.take_pick(0));
-  EXPECT_EQ(big.gold, CampaignState::COUNTER_MAX + CampaignState::OFFER_AMOUNT_MAX);
+  EXPECT_EQ(big.gold, CampaignState::COUNTER_MAX) << "play stops at the bound too";
   // Talents beyond the points: negative points, nothing more to learn.
   CampaignState many = CampaignState::from_dict(parse_record(R"({"talents": ["g1", "s1"], "xp": 40})"));
   EXPECT_EQ(many.talent_points(), -1);
@@ -198,8 +200,75 @@ TEST(CampaignSave, HugeListsAreBounded) {
   r["flags"] = flags;
   r["controlled"] = flags;
   CampaignState c = CampaignState::from_dict(r);
-  EXPECT_EQ(c.flags.size(), CampaignState::FLAGS_MAX);
+  EXPECT_EQ(c.flags.size(), CampaignState::FLAGS_MAX + 1) << "a story flag is never cut";
+  EXPECT_TRUE(c.flags.has("pont_neutre"));
   EXPECT_EQ(c.controlled.size(), CampaignState::FLAGS_MAX);
   EXPECT_LE(c.journal.size(), CampaignState::JOURNAL_MAX);
   EXPECT_EQ(c.journal.back(), "ligne " + std::to_string(CampaignState::JOURNAL_MAX + 49));
+}
+
+// A loaded campaign at its bounds, then one ordinary operation: the result must still be
+// what its own record loads.
+TEST(CampaignSave, PlayFromTheBoundsSurvivesItsRecord) {
+  auto lines = [](size_t n) {
+    Record l = Record::array();
+    for (size_t i = 0; i < n; ++i) l.push_back("ligne " + std::to_string(i));
+    return l;
+  };
+  auto unknown_flags = [](size_t n) {
+    Record f = Record::object();
+    for (size_t i = 0; i < n; ++i) f["f" + std::to_string(i)] = true;
+    return f;
+  };
+  auto quest_done = [](std::initializer_list<const char*> quests) {
+    Record d = Record::object();
+    for (const char* q : quests) d[q] = true;
+    return d;
+  };
+  struct Case {
+    const char* what;
+    Record stored;
+    std::function<void(CampaignState&)> play;
+  };
+  const std::vector<Case> cases = {
+      {"gold at the bound, then a quest won", Record{{"gold", CampaignState::COUNTER_MAX}},
+       [](CampaignState& c) { c.start("q_greniers"), c.win(); }},
+      {"xp and essence at the bound, then a quest won",
+       Record{{"xp", CampaignState::COUNTER_MAX}, {"essence", CampaignState::COUNTER_MAX}},
+       [](CampaignState& c) { c.start("q_greniers"), c.win(); }},
+      {"wins at the bound, then a duel won", Record{{"wins", CampaignState::COUNTER_MAX}},
+       [](CampaignState& c) { c.start("q_greniers"), c.win(); }},
+      {"losses at the bound, then a duel lost", Record{{"losses", CampaignState::COUNTER_MAX}},
+       [](CampaignState& c) { c.start("q_greniers"), c.lose(); }},
+      {"a full journal, then a duel lost", Record{{"journal", lines(CampaignState::JOURNAL_MAX)}},
+       [](CampaignState& c) { c.start("q_greniers"), c.lose(); }},
+      {"a deck count at the bound, then a reward",
+       Record{{"deck_add", Record{{"belier", CampaignState::DECK_ADD_MAX}}},
+              {"pick", Record::array({Record{{"kind", "card"}, {"id", "belier"}}})}},
+       [](CampaignState& c) { c.take_pick(0); }},
+      {"a deck count at the bound, then a purchase",
+       Record{{"deck_add", Record{{"belier", CampaignState::DECK_ADD_MAX}}},
+              {"market", Record::array({"belier"})}, {"gold", 100}},
+       [](CampaignState& c) { c.buy("belier"); }},
+      {"a full set of flags, then a story flag",
+       Record{{"flags", unknown_flags(CampaignState::FLAGS_MAX)},
+              {"done", quest_done({"q_greniers", "q_col"})}, {"gold", 50}},
+       [](CampaignState& c) { c.start("q_pont", "peage"); }},
+      {"a full set of controlled places, then a place taken",
+       Record{{"controlled", unknown_flags(CampaignState::FLAGS_MAX)},
+              {"done", quest_done({"q_greniers", "q_col", "q_pont", "q_tour", "q_abbaye", "q_brumes"})}},
+       [](CampaignState& c) {
+         for (const char* q : {"q_fortin", "q_serres"})
+           if (!c.start(q).empty()) c.win();
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CampaignState c = CampaignState::from_dict(k.stored);
+    const CampaignState before = c;
+    k.play(c);
+    ASSERT_NE(c, before) << "the operation must do something";
+    Record saved = c.to_dict();
+    EXPECT_EQ(CampaignState::from_dict(saved).to_dict(), saved);
+  }
 }

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_data.h"
 #include "campaign/campaign_state.h"
+#include "rules/cards.h"
 #include "rules/game_state.h"
 
 using namespace vorlanes;
@@ -91,6 +92,13 @@ TEST(CampaignState, StartRefusals) {
   EXPECT_EQ(c, before);
   EXPECT_EQ(c.start("q_greniers"), "gaspard");
   EXPECT_EQ(c.pending.to_record(), parse_record(R"({"quest":"q_greniers","choice":"","battle":"gaspard"})"));
+  {
+    CampaignState given = before;
+    given.done.add("q_greniers");
+    given.done.erase("q_col");
+    EXPECT_EQ(given.start("q_col", "peage"), "eclaireurs") << "a choice given to a quest without choices";
+    EXPECT_EQ(given.pending.choice, "") << "is not kept";
+  }
   const CampaignState waiting = c;
   EXPECT_EQ(c.start("q_greniers"), "");  // a duel is pending
   EXPECT_EQ(c, waiting);
@@ -368,7 +376,7 @@ TEST(CampaignState, PlayerOptions) {
 TEST(CampaignState, DefeatLineNamesThePlace) {
   const std::pair<const char*, const char*> cases[] = {
       {"q_col", "Repoussé au Col des Loups."},
-      {"q_tour", "Repoussé à La Tour foudroyée."},
+      {"q_tour", "Repoussé à la Tour foudroyée."},
       {"q_abbaye", "Repoussé à Roche-Grise."},
       {"q_brumes", "Repoussé aux Marais des Brumes."},
   };
@@ -418,4 +426,22 @@ TEST(CampaignState, StoryBranches) {
       EXPECT_NE(c.location_state(it.key()), "locked") << it.key();
     EXPECT_EQ(c.location_state("fortin"), "controlled");
   }
+}
+
+// The shell may name a card or building by the campaign's own entry for it.
+TEST(CampaignState, OperationsTakeIdsFromTheirOwnLists) {
+  CampaignState c;
+  c.gold = 500;
+  c.market = {"cri", "banque", "hourds"};
+  ASSERT_TRUE(c.buy(c.market[0]));
+  EXPECT_EQ(c.market, (std::vector<std::string>{"banque", "hourds"}));
+  EXPECT_EQ(c.deck_add.get("cri"), 2);
+  EXPECT_EQ(c.journal.back(), "Marché : " + std::string(CardDB::card(CardId::cri).name) +
+                                  " (deux exemplaires) rejoint ton paquet.");
+  c.done.add("q_greniers");
+  ASSERT_TRUE(c.build("forge_dom"));
+  ASSERT_TRUE(c.build("garde_dom"));
+  ASSERT_EQ(c.in_service.size(), 2u);
+  EXPECT_TRUE(c.toggle_service(c.in_service[0]));
+  EXPECT_EQ(c.in_service, (std::vector<std::string>{"garde_dom"}));
 }

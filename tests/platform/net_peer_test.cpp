@@ -215,11 +215,13 @@ TEST_F(Loopback, HostileBytesAreDroppedAndTheConnectionGoesOn) {
       {"{\"t\":\"\xff\xfe\"}", 0},
       {std::string(8000, '[') + std::string(8000, ']'), 0},
       {"{\"t\":\"act\",\"pad\":\"" + std::string(NET_MAX_PACKET, 'x') + "\"}", 0},
+      // An object nested past the bound of every outside record.
+      {"{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}", 0},
   };
   for (const auto& [bytes, channel] : hostile) raw.send(bytes, channel);
   raw.send("{\"t\":\"act\"}", 1);  // a channel the host never opened: ENet does not even send it
   // An object, however odd inside, is the game's to type-check.
-  raw.send("{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}");
+  raw.send("{\"a\":[[[]],{\"\":null}]}");
   raw.send("{\"t\":\"emote\",\"i\":1}");
   ASSERT_TRUE(pump([&] {
     raw.service();

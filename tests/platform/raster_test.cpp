@@ -225,3 +225,34 @@ TEST(Raster, OpaqueRowCopiesKeepTheHolesOfOtherRows) {
   t.draw_texture(tex, {0, 0});
   EXPECT_EQ(picture(img), (std::vector<std::string>{"rrr", "rbr"}));
 }
+
+// Exact fills composite from the unrounded colour: half red over blue is half of each.
+TEST(Raster, ExactFillsCompositeTheUnroundedColour) {
+  Image img(2, 1, {0, 0, 255, 255});
+  DrawTarget t(img);
+  t.set_exact_fills(true);
+  t.draw_rect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(img.get(0, 0), (Rgba8{128, 0, 128, 255}));
+  Image glyph(1, 1, {255, 255, 255, 255});  // a white texel under a translucent ink is the ink
+  t.draw_texture(glyph, {1, 0}, Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(img.get(1, 0), img.get(0, 0));
+}
+
+// A large translucent exact fill (worked out per byte value) and the same fill pixel by pixel
+// give the same bytes, over opaque and translucent pixels alike.
+TEST(Raster, LargeAndSmallTranslucentFillsAgree) {
+  Image a(48, 48), b(48, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      const Rgba8 p{uint8_t(x * 5), uint8_t(y * 5), uint8_t((x * y) % 256), uint8_t(y < 40 ? 255 : 100 + x)};
+      a.set(x, y, p);
+      b.set(x, y, p);
+    }
+  const Color c(0.9f, 0.3f, 0.55f, 0.37f);
+  DrawTarget ta(a), tb(b);
+  ta.set_exact_fills(true), tb.set_exact_fills(true);
+  ta.draw_rect({0, 0, 48, 48}, c);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) tb.draw_rect({float(x), float(y), 1, 1}, c);
+  EXPECT_EQ(a, b);
+}

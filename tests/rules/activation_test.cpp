@@ -122,9 +122,17 @@ TEST(Activation, DoingTheActions) {
   int barracks = id_of(g, 0, "caserne");
   e = g.do_act(0, barracks, g.room_acts(0, barracks)[0]);
   ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].to_record()["n"], 3) << "a charge's hit counts its attackers";
   EXPECT_EQ(e[1].to_record()["fx"], "oil");
   EXPECT_EQ(e[1].oil_room, g.castles[1].cols[3][1].id);
   EXPECT_EQ(g.room(0, barracks)->people, 2);
+
+  // A volley's hit carries no attacker count.
+  int archers = id_of(g, 0, "archers");
+  e = g.do_act(0, archers, g.room_acts(0, archers)[0]);
+  ASSERT_FALSE(e.empty());
+  EXPECT_EQ(e[0].fx, HitFx::arrow);
+  EXPECT_FALSE(e[0].to_record().contains("n"));
 
   // Chapel heals pick the most damaged room again each time.
   g.room(0, cat)->hp = 4;

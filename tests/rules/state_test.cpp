@@ -229,6 +229,29 @@ TEST(StateRecord, DamagedRecords) {
   EXPECT_EQ(back->room(0, 1)->kind, RoomKind::trone) << "the first holder keeps its id";
 }
 
+// Renumbered rooms stay inside the bound ids are read with, so a reload keeps them.
+TEST(StateRecord, RenumberedIdsAreAFixedPoint) {
+  GameState g;
+  g.setup(4);
+  Record r = g.to_dict();
+  Record& mine = r["castles"][0]["cols"];
+  mine[1][0]["id"] = 2;
+  mine[2][0]["id"] = 2;
+  r["castles"][1]["cols"][0][0]["id"] = 33333312;
+  r["castles"][1]["cols"][1][0]["id"] = -4;
+  r["next_id"] = 999999999;
+  auto once = GameState::from_dict(r);
+  ASSERT_TRUE(once);
+  Record saved = once->to_dict();
+  for (int round = 0; round < 3; ++round) {
+    auto again = GameState::from_dict(saved);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->to_dict(), saved) << "reload " << round;
+  }
+  EXPECT_EQ(once->castles[1].cols[0][0].id, 1'000'000);
+  EXPECT_EQ(once->next_id, 1'000'001);
+}
+
 TEST(StateRecord, HostileNumbersAndPilesStayBounded) {
   GameState g;
   g.setup(2);

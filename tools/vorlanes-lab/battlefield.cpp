@@ -21,13 +21,6 @@ using namespace vorlanes;
 
 namespace {
 
-bool parse_real(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end && *end == 0 && std::isfinite(out) && out < 1e7;
-}
-
 // The stage as Main builds it: the sky, the ground and both castles tinted by the mood's light,
 // then the effects layer.
 struct Stage {
@@ -165,7 +158,7 @@ int scene_battlefield(const lab::Args& args, Image& img) {
   if (!ok || !WorldView::find_mood(mood))
     return lab::fail("render battlefield: --mood must be one of couchant, jour, aube, brume, nuit, orage");
   double t = 0;
-  if (!parse_real(lab::opt(args, "--t", "0", ok), t) || !ok || t < 0)
+  if (!lab::parse_real(lab::opt(args, "--t", "0", ok), t) || !ok || t < 0)
     return lab::fail("render battlefield: --t needs a number of seconds, 0 or more");
   GameState g;
   g.setup(seed);
@@ -211,7 +204,7 @@ void fire_reel(Fx& fx) {
 int scene_fx(const lab::Args& args, Image& img) {
   bool ok = true;
   double t = 0;
-  if (!parse_real(lab::opt(args, "--t", "0.5", ok), t) || !ok || t < 0 || t > 600)
+  if (!lab::parse_real(lab::opt(args, "--t", "0.5", ok), t) || !ok || t < 0 || t > 600)
     return lab::fail("render fx: --t needs a number of seconds from 0 to 600");
   Stage st("couchant", 1);
   GameState g;

@@ -12,13 +12,6 @@ using namespace vorlanes;
 
 namespace {
 
-bool parse_real(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end && *end == 0 && out == out && out > -1e9 && out < 1e9;
-}
-
 int scene_castles(const lab::Args& args, Image& img) {
   bool ok = true;
   if (!lab::has_flag(args, "--seed")) return lab::fail("render castles: --seed N is required");
@@ -26,7 +19,7 @@ int scene_castles(const lab::Args& args, Image& img) {
   if (!ok || seed < 0) return lab::fail("render castles: --seed needs a whole number of 0 or more");
   double t = 0;
   const std::string t_text = lab::opt(args, "--t", "0", ok);
-  if (!ok || !parse_real(t_text, t) || t < 0) return lab::fail("render castles: --t needs a number of seconds, 0 or more");
+  if (!ok || !lab::parse_real(t_text, t) || t < 0) return lab::fail("render castles: --t needs a number of seconds, 0 or more");
 
   GameState g;
   g.setup(seed);

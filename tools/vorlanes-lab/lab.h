@@ -25,6 +25,8 @@ bool has_flag(const Args& a, const std::string& name);
 std::string opt(const Args& a, const std::string& name, const std::string& def, bool& ok);
 // An integer option; sets `ok` false on a missing or malformed value.
 long long opt_int(const Args& a, const std::string& name, long long def, bool& ok);
+// A whole text read as a finite real between -1e9 and 1e9 (nothing may follow the number).
+bool parse_real(const std::string& s, double& out);
 // Every argument must be a known option (with a value unless it is a flag).
 bool check_options(const Args& a, const std::vector<std::string>& with_value,
                    const std::vector<std::string>& flags, std::string& bad);

@@ -1,4 +1,6 @@
 // The command-line instrument beside the game: measures, renders and replays.
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <algorithm>
 #include <cerrno>
@@ -92,6 +94,13 @@ double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   size_t i = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[std::min(i, values.size() - 1)];
+}
+
+bool parse_real(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == 0 && std::isfinite(out) && out > -1e9 && out < 1e9;
 }
 
 int fail(const std::string& message) {

@@ -60,14 +60,26 @@ bool run_step(GameState& g, const Record& step, Record& line, std::string& err) 
   int s = static_cast<int>(side);
   line["op"] = op;
   line["side"] = s;
-  int64_t idx = rec_int(step, "idx", -1);
-  auto hand_card = [&](CardId& out) {
-    const CardList& hand = g.castles[s].hand;
-    if (idx < 0 || idx >= static_cast<int64_t>(hand.size())) {
-      err = "\"idx\" " + std::to_string(idx) + " is outside the hand";
+  // The step's card: "idx" must be an integer naming a card of the side's hand.
+  int idx = -1;
+  auto hand_index = [&]() {
+    const Record* v = rec_find(step, "idx");
+    int64_t n;
+    if (!v || !as_int(*v, n)) {
+      err = "\"idx\" must be an integer";
       return false;
     }
-    out = hand[static_cast<size_t>(idx)];
+    const CardList& hand = g.castles[s].hand;
+    if (n < 0 || n >= static_cast<int64_t>(hand.size())) {
+      err = "\"idx\" " + v->dump() + " is outside the hand";
+      return false;
+    }
+    idx = static_cast<int>(n);
+    return true;
+  };
+  auto hand_card = [&](CardId& out) {
+    if (!hand_index()) return false;
+    out = g.castles[s].hand[static_cast<size_t>(idx)];
     return true;
   };
   if (op == "start_turn") {
@@ -79,8 +91,9 @@ bool run_step(GameState& g, const Record& step, Record& line, std::string& err) 
       err = "\"target\" must be {}, {\"col\": c} or {\"room\": id}";
       return false;
     }
+    if (!hand_index()) return false;
     line["idx"] = idx;
-    MoveResult r = play_move(g, s, Move::play(static_cast<int>(idx), *t));
+    MoveResult r = play_move(g, s, Move::play(idx, *t));
     line["events"] = events_record(r.events);
     if (!r.played()) line["refused"] = std::string(refusal_key(r.refusal));
   } else if (op == "pass") {
@@ -104,8 +117,9 @@ bool run_step(GameState& g, const Record& step, Record& line, std::string& err) 
     line["idx"] = idx;
     line["cost"] = g.cost_of(s, id);
   } else if (op == "can_play") {
+    if (!hand_index()) return false;
     line["idx"] = idx;
-    line["can_play"] = g.can_play(s, static_cast<int>(idx));
+    line["can_play"] = g.can_play(s, idx);
   } else {
     err = "unknown \"op\" \"" + op + "\"";
     return false;

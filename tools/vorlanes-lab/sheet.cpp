@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/art.h"
-#include "art/canvas.h"
+#include "platform/draw_target.h"
 #include "campaign/campaign.h"
 #include "rules/cards.h"
 #include "lab.h"
@@ -71,16 +71,16 @@ class Sheet {
     const int width = SHEET_W;
     const int height = y + row_h + 4;
     Image sheet(width, height, BACKDROP.to8());
-    auto canvas = Canvas::on(sheet);
+    DrawTarget target(sheet);
+    target.set_exact_fills(true);  // as the art's canvas composites
     for (size_t i = 0; i < items_.size(); ++i) {
       const Item& it = items_[i];
       if (it.heading) {
-        canvas->draw_string(&Art::font(), at[i] + Vec2(0, 10), it.label, 0, -1, 11, rgb(0xf5d061));
+        Art::draw_string(target, at[i] + Vec2(0, 10), it.label, 11, rgb(0xf5d061));
         continue;
       }
       sheet.blend_image(it.img, static_cast<int>(at[i].x), static_cast<int>(at[i].y));
-      canvas->draw_string(&Art::font(), at[i] + Vec2(0, static_cast<float>(it.img.height() + 11)), it.label, 0, -1,
-                          11, LABEL);
+      Art::draw_string(target, at[i] + Vec2(0, static_cast<float>(it.img.height() + 11)), it.label, 11, LABEL);
     }
     return sheet.scaled(SCALE).write_png((dir / (name_ + ".png")).string(), &error);
   }
@@ -101,8 +101,9 @@ class Sheet {
 Image text_image(const std::string& s, int size, const Color& c) {
   const int k = size / 11;
   Image img(static_cast<int>(Art::text_width(s, size)) + k, 11 * k + k);
-  auto canvas = Canvas::on(img);
-  Art::text_centered(*canvas, {img.width() / 2.0f, 5.5f * k}, s, size, c);
+  DrawTarget target(img);
+  target.set_exact_fills(true);  // as the art's canvas composites
+  Art::text_centered(target, {img.width() / 2.0f, 5.5f * k}, s, size, c);
   return img;
 }
 
@@ -171,8 +172,9 @@ const std::vector<std::string> ROOM_KINDS = [] {
 // A room image with its animation drawn at the clock.
 Image room_frame(const std::string& kind, int side, double t) {
   Image img = Art::room_tex(kind, side)->image();
-  auto canvas = Canvas::on(img);
-  Art::room_anim(*canvas, kind, t);
+  DrawTarget target(img);
+  target.set_exact_fills(true);  // as the art's canvas composites
+  Art::room_anim(target, kind, t);
   return img;
 }
 
@@ -257,8 +259,9 @@ void people_and_rooms(std::vector<Sheet>& sheets) {
       Image art(64, 36, rgb(0x8ec8e8).to8());
       Art::_stone_wall(art, 0, 5, 64, 28, side);
       Art::rect(art, 0, 33, 64, 3, rgb(0x5cb85c));
-      auto canvas = Canvas::on(art);
-      Art::draw_room_card(*canvas, kind, {12, 3}, 0.0, side);
+      DrawTarget target(art);
+      target.set_exact_fills(true);  // as the art's canvas composites
+      Art::draw_room_card(target, kind, {12, 3}, 0.0, side);
       cards.add(kind, art);
     }
   }
