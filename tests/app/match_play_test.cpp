@@ -508,5 +508,43 @@ TEST_F(MatchPlayTest, ThePointerPicksACardThenAColumnOfTheCastle) {
   EXPECT_EQ(m->state.castles[0].cols[col].size(), before + 1);
 }
 
+// The real turn loop: the saved match is rewritten before each local action, from the state the
+// action starts from, and is gone once the match has ended.
+TEST_F(MatchPlayTest, TheSaveIsWrittenBeforeEachLocalActionAndDeletedAtTheEnd) {
+  const std::string path = files::data_path("partie.cfg");
+  m->mode = "libre";
+  m->forced_seed = 21;
+  m->new_game();
+  auto wait_turn = [&] {
+    for (int i = 0; i < 20000 && !(m->player_turn && !m->busy); ++i) g->host.step();
+    ASSERT_TRUE(m->player_turn && !m->busy);
+  };
+  wait_turn();
+  ASSERT_TRUE(files::exists(path));
+  Record first = parse_kv(TempHome::slurp(path)).sections["partie"];
+  EXPECT_EQ(first["etat"], m->state.to_dict());
+  EXPECT_EQ(first["camp"], 0);
+  // Play a card (or pass when none is playable) and wait for the next local action.
+  const int turn = m->state.turn_count;
+  bool acted = false;
+  for (int i = 0; i < static_cast<int>(m->state.castles[0].hand.size()) && !acted; ++i) {
+    if (!m->state.can_play(0, i)) continue;
+    Targets ts = m->state.targets_for(0, m->state.castles[0].hand[i]);
+    m->spawn(m->_play(i, ts[0]));
+    acted = true;
+  }
+  if (!acted) m->spawn(m->_human_pass());
+  g->host.step();
+  for (int i = 0; i < 40000 && (m->state.turn_count == turn || !(m->player_turn && !m->busy)); ++i) g->host.step();
+  ASSERT_TRUE(m->player_turn && !m->busy);
+  Record next = parse_kv(TempHome::slurp(path)).sections["partie"];
+  EXPECT_NE(next["etat"], first["etat"]);
+  EXPECT_EQ(next["etat"], m->state.to_dict());
+  // The end of the match deletes it.
+  m->state.winner = 1;
+  m->_end_panel();
+  EXPECT_FALSE(files::exists(path));
+}
+
 }  // namespace
 }  // namespace vorlanes
