@@ -109,7 +109,8 @@ struct Child {
 uint16_t test_port(int k) { return uint16_t(30000 + (getpid() * 17 + k * 389) % 25000); }
 
 std::vector<std::string> lab_args(std::vector<std::string> extra) {
-  std::vector<std::string> a = {VORLANES_LAB, "play", "--mode", "lan", "--timeout-ms", "1000", "--speed", "20"};
+  std::vector<std::string> a = {VORLANES_LAB, "play",    "--mode",  "lan", "--timeout-ms", "1000", "--speed",
+                                "20",         "--level", "0",       "--budget", "10"};
   a.insert(a.end(), extra.begin(), extra.end());
   return a;
 }
