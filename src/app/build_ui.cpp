@@ -1,0 +1,530 @@
+// Every interface widget of the program, made once at start-up, and the theme they share.
+#include <algorithm>
+#include <cmath>
+
+#include "app/main.h"
+#include "art/art.h"
+#include "art/ui_font.h"
+#include "audio/sfx.h"
+#include "views/hud_line.h"
+#include "opponent/ai.h"
+
+namespace vorlanes {
+
+namespace {
+
+const Color PANEL_BG(0.07f, 0.05f, 0.12f, 0.88f);
+const Color BORDER = Color::hex("6b5a8e");
+const Color INK = Color::hex("f2f0e6");
+
+std::shared_ptr<StyleBoxFlat> flat(const Color& bg, const Color& border, int width) {
+  auto b = std::make_shared<StyleBoxFlat>();
+  b->bg = bg, b->border = border, b->border_width = width;
+  return b;
+}
+
+StyleBoxRef button_box(const Color& fill, const Color& border, bool pressed) {
+  auto b = std::make_shared<StyleBoxTexture>();
+  b->texture = Art::button_tex(fill, border, pressed);
+  b->texture_margin = Margins::all(4);
+  b->content_margin = {8, 7, 8, 7};
+  return b;
+}
+
+template <class T>
+T* add_to(Node* parent) {
+  return static_cast<T*>(parent->add_child(std::make_unique<T>()));
+}
+
+std::string trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+ThemeRef Main::_make_theme() {
+  auto th = std::make_shared<Theme>();
+  th->default_font = PixelUiFont::shared();
+  th->default_font_size = 11;
+  StyleBoxRef panel = _frame_box(Art::small_frame_tex(PANEL_BG, BORDER), 4, 4);
+  th->set_style("PanelContainer", "panel", panel);
+  th->set_style("Panel", "panel", panel);
+  th->set_style("TooltipPanel", "panel", _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), BORDER), 4, 4));
+  th->set_color("TooltipLabel", "font_color", Color::hex("eae4d4"));
+  th->set_color("TooltipLabel", "font_shadow_color", Color(Art::K.r, Art::K.g, Art::K.b, 0.9f));
+
+  th->set_style("Button", "normal", button_box(Color::hex("2a1d45"), BORDER, false));
+  th->set_style("Button", "hover", button_box(Color::hex("3d2a63"), Art::GOLD, false));
+  th->set_style("Button", "pressed", button_box(Color::hex("1e1433"), Color::hex("c8963a"), true));
+  th->set_style("Button", "hover_pressed", button_box(Color::hex("1e1433"), Color::hex("c8963a"), true));
+  th->set_style("Button", "disabled", button_box(Color::hex("221c2e"), Color::hex("3a3448"), false));
+  th->set_style("Button", "focus", std::make_shared<StyleBox>());
+  th->set_color("Button", "font_color", Color::hex("ece6d6"));
+  th->set_color("Button", "font_hover_color", Art::GOLD);
+  th->set_color("Button", "font_pressed_color", Art::GOLD);
+  th->set_color("Button", "font_hover_pressed_color", Art::GOLD);
+  th->set_color("Button", "font_disabled_color", Color::hex("6b6480"));
+
+  auto edit = flat(Color(0.05f, 0.03f, 0.09f, 0.95f), BORDER, 1);
+  edit->content_margin.left = edit->content_margin.right = 4;
+  auto edit_focus = std::static_pointer_cast<StyleBoxFlat>(edit->clone());
+  edit_focus->border = Art::GOLD;
+  th->set_style("LineEdit", "normal", edit);
+  th->set_style("LineEdit", "focus", edit_focus);
+  th->set_color("LineEdit", "font_color", INK);
+  th->set_color("LineEdit", "font_placeholder_color", Color::hex("8a8098"));
+  th->set_color("LineEdit", "caret_color", Art::GOLD);
+
+  auto track = flat(Color::hex("2e2836"), Art::K, 1);
+  track->content_margin.top = track->content_margin.bottom = 2;
+  auto filled = std::static_pointer_cast<StyleBoxFlat>(track->clone());
+  filled->bg = Color::hex("c8963a");
+  auto lit = std::static_pointer_cast<StyleBoxFlat>(track->clone());
+  lit->bg = Color::hex("e8c060");
+  th->set_style("HSlider", "slider", track);
+  th->set_style("HSlider", "grabber_area", filled);
+  th->set_style("HSlider", "grabber_area_highlight", lit);
+  th->set_texture("HSlider", "grabber", Art::grabber_tex(false));
+  th->set_texture("HSlider", "grabber_highlight", Art::grabber_tex(true));
+
+  th->set_color("Label", "font_color", INK);
+  th->set_color("Label", "font_shadow_color", Color(Art::K.r, Art::K.g, Art::K.b, 0.9f));
+  th->set_constant("Label", "shadow_offset_x", 1);
+  th->set_constant("Label", "shadow_offset_y", 1);
+  th->set_constant("Label", "line_spacing", -1);
+  return th;
+}
+
+void Main::_compact(Button* button, bool vertical_only) {
+  for (const char* st : {"normal", "hover", "pressed", "hover_pressed", "disabled"}) {
+    StyleBoxRef b = button->style(st)->clone();
+    b->content_margin.top = b->content_margin.bottom = 3;
+    if (!vertical_only) b->content_margin.left = b->content_margin.right = 3;
+    button->add_style_override(st, b);
+  }
+  Vec2 was = button->size();
+  button->set_size({0, 0});
+  if (was.x > 0 && was.y > 0 && !vertical_only) button->set_size(was);
+}
+
+Button* Main::_button(Node* parent, const std::string& text, Vec2 position, Vec2 size) {
+  auto* b = add_to<Button>(parent);
+  b->text = text;
+  b->focus_mode = FocusMode::None;
+  b->position = position;
+  b->set_size(size);
+  return b;
+}
+
+std::unique_ptr<Label> Main::_label(const std::string& text, int font_size, Vec2 position, float width,
+                                    HAlign alignment) {
+  auto l = std::make_unique<Label>(text);
+  l->position = position;
+  l->set_size({width, static_cast<float>(font_size + 2)});
+  l->align = alignment;
+  l->font_size = font_size;
+  l->mouse_filter = MouseFilter::Ignore;
+  return l;
+}
+
+void Main::_press_panel_button(int i) {
+  if (fading) return;
+  Action* slots[] = {&_panel_action, &_panel_action2, &_panel_action3, &_panel_action4};
+  Action a = *slots[i];  // a copy: the action may open another screen, which replaces it
+  if (!a) return;
+  _play("click");
+  a();
+}
+
+void Main::_toggle_actions() {
+  actions_panel->visible = !actions_panel->visible;
+  emote_grid->visible = mode == "lan";
+  _place_actions();
+  _play("click");
+}
+
+void Main::_place_actions() {
+  actions_panel->reset_size();
+  Vec2 s = actions_panel->minimum_size();
+  actions_panel->position = {btn_menu->position.x + btn_menu->size().x - s.x, 25};
+}
+
+void Main::_on_sky() {
+  auto it = std::find(SKY_ORDER.begin(), SKY_ORDER.end(), quick_mood);
+  size_t i = it == SKY_ORDER.end() ? 0 : static_cast<size_t>(it - SKY_ORDER.begin());
+  quick_mood = std::string(SKY_ORDER[(i + 1) % SKY_ORDER.size()]);
+  _refresh_sky_button();
+  if (!_save_settings()) _play("error");
+  _place_panel();
+}
+
+void Main::_build_ui() {
+  ui_theme = _make_theme();
+  auto* layer = add<CanvasLayer>();
+  layer->layer = 1;
+  ui_root = add_to<PlainControl>(layer);
+  ui_root->name = "ui";
+  ui_root->theme = ui_theme;
+  ui_root->mouse_filter = MouseFilter::Ignore;
+  ui_root->set_size({640, 360});
+  Node* root = ui_root;
+
+  // ---- battle HUD ----
+  for (int side = 0; side < 2; ++side) {
+    auto* plate = add_to<PanelContainer>(root);
+    plate->add_style_override("panel", _side_box(side));
+    plate->mouse_filter = MouseFilter::Pass;
+    auto* line = add_to<HudLine>(plate);
+    line->mouse_filter = MouseFilter::Ignore;
+    side_title[side] = plate;
+    side_info[side] = line;
+  }
+  turn_ribbon = add_to<Panel>(root);
+  {
+    auto box = _frame_box(Art::ribbon_tex(), Art::RIBBON_M, 0);
+    turn_ribbon->add_style_override("panel", box);
+    turn_ribbon->mouse_filter = MouseFilter::Ignore;
+    turn_ribbon->visible = false;
+  }
+  turn_label = static_cast<Label*>(root->add_child(_label("", 22, {170, 3}, 300, HAlign::Center)));
+  turn_label->add_constant_override("shadow_offset_x", 2);
+  turn_label->add_constant_override("shadow_offset_y", 2);
+  btn_pause = _button(root, "II", {364, 3}, {22, 22});
+  _compact(btn_pause);
+  btn_pause->tooltip_text = "Pause (Échap)";
+  btn_pause->pressed.connect(life(), [this] { _pause(); });
+  btn_menu = _button(root, "…", {389, 3}, {22, 22});
+  _compact(btn_menu);
+  btn_menu->tooltip_text = "Actions : conseil, vitesse, son";
+  btn_menu->pressed.connect(life(), [this] { _toggle_actions(); });
+  msg_bg = add_to<ColorRect>(root);
+  msg_bg->color = Color(0.05f, 0.03f, 0.1f, 0.45f);
+  msg_bg->mouse_filter = MouseFilter::Ignore;
+  msg_bg->visible = false;
+  msg_label = static_cast<Label*>(root->add_child(_label("", 11, {170, 26}, 300, HAlign::Center)));
+  msg_label->autowrap = true;
+  msg_label->add_color_override("font_color", Color::hex("f5d061"));
+
+  info_panel = add_to<PanelContainer>(root);
+  info_panel->position = {2, 18};
+  info_panel->add_style_override("panel", _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), BORDER), 4, 3));
+  info_panel->mouse_filter = MouseFilter::Pass;
+  {
+    auto* col = add_to<VBoxContainer>(info_panel);
+    col->separation = 3;
+    auto* row = add_to<HBoxContainer>(col);
+    row->separation = 6;
+    btn_log = add_to<Button>(row);
+    btn_log->text = "Journal";
+    btn_log->toggle_mode = true;
+    btn_log->focus_mode = FocusMode::None;
+    btn_log->custom_minimum_size = {0, 19};
+    _compact(btn_log);
+    deck_label = add_to<HudLine>(row);
+    deck_label->mouse_filter = MouseFilter::Ignore;
+    deck_label->size_flags_v = size_flags::ShrinkCenter;
+    log_label = add_to<RichLabel>(col);
+    log_label->visible = false;
+    log_label->clip_contents = true;
+    log_label->custom_minimum_size = {300, 104};
+    log_label->add_constant_override("line_spacing", -1);
+    btn_log->toggled.connect(life(), [this](bool on) {
+      log_open = on;
+      log_label->visible = on;
+      info_panel->reset_size();
+      _play("click");
+    });
+  }
+  hand_root = add_to<PlainControl>(root);
+  hand_root->set_size({640, 360});
+  hand_root->mouse_filter = MouseFilter::Ignore;
+  power_label = static_cast<Label*>(root->add_child(std::make_unique<Label>()));
+  power_label->visible = false;
+  my_power_label = static_cast<Label*>(root->add_child(std::make_unique<Label>()));
+  my_power_label->visible = false;
+  tip_arrow = add_to<TextureRect>(root);
+  tip_arrow->texture = Art::tip_arrow_tex();
+  tip_arrow->visible = false;
+
+  // ---- actions menu ----
+  actions_panel = add_to<PanelContainer>(root);
+  actions_panel->visible = false;
+  actions_panel->z_index = 15;
+  {
+    auto* col = add_to<VBoxContainer>(actions_panel);
+    col->separation = 3;
+    btn_hint = add_to<Button>(col);
+    btn_hint->text = svc.host.is_mobile() ? "Conseil" : "Conseil (H)";
+    btn_hint->icon = Art::hud_icon_tex("conseil");
+    btn_hint->focus_mode = FocusMode::None;
+    btn_hint->custom_minimum_size = {170, 28};
+    btn_hint->pressed.connect(life(), [this] {
+      actions_panel->visible = false;
+      _hint();
+    });
+    auto* row = add_to<HBoxContainer>(col);
+    row->separation = 3;
+    btn_speed = add_to<Button>(row);
+    btn_speed->text = "Vitesse ×1";
+    btn_speed->focus_mode = FocusMode::None;
+    btn_speed->custom_minimum_size = {90, 28};
+    btn_speed->pressed.connect(life(), [this] { _on_speed(); });
+    btn_sound = add_to<Button>(row);
+    btn_sound->text = "Son : oui";
+    btn_sound->focus_mode = FocusMode::None;
+    btn_sound->custom_minimum_size = {77, 28};
+    btn_sound->pressed.connect(life(), [this] { _on_sound(); });
+    emote_grid = add_to<GridContainer>(col);
+    emote_grid->columns = 2;
+    emote_grid->h_separation = emote_grid->v_separation = 3;
+    emote_grid->visible = false;
+    for (int i = 0; i < static_cast<int>(EMOTES.size()); ++i) {
+      auto* b = add_to<Button>(emote_grid);
+      b->text = std::string(EMOTES[i]);
+      b->focus_mode = FocusMode::None;
+      b->custom_minimum_size = {84, 26};
+      b->pressed.connect(life(), [this, i] {
+        actions_panel->visible = false;
+        _emote(i);
+      });
+    }
+  }
+  _place_actions();
+
+  // ---- transient overlays ----
+  show_root = add_to<PlainControl>(root);
+  show_root->set_size({640, 360});
+  show_root->mouse_filter = MouseFilter::Ignore;
+  banner = add_to<PlainControl>(root);
+  banner->position = {0, 104};
+  banner->set_size({640, 40});
+  banner->mouse_filter = MouseFilter::Ignore;
+  banner->set_opacity(0);
+  banner_ribbon = add_to<Panel>(banner);
+  banner_ribbon->add_style_override("panel", _frame_box(Art::ribbon_tex(), Art::RIBBON_M, 0));
+  banner_ribbon->mouse_filter = MouseFilter::Ignore;
+  banner_text = add_to<TextureRect>(banner);
+  for (auto& icon : banner_icons) {
+    icon = add_to<TextureRect>(banner);
+    icon->visible = false;
+  }
+  tooltip = add_to<PanelContainer>(root);
+  tooltip->add_style_override("panel", _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), BORDER), 4, 4));
+  tooltip->mouse_filter = MouseFilter::Ignore;
+  tooltip->visible = false;
+  tooltip_label = add_to<RichLabel>(tooltip);
+  tooltip_label->fit_content = true;
+  tooltip_label->autowrap = true;
+  tooltip_label->custom_minimum_size = {160, 0};
+  tooltip_label->add_color_override("default_color", Color::hex("eae4d4"));
+  tooltip_label->add_constant_override("line_spacing", 1);
+  speech = add_to<PlainControl>(root);
+  speech->mouse_filter = MouseFilter::Ignore;
+  speech->visible = false;
+  speech_box = add_to<PanelContainer>(speech);
+  speech_box->add_style_override("panel", _frame_box(Art::small_frame_tex(Color::hex("eadcb4"), Color::hex("8a6a4a")), 4, 4));
+  speech_box->mouse_filter = MouseFilter::Ignore;
+  {
+    auto* row = add_to<HBoxContainer>(speech_box);
+    row->separation = 4;
+    row->mouse_filter = MouseFilter::Ignore;
+    speech_portrait = add_to<TextureRect>(row);
+    speech_label = add_to<Label>(row);
+    speech_label->autowrap = true;
+    speech_label->custom_minimum_size = {118, 0};
+    speech_label->size_flags_v = size_flags::ShrinkCenter;
+    speech_label->add_color_override("font_color", Color::hex("3a2420"));
+    speech_label->add_color_override("font_shadow_color", Color::transparent());
+  }
+  speech_tail = add_to<TextureRect>(speech);
+  speech_tail->texture = Art::speech_tail_tex();
+
+  // ---- menu layer ----
+  _build_menu(ui_root);
+
+  // ---- modal panel ----
+  panel_root = add_to<PlainControl>(root);
+  panel_root->set_size({640, 360});
+  panel_root->visible = false;
+  panel_root->pause_mode = PauseMode::Always;
+  panel_root->mouse_filter = MouseFilter::Stop;
+  {
+    auto* dim = add_to<ColorRect>(panel_root);
+    dim->color = Color(0.04f, 0.02f, 0.08f, 0.6f);
+    dim->set_size({640, 360});
+    dim->mouse_filter = MouseFilter::Ignore;
+  }
+  panel_box = add_to<PanelContainer>(panel_root);
+  panel_box->custom_minimum_size = {400, 0};
+  panel_box->position = {120, 26};
+  panel_box->add_style_override(
+      "panel", _frame_box(Art::panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
+                          Art::FRAME_M, 8));
+  auto* col = add_to<VBoxContainer>(panel_box);
+  col->separation = 6;
+  auto centred = [](UiControl* c) { c->size_flags_h = size_flags::ShrinkCenter; };
+  auto row_of = [&](int gap) {
+    auto* r = add_to<HBoxContainer>(col);
+    r->separation = gap;
+    r->alignment = BoxAlign::Center;
+    centred(r);
+    return r;
+  };
+  panel_title_img = add_to<TextureRect>(col);
+  centred(panel_title_img);
+  panel_title = add_to<Label>(col);
+  panel_title->font_size = 33;
+  panel_title->align = HAlign::Center;
+  panel_title->add_color_override("font_color", Art::GOLD);
+  panel_title->add_constant_override("shadow_offset_x", 2);
+  panel_title->add_constant_override("shadow_offset_y", 2);
+  panel_title->visible = false;
+  panel_map = add_to<TextureRect>(col);
+  centred(panel_map);
+  panel_map->visible = false;
+  camp_map = add_to<PlainControl>(col);  // the campaign map
+  centred(camp_map);
+  camp_map->visible = false;
+  feats_grid = add_to<GridContainer>(col);
+  feats_grid->columns = 3;
+  feats_grid->h_separation = 8, feats_grid->v_separation = 1;
+  feats_grid->visible = false;
+  {
+    auto* body_row = add_to<HBoxContainer>(col);
+    body_row->separation = 8;
+    panel_portrait = add_to<TextureRect>(body_row);
+    panel_portrait->stretch = TextureRect::Stretch::KeepAspectCentered;
+    panel_portrait->expand = true;
+    panel_portrait->custom_minimum_size = {2 * Art::PORTRAIT_W, Art::PORTRAIT_H * 2};
+    panel_portrait->size_flags_v = size_flags::ShrinkBegin;
+    panel_portrait->visible = false;
+    panel_body = add_to<Label>(body_row);
+    panel_body->autowrap = true;
+    panel_body->size_flags_h = size_flags::ExpandFill;
+  }
+  medal_row = add_to<FlowContainer>(col);
+  medal_row->alignment = BoxAlign::Center;
+  medal_row->h_separation = 8, medal_row->v_separation = 2;
+  medal_row->visible = false;
+  cards_grid = add_to<GridContainer>(col);
+  cards_grid->columns = 5;
+  cards_grid->h_separation = cards_grid->v_separation = 4;
+  centred(cards_grid);
+  cards_grid->visible = false;
+  volume_row = row_of(8);
+  volume_row->visible = false;
+  volume_row->add_child(_label("Volume", 11, {0, 0}, 0));
+  volume_slider = add_to<HSlider>(volume_row);
+  volume_slider->set_range(0, 1, 0.05);
+  volume_slider->custom_minimum_size = {160, 14};
+  volume_slider->focus_mode = FocusMode::None;
+  volume_slider->size_flags_v = size_flags::ShrinkCenter;
+  volume_slider->set_value_no_signal(volume);
+  volume_slider->value_changed.connect(life(), [this](double v) { _on_volume(v); });
+  btn_shake = add_to<Button>(volume_row);
+  btn_shake->custom_minimum_size = {0, 16};
+  btn_shake->focus_mode = FocusMode::None;
+  btn_shake->pressed.connect(life(), [this] {
+    shake_on = !shake_on;
+    _refresh_shake_button();
+    _play(_save_settings() ? "click" : "error");
+  });
+  _refresh_shake_button();
+  loot_row = row_of(16);
+  loot_row->custom_minimum_size = {0, 100};
+  loot_row->visible = false;
+  level_row = row_of(6);
+  level_row->visible = false;
+  level_row->add_child(_label("Ennemi :", 11, {0, 0}, 0));
+  static constexpr std::array<const char*, 3> LEVEL_TIPS = {
+      "Facile : l'IA joue sans réfléchir, avec 3 cartes de moins en main.",
+      "Normal : l'IA réfléchit, avec 2 cartes de moins en main.",
+      "Difficile : l'IA réfléchit longuement, avec 1 carte de moins en main.",
+  };
+  for (int i = 0; i < 3; ++i) {
+    Button* b = add_to<Button>(level_row);
+    b->text = std::string(AI::LEVEL_NAMES[i]);
+    b->toggle_mode = true;
+    b->custom_minimum_size = {72, 18};
+    b->tooltip_text = LEVEL_TIPS[i];
+    b->pressed.connect(life(), [this, i] { _on_level(i); });
+    level_buttons[i] = b;
+  }
+  btn_free_foe = add_to<Button>(level_row);
+  btn_free_foe->custom_minimum_size = {118, 18};
+  btn_free_foe->pressed.connect(life(), [this] { _on_free_foe(); });
+  btn_power = add_to<Button>(col);
+  btn_power->custom_minimum_size = {0, 18};
+  centred(btn_power);
+  btn_power->visible = false;
+  btn_power->pressed.connect(life(), [this] { _on_my_power(); });
+  extra_row = row_of(6);
+  extra_row->visible = false;
+  btn_sky = add_to<Button>(extra_row);
+  btn_sky->custom_minimum_size = {0, 18};
+  btn_sky->pressed.connect(life(), [this] {
+    _on_sky();
+  });
+  lan_row = row_of(6);
+  lan_row->visible = false;
+  lan_row->add_child(_label("Adresse de l'hôte :", 11, {0, 0}, 0));
+  lan_ip = add_to<LineEdit>(lan_row);
+  lan_ip->custom_minimum_size = {150, 28};
+  lan_ip->align = HAlign::Center;
+  lan_ip->placeholder = "192.168.1.20";
+  lan_ip->text_hint = TextHint::Decimal;
+  lan_ip->text_submitted.connect(life(), [this](std::string t) { _lan_join(trimmed(t)); });
+  lan_ip->focus_entered.connect(life(), [this] {
+    if (!svc.host.is_mobile()) return;
+    float bottom = lan_row->global_rect().end().y;
+    panel_box->position.y -= std::max(0.0f, bottom - 0.42f * 360);
+  });
+  lan_ip->focus_exited.connect(life(), [this] {
+    if (panel_shown()) _place_panel();
+  });
+  {
+    Button* join = add_to<Button>(lan_row);
+    join->text = "Rejoindre";
+    join->custom_minimum_size = {100, 28};
+    join->pressed.connect(life(), [this] {
+      if (fading) return;
+      _play("click");
+      _lan_join(trimmed(lan_ip->text()));
+    });
+  }
+  camp_row = row_of(6);
+  camp_row->visible = false;
+  {
+    HBoxContainer* buttons = row_of(6);
+    Button** slots[] = {&panel_button, &panel_button2, &panel_button3, &panel_button4};
+    for (int i = 0; i < 4; ++i) {
+      Button* b = add_to<Button>(buttons);
+      if (i < 2) {
+        b->custom_minimum_size = {118, 30};
+        b->font_size = 22;
+      } else {
+        b->text = i == 2 ? "Précédente" : "Suivante";
+        b->custom_minimum_size = {70, 30};
+      }
+      b->visible = i == 0;
+      b->pressed.connect(life(), [this, i] { _press_panel_button(i); });
+      _menu_focusable(b);
+      *slots[i] = b;
+    }
+  }
+  _refresh_level_buttons();
+
+  // ---- the card-tip clock and the portcullis ----
+  tree()->timers().every(ClockKind::Always, 0.05, [this, alive = std::weak_ptr<const void>(life())] {
+    if (alive.expired()) return;
+    if (panel_shown() && (cards_grid->visible || loot_row->visible) && !lp_shown) _panel_card_tip();
+  });
+  fader = add_to<PlainControl>(root);  // the portcullis
+  fader->set_size({640, 360});
+  fader->mouse_filter = MouseFilter::Ignore;
+  fader->z_index = 20;
+  fader->pause_mode = PauseMode::Always;
+}
+
+}  // namespace vorlanes

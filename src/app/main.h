@@ -1,0 +1,467 @@
+#pragma once
+// The one controller of the program: a node at the root of the scene that owns the current
+// match state, every view of the battlefield, every interface widget, the options and the
+// progress. Its fields are grouped by concern in the plain structs below, which `Main`
+// inherits so that every part of the controller reads them by their own names; its code is
+// spread over the files of src/app by concern.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/constants.h"
+#include "app/settings.h"
+#include "campaign/campaign.h"
+#include "opponent/puzzles.h"
+#include "platform/host.h"
+#include "platform/rng.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/label.h"
+#include "platform/ui/line_edit.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/rich_label.h"
+#include "platform/ui/slider.h"
+#include "platform/task.h"
+#include "platform/ui/texture_rect.h"
+#include "rules/game_state.h"
+#include "rules/target.h"
+
+namespace vorlanes {
+
+class AudioMixer;
+class CardView;
+class CastleView;
+class Fx;
+class HudLine;
+class Music;
+class NetPeer;
+class Sfx;
+class TriangleView;
+class WorldView;
+class Main;
+
+using Action = std::function<void()>;
+
+// What the controller is handed by the program's entry: the machine and the two global sound
+// nodes, which exist before it and live for the whole run.
+struct Services {
+  Host& host;
+  Sfx& sfx;
+  Music& music;
+  AudioMixer& mixer;
+};
+
+// The match being played or last shown, and the local player's turn.
+struct MatchCore {
+  GameState state;
+  int game_id = 0;
+  int human = 0;
+  bool busy = true;
+  bool player_turn = false;
+  bool fading = false;
+  Record _resume_data = Record::object();
+  std::string game_save;
+  double time = 0;
+  Rng ai_rng{1};
+  std::vector<std::thread> ai_threads;
+  int actions_done = 0;
+  bool replaying = false;
+  int selected = -1;
+  std::vector<Target> targets;
+  int kb_target = -1;
+  bool kb_steer = false;
+  bool hint_pick = false;
+  bool hinting = false;
+  std::array<int, 2> hand_kept{};  // per side: each player of a shared screen keeps their own
+  int pad_card = 0;
+  bool pad_used = false;
+};
+
+// The mode of the current or last match, set by the mode starts and the campaign screens.
+// (`level`, `my_power`, `quick_mood` and `campaign` are kept in the settings.)
+struct ModeContext {
+  std::string mode = "libre";
+  int free_foe = -1;
+  std::string enemy_doctrine;
+  Foe camp_foe = Record::object();
+  Record camp_retry = Record::object();
+  int siege_wave = 0;
+  int64_t siege_seed = 0;
+  Foe siege_foe = Record::object();
+  Record daily_run = Record::object();
+  int puzzle_i = 0;
+  Record puzzle_spec = Record::object();
+  int64_t puzzle_seed = 4242;
+  int puzzle_turns_left = 0;
+  int net_side = 0;
+  std::shared_ptr<NetPeer> net_peer;
+  std::vector<Record> net_queue;
+  bool net_gone = false;
+  int64_t net_seed = 0;
+  std::string net_mood = "jour";
+  bool rematch_asked = false;
+};
+
+// The record of the match, reset by each new game.
+struct MatchRecord {
+  std::vector<std::vector<int>> hp_history;
+  Record class_peak = Record::object();
+  std::vector<std::string> log_lines;
+  std::vector<std::string> log_history;
+  int alliance_peak = 0;
+  int behind_peak = 0;
+  int revenge_best = 0;
+  Record celebrated = Record::object();
+};
+
+// Presentation state that is never stored.
+struct Presentation {
+  double shake_amt = 0;
+  double fall_flash = 0;
+  double speech_talk = 0;
+  TweenRef banner_tw, speech_tw;
+  double chart_reveal = -1;
+  Image chart_full;
+  TextureRef chart_tex;
+  int map_anim_step = -1;
+  Vec2 tip_target;
+  std::vector<Record> threat_tags;
+  Record hover_threat = Record::object();
+  double emote_next = 0;
+  int grimoire_page = 0;
+  std::string grimoire_filter;
+  Action grimoire_back;
+  bool log_open = false;
+  Action _panel_action, _panel_action2, _panel_action3, _panel_action4;
+  ThemeRef ui_theme;
+  int64_t lp_t = -1;
+  Vec2 lp_pos;
+  bool lp_shown = false;
+};
+
+// The battlefield stage.
+struct WorldWidgets {
+  Node2D* stage = nullptr;
+  WorldView* ground_view = nullptr;
+  std::array<CastleView*, 2> castle_views{};
+  TriangleView* tri_view = nullptr;
+  Fx* fx = nullptr;
+  Node2D* overlay = nullptr;
+};
+
+// The battle HUD, the actions menu and the transient overlays.
+struct HudWidgets {
+  std::array<PanelContainer*, 2> side_title{};
+  std::array<HudLine*, 2> side_info{};  // the HUD lines inside the plates
+  Label* turn_label = nullptr;
+  Panel* turn_ribbon = nullptr;
+  Button* btn_pause = nullptr;
+  Button* btn_menu = nullptr;
+  Label* msg_label = nullptr;
+  ColorRect* msg_bg = nullptr;
+  PanelContainer* info_panel = nullptr;
+  Button* btn_log = nullptr;
+  HudLine* deck_label = nullptr;
+  RichLabel* log_label = nullptr;
+  UiControl* hand_root = nullptr;
+  std::vector<CardView*> card_views;
+  Label* power_label = nullptr;
+  Label* my_power_label = nullptr;
+  PanelContainer* actions_panel = nullptr;
+  Button* btn_hint = nullptr;
+  Button* btn_speed = nullptr;
+  Button* btn_sound = nullptr;
+  GridContainer* emote_grid = nullptr;
+  UiControl* banner = nullptr;
+  Panel* banner_ribbon = nullptr;
+  TextureRect* banner_text = nullptr;
+  std::array<TextureRect*, 2> banner_icons{};
+  PanelContainer* tooltip = nullptr;
+  RichLabel* tooltip_label = nullptr;
+  UiControl* speech = nullptr;
+  PanelContainer* speech_box = nullptr;
+  TextureRect* speech_portrait = nullptr;
+  Label* speech_label = nullptr;
+  TextureRect* speech_tail = nullptr;
+  UiControl* show_root = nullptr;
+  TextureRect* tip_arrow = nullptr;
+};
+
+// The one modal panel and its rows.
+struct PanelWidgets {
+  UiControl* panel_root = nullptr;
+  PanelContainer* panel_box = nullptr;
+  TextureRect* panel_title_img = nullptr;
+  Label* panel_title = nullptr;
+  Label* panel_body = nullptr;
+  TextureRect* panel_map = nullptr;
+  TextureRect* panel_portrait = nullptr;
+  UiControl* camp_map = nullptr;  // the campaign map
+  HBoxContainer* camp_row = nullptr;
+  GridContainer* feats_grid = nullptr;
+  GridContainer* cards_grid = nullptr;
+  FlowContainer* medal_row = nullptr;
+  HBoxContainer* volume_row = nullptr;
+  HSlider* volume_slider = nullptr;
+  Button* btn_shake = nullptr;
+  HBoxContainer* loot_row = nullptr;
+  HBoxContainer* level_row = nullptr;
+  std::array<Button*, 3> level_buttons{};
+  Button* btn_power = nullptr;
+  Button* btn_free_foe = nullptr;
+  HBoxContainer* extra_row = nullptr;
+  Button* btn_sky = nullptr;
+  HBoxContainer* lan_row = nullptr;
+  LineEdit* lan_ip = nullptr;
+  Button* panel_button = nullptr;
+  Button* panel_button2 = nullptr;
+  Button* panel_button3 = nullptr;
+  Button* panel_button4 = nullptr;
+  UiControl* fader = nullptr;  // the portcullis
+  TweenRef pop_in;             // the panel box's running pop-in
+};
+
+// The menu layer.
+struct MenuWidgets {
+  UiControl* menu_root = nullptr;
+  TextureRect* menu_logo = nullptr;
+  TextureRect* menu_title = nullptr;
+  Label* menu_footer = nullptr;
+  Label* menu_version = nullptr;
+  Label* menu_tag = nullptr;
+  std::map<std::string, VBoxContainer*> menu_screens;
+  std::map<std::string, float> menu_screen_y;
+  std::string menu_screen;
+  std::map<std::string, Button*> menu_buttons;
+  std::map<std::string, Button*> menu_tiles;
+  std::map<std::string, Button*> menu_options;
+  HSlider* menu_volume = nullptr;
+};
+
+class Main : public Node2D,
+             public MatchCore,
+             public ModeContext,
+             public Settings,
+             public MatchRecord,
+             public Presentation,
+             public WorldWidgets,
+             public HudWidgets,
+             public PanelWidgets,
+             public MenuWidgets {
+ public:
+  static constexpr std::array<double, 3> speeds = {1.0, 2.0, 3.5};
+
+  explicit Main(Services services);
+  ~Main() override;
+
+  Signal<> player_done;
+  Signal<> duo_ready;
+
+  // Draws the match overlay above the stage.
+  class Overlay : public Node2D {
+   public:
+    Main* main = nullptr;
+    void paint(DrawTarget& target) override;
+  };
+  // Keys that must work while the scene is paused: fullscreen, and Escape to resume.
+  class PauseKey : public Node {
+   public:
+    Main* main = nullptr;
+    PauseKey() { pause_mode = PauseMode::Always; }
+    bool unhandled_input(const InputEvent& e) override;
+  };
+
+  Services svc;
+  SettingsStore settings_store;
+  SettingsLoad settings_load;       // how the settings file was found at start-up
+  bool settings_write_failed = false;  // the last write of the settings did not happen
+  UiControl* ui_root = nullptr;
+
+  // ---- start-up, world, back request, long press (main.cpp) ----
+  void on_enter() override;
+  void on_exit() override;
+  bool input(const InputEvent& e) override;
+  void _startup();
+  void _build_world();
+  void _go_back();
+  void _long_press_tip();
+  Control* _tip_control_at(Node* root, Vec2 point);
+  Control* _front_control_at(Node* node, Vec2 point);
+  StyleBoxRef _side_box(int side);
+  static StyleBoxRef _frame_box(TextureRef texture, float margin, float content);
+  void _toggle_fullscreen();
+  void _quit();
+  // Presses the panel's way back (its first shown, enabled button named by a back word).
+  bool _press_back_button();
+  int64_t _real_ms() const;
+
+  // ---- settings and sound (main_settings.cpp) ----
+  void _load_settings();
+  bool _save_settings();
+  std::string _record_text() const;
+  void _on_volume(double v);
+  void _apply_volume();
+  void _apply_sound();
+  void _play(const std::string& sound);  // a one-shot sound of the global sound node
+
+  // ---- interface construction (build_ui.cpp) ----
+  void _build_ui();
+  ThemeRef _make_theme();
+  void _compact(Button* button, bool vertical_only = false);
+  Button* _button(Node* parent, const std::string& text, Vec2 position, Vec2 size);
+  std::unique_ptr<Label> _label(const std::string& text, int font_size, Vec2 position, float width,
+                                HAlign alignment = HAlign::Left);
+  void _toggle_actions();
+  void _place_actions();
+  void _press_panel_button(int i);
+  void _on_sky();
+
+  // ---- modal panel, title and catalogue (panel.cpp) ----
+  void _show_panel(const std::string& title, const std::string& body, const std::string& button, Action action,
+                   bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
+  void _panel_extra(const std::string& text3, Action action3, const std::string& text4 = "",
+                    Action action4 = nullptr);
+  void _place_panel();
+  void _settle_panel();
+  void _fit_panel();
+  void _fit_ribbon();
+  void _fit_cursor();
+  void _detach_game();
+  void _set_battle_hud(bool on);
+  void _title_panel();
+  void _grimoire_from_menu();
+  void _grimoire(int page);
+  bool panel_shown() const;
+  static std::vector<CardId> grimoire_cards(const std::string& filter);
+
+  // ---- menu layer (menu.cpp) ----
+  void _build_menu(UiControl* root);
+  void _menu_show(const std::string& key);
+  void _refresh_menu();
+  void _refresh_options();
+  void _menu_focusable(UiControl* c);
+
+  // ---- the other parts of the controller that the shell calls (pending.cpp) ----
+  void _dust(Vec2 point, int n);
+  // The match core's helpers that the animation, HUD and hand call (pending.cpp until the
+  // core lands): the state's serial tells a sequence whether its state was replaced.
+  static constexpr std::string_view HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
+  uint64_t state_serial = 0;
+  struct MatchToken {
+    int game_id = 0;
+    uint64_t serial = 0;
+  };
+  MatchToken _token() const { return {game_id, state_serial}; }
+  bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }
+  bool _match_changed(const MatchToken& t) const { return t.game_id != game_id; }
+  Task<void> _wait(double s);
+  void _msg(const std::string& text);
+  void _log(const std::string& s, int side = -1);
+  void _log_card(CardId cid, const Events& ev, int side);
+  Task<void> _banner(std::string text, int side = 0, std::string icon = "", bool ash = false);
+  void _say(const std::string& line, int side = 1);
+  Vec2 _room_center(int side, int id) const;
+  Vec2 _throne_center(int side) const;
+  void _shake(double amount);
+  void _buzz(int ms);
+  bool _is_human(int side) const;
+  static std::string _side_name(int side) { return side == 0 ? "Bleu" : "Rouge"; }
+  Foe _foe() const;
+  static std::string _hud_name(const std::string& full);
+  // Room id to the forecast damage of the other side's next turn on it.
+  std::map<int, int> _threats(int side);
+  void _pad_highlight();
+  void _net_send(const Record& move);
+  void _hide_speech();
+  void _apply_speed();
+  void _resume();
+  void _pause();
+  void _panel_card_tip();
+  void _update_tooltip();
+  void _tip_set(const std::string& text);
+  void _draw_overlay(DrawTarget& target);
+  void _refresh_level_buttons();
+  void _refresh_shake_button();
+  void _refresh_sound_button();
+  void _refresh_sky_button();
+  void _on_level(int i);
+  void _on_my_power();
+  void _on_free_foe();
+  void _on_speed();
+  void _on_sound();
+  void _hint();
+  void _emote(int i);
+  void _lan_join(const std::string& address);
+  void _net_close();
+  void _on_net_peer(int id);
+  void _on_net_lost();
+  void _on_net_failed();
+  void _continue_game();
+  void _feats_panel();
+  void _rules_panel();
+
+  // ---- event animation (animate.cpp) ----
+  // Shows the rules' events in order, then brings both castles and the HUD in line with the
+  // state once. Returns at once, leaving the views as they are, when the state is replaced.
+  Task<void> _animate(Events evs);
+  Task<void> _present(GameEvent ev);
+  void _anim_gold(GameEvent ev);
+  Task<void> _anim_steal(GameEvent ev);
+  Task<void> _anim_build(GameEvent ev);
+  Task<void> _anim_people(GameEvent ev);
+  Task<void> _anim_heal(GameEvent ev);
+  Vec2 _gold_counter_pos(int side) const;
+  Task<void> _celebrate_alliances(int side, int id);
+  // Every sound of a match; `sound_trace`, when set, records each (tests).
+  void _sound(const std::string& name, double pitch = 1.0);
+  std::vector<std::pair<std::string, double>>* sound_trace = nullptr;
+
+  // ---- hits, destruction and falls (hits.cpp) ----
+  Task<void> _anim_hit(GameEvent ev);
+  Task<void> _king_flees(int side);
+  Task<void> _castle_falls(int side);
+  Task<void> _fireworks(int over_side);
+  Task<void> _firework(Vec2 p, Color c, int gid);
+  Task<void> _show_played(CardId cid, int side);
+
+  // ---- HUD refresh (hud.cpp) ----
+  void _refresh_hud();
+  bool power_hot = false, my_power_hot = false;  // a power is due at the next turn: its label pulses
+
+  // ---- hand, selection, targeting and play (hand.cpp) ----
+  void _rebuild_hand(int fresh_from = -1);
+  static Vec2 _deck_pos() { return {-36, 292}; }
+  void _refresh_playable();
+  // The selected card as the rules would play it now; null when nothing is selected.
+  const CardDef* _selected_card() const;
+  int _target_side() const;
+  void _on_card_clicked(CardView* cv, MouseButton button);
+  void _select_card(int idx);
+  void _cancel_selection();
+  bool _stopped(int side) const;
+  std::string _pass_line(int side) const;
+  Task<void> _human_pass();
+  Task<void> _play(int idx, Target target);
+  Vec2 _target_point(CardId cid, Target target) const;
+  Task<void> _fly_to_target(CardId cid, Vec2 from, Vec2 to);
+  // The prompt that asks for a target of the card, and the refusal of a card without one.
+  static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
+  static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
+
+  // ---- saved game (saved_game.cpp) ----
+  void _save_game(int side);
+  void _clear_save();
+  std::string _save_path() const;
+
+  void process(double dt) override;
+  bool unhandled_input(const InputEvent& e) override;
+
+ private:
+  bool started_ = false;
+};
+
+}  // namespace vorlanes

@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers shared by the match's animation, HUD and hand files.
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/rng.h"
+#include "rules/cards.h"
+#include "rules/events.h"
+
+namespace vorlanes::match {
+
+// printf-style formatting into a string; texts are passed as c_str().
+inline std::string fmt(const char* f, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, f);
+  std::vsnprintf(buf, sizeof buf, f, ap);
+  va_end(ap);
+  return buf;
+}
+
+inline std::string str(std::string_view s) { return std::string(s); }
+
+inline Vec2 at(Vec2 p, float dx, float dy) { return {p.x + dx, p.y + dy}; }
+inline Vec2 rect_center(const Rect2& r) { return r.pos() + r.size() / 2; }
+
+// The unseeded generator of everything that is only shown: never the rules' one.
+inline Rng& show_rng() {
+  static Rng rng(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&rng)) ^ 0x5eedf00dULL);
+  return rng;
+}
+inline float rnd(float a, float b) { return a + (b - a) * static_cast<float>(show_rng().randf()); }
+
+inline bool has(int32_t v) { return v != NO_VALUE; }
+
+inline std::string card_name(CardId id) { return str(CardDB::card(id).name); }
+inline std::string room_name(RoomKind k) { return str(CardDB::room_def(k).name); }
+
+// "%d %s" with the class's name in the number's form.
+inline std::string people_text(Cls c, int n, bool plus = false) {
+  return fmt(plus ? "+%d %s" : "%d %s", n, str(CardDB::people_name(c, n)).c_str());
+}
+
+}  // namespace vorlanes::match

@@ -1,0 +1,177 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/constants.h"
+#include "campaign/campaign.h"
+#include "opponent/ai.h"
+#include "opponent/puzzles.h"
+#include "platform/files.h"
+#include "platform/kv_file.h"
+
+namespace vorlanes {
+
+namespace {
+
+constexpr int64_t COUNT_MAX = 1'000'000'000;  // counts stay far from overflowing when raised
+
+bool as_real(const Record* v, double& out) {
+  if (!v || !v->is_number()) return false;
+  out = v->get<double>();
+  return std::isfinite(out);
+}
+
+bool as_bool(const Record* v, bool def) { return v && v->is_boolean() ? v->get<bool>() : def; }
+
+// A list of ids, each kept once and only when `known` accepts it, in the stored order.
+template <class Known>
+std::vector<std::string> id_list(const Record* v, Known known) {
+  std::vector<std::string> out;
+  if (!v || !v->is_array()) return out;
+  for (const Record& e : *v) {
+    std::string id;
+    if (!as_str(e, id) || !known(id)) continue;
+    if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(std::move(id));
+  }
+  return out;
+}
+
+bool known_feat(const std::string& id) {
+  return std::any_of(FEATS.begin(), FEATS.end(), [&](const Feat& f) { return f.id == id; });
+}
+
+bool known_puzzle(const std::string& id) {
+  const auto& list = Puzzles::LIST();
+  return std::any_of(list.begin(), list.end(), [&](const PuzzleSpec& p) { return p.id == id; });
+}
+
+Record string_list(const std::vector<std::string>& v) {
+  Record out = Record::array();
+  for (const auto& s : v) out.push_back(s);
+  return out;
+}
+
+}  // namespace
+
+int64_t settings_int(const Record* v, int64_t def, int64_t lo, int64_t hi) {
+  if (!v || !v->is_number()) return def;
+  if (v->is_number_integer()) {
+    if (v->is_number_unsigned()) return std::min<uint64_t>(v->get<uint64_t>(), static_cast<uint64_t>(hi));
+    return std::clamp<int64_t>(v->get<int64_t>(), lo, hi);
+  }
+  double d = v->get<double>();
+  if (!std::isfinite(d)) return def;
+  d = std::clamp(std::trunc(d), static_cast<double>(lo), static_cast<double>(hi));
+  return static_cast<int64_t>(d);
+}
+
+std::string settings_path() { return files::data_path(SettingsStore::FILE_NAME); }
+
+bool SettingsStore::from_sections(const Record& sections, Settings& s) {
+  const Record& jeu = rec_obj(sections, "jeu");
+  s.level = static_cast<int>(settings_int(rec_find(jeu, "niveau"), 1, 0, 2));
+  s.sound_on = as_bool(rec_find(jeu, "son"), true);
+  s.speed_i = static_cast<int>(settings_int(rec_find(jeu, "vitesse"), 0, 0, 2));
+  double vol = 0.8;
+  s.volume = as_real(rec_find(jeu, "volume"), vol) ? std::clamp(vol, 0.0, 1.0) : 0.8;
+  s.shake_on = as_bool(rec_find(jeu, "secousses"), true);
+  s.games_done = settings_int(rec_find(jeu, "parties"), 0, 0, COUNT_MAX);
+  s.feats = id_list(rec_find(jeu, "hauts_faits"), known_feat);
+  const Record* defi = rec_find(jeu, "defi");
+  s.daily_best = defi && defi->is_object() ? *defi : Record::object();
+  s.siege_best = settings_int(rec_find(jeu, "siege"), 0, 0, COUNT_MAX);
+  s.my_power = static_cast<int>(settings_int(rec_find(jeu, "pouvoir"), -1, -1, static_cast<int>(MY_POWERS.size()) - 1));
+  s.puzzles_solved = id_list(rec_find(jeu, "enigmes"), known_puzzle);
+  std::string sky;
+  const Record* ciel = rec_find(jeu, "ciel");
+  s.quick_mood = ciel && as_str(*ciel, sky) && std::find(SKY_ORDER.begin(), SKY_ORDER.end(), sky) != SKY_ORDER.end()
+                     ? sky : std::string();
+  s.random_solved = settings_int(rec_find(jeu, "enigmes_hasard"), 0, 0, COUNT_MAX);
+  s.fullscreen = as_bool(rec_find(jeu, "plein_ecran"), false);
+
+  const Record& conquete = rec_obj(sections, "conquete");
+  const int lords = Campaign::count();
+  int64_t etape = settings_int(rec_find(conquete, "etape"), 0, 0, lords);
+  s.lords_beaten = static_cast<int>(settings_int(rec_find(conquete, "vaincus"), etape, 0, lords));
+
+  const Record& bilan = rec_obj(sections, "bilan");
+  for (size_t i = 0; i < AI::LEVEL_NAMES.size(); ++i) {
+    s.record[i] = {0, 0};
+    const Record* pair = rec_find(bilan, AI::LEVEL_NAMES[i]);
+    if (pair && pair->is_array() && pair->size() == 2)
+      for (size_t k = 0; k < 2; ++k) s.record[i][k] = settings_int(&(*pair)[k], 0, 0, COUNT_MAX);
+  }
+
+  const Record* etat = rec_find(rec_obj(sections, "campagne"), "etat");
+  if (etat && etat->is_object() && !etat->empty()) {
+    s.campaign = CampaignState::from_dict(*etat);
+    return true;
+  }
+  return false;
+}
+
+Record SettingsStore::to_sections(const Settings& s) {
+  Record out = Record::object();
+  Record& jeu = out["jeu"];
+  jeu["niveau"] = s.level;
+  jeu["son"] = s.sound_on;
+  jeu["vitesse"] = s.speed_i;
+  jeu["volume"] = s.volume;
+  jeu["secousses"] = s.shake_on;
+  jeu["parties"] = s.games_done;
+  jeu["hauts_faits"] = string_list(s.feats);
+  jeu["defi"] = s.daily_best.is_object() ? s.daily_best : Record::object();
+  jeu["siege"] = s.siege_best;
+  jeu["pouvoir"] = s.my_power;
+  jeu["enigmes"] = string_list(s.puzzles_solved);
+  jeu["ciel"] = s.quick_mood;
+  jeu["enigmes_hasard"] = s.random_solved;
+  jeu["plein_ecran"] = s.fullscreen;
+  out["conquete"]["vaincus"] = s.lords_beaten;
+  out["campagne"]["etat"] = s.campaign.to_dict();
+  Record& bilan = out["bilan"];
+  for (size_t i = 0; i < AI::LEVEL_NAMES.size(); ++i)
+    bilan[std::string(AI::LEVEL_NAMES[i])] = Record::array({s.record[i][0], s.record[i][1]});
+  return out;
+}
+
+SettingsLoad SettingsStore::load(Settings& s, int64_t new_seed) {
+  SettingsLoad out;
+  files::ReadResult r = files::read_whole(path_, MAX_BYTES);
+  bool damaged = r.status == files::ReadStatus::Unreadable;
+  bool campaign_read = false;
+  if (r.status == files::ReadStatus::Ok) {
+    KvRead kv = parse_kv(r.text);
+    damaged = kv.damaged;
+    campaign_read = from_sections(kv.sections, s);
+  }
+  if (!campaign_read) s.campaign = CampaignState::create(new_seed);
+  if (r.status == files::ReadStatus::Missing) return out;
+  out.file = damaged ? SettingsFile::Unreadable : SettingsFile::Ok;
+  if (damaged) {
+    out.moved_to = files::move_aside(path_);
+    // The old file keeps the player's progress: no write may replace it.
+    if (out.moved_to.empty() && files::exists(path_)) blocked_ = true;
+  }
+  return out;
+}
+
+bool SettingsStore::save(const Settings& s) const {
+  if (blocked_) return false;
+  return files::write_whole(path_, dump_kv(to_sections(s)));
+}
+
+std::string record_text(const std::array<std::array<int64_t, 2>, 3>& record) {
+  std::string parts;
+  for (size_t i = 0; i < record.size(); ++i) {
+    if (record[i][0] + record[i][1] <= 0) continue;
+    if (!parts.empty()) parts += " · ";
+    parts += std::string(AI::LEVEL_NAMES[i]) + " " + std::to_string(record[i][0]) + "-" + std::to_string(record[i][1]);
+  }
+  if (parts.empty()) return {};
+  return "\n\nTon bilan (victoires-défaites) : " + parts + ".";
+}
+
+}  // namespace vorlanes

@@ -1,0 +1,112 @@
+#include "platform/files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vorlanes::files {
+
+std::string data_dir() {
+  char* p = SDL_GetPrefPath("", "vorlanes");
+  if (!p) return {};
+  std::string dir = p;
+  SDL_free(p);
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string data_path(std::string_view name) { return data_dir() + std::string(name); }
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+ReadResult read_whole(const std::string& path, size_t max_bytes) {
+  ReadResult r;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+    return r;
+  }
+  r.status = ReadStatus::Ok;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > max_bytes) {
+    r.status = ReadStatus::Unreadable;
+  } else {
+    char buf[16384];
+    for (;;) {
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) { r.status = ReadStatus::Unreadable; break; }
+      if (n == 0) break;
+      if (r.text.size() + static_cast<size_t>(n) > max_bytes) { r.status = ReadStatus::Unreadable; break; }
+      r.text.append(buf, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (r.status != ReadStatus::Ok) r.text.clear();
+  return r;
+}
+
+namespace {
+
+std::string folder_of(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool write_whole(const std::string& path, std::string_view text) {
+  std::string tmp = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return false;
+  ::fchmod(fd, 0644);
+  bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  int dir = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) ::fsync(dir), ::close(dir);
+  return true;
+}
+
+bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+std::string move_aside(const std::string& path) {
+  for (int i = 1; i <= 999; ++i) {
+    std::string aside = path + ".abime" + (i == 1 ? std::string() : "-" + std::to_string(i));
+    // link then unlink never replaces an existing file, unlike rename.
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      ::unlink(path.c_str());
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without hard links: a rename to a name still free.
+    if (exists(aside)) continue;
+    return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+  }
+  return {};
+}
+
+}  // namespace vorlanes::files

@@ -1,0 +1,38 @@
+#pragma once
+// Files of the player: the per-user data folder, reading a whole file with a size cap, writing
+// one whole and safely (a temporary file in the same folder, flushed, then renamed over the old
+// one, so a crash leaves the old file or the new one), deleting, and moving a damaged file aside.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vorlanes::files {
+
+// The game's folder for the player's files, ending with a '/', made when missing; the empty
+// text when the system gives none.
+std::string data_dir();
+// A file of that name in the data folder (the bare name when there is no folder).
+std::string data_path(std::string_view name);
+
+bool exists(const std::string& path);
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+struct ReadResult {
+  ReadStatus status = ReadStatus::Missing;
+  std::string text;
+};
+// The whole file; Unreadable when it cannot be opened or read, or is larger than max_bytes.
+ReadResult read_whole(const std::string& path, size_t max_bytes);
+
+// Replaces the file with `text` through a temporary file in its folder; false (and the old file
+// untouched) when any step fails.
+bool write_whole(const std::string& path, std::string_view text);
+
+// Deletes the file; true when it is gone (also when there was none).
+bool remove(const std::string& path);
+
+// Renames a damaged file to a free name beside it ("NAME.abime", then "NAME.abime-2", ...),
+// never over another file; the new path, or the empty text when it could not be moved.
+std::string move_aside(const std::string& path);
+
+}  // namespace vorlanes::files
