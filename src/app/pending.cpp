@@ -62,57 +62,9 @@ Foe Main::_foe() const { return Record::object(); }
 
 std::string Main::_hud_name(const std::string& full) { return full; }
 
-std::map<int, int> Main::_threats(int) { return {}; }
-void Main::_pad_highlight() {}
 void Main::_net_send(const Record&) {}
-void Main::_draw_overlay(DrawTarget&) {}
-void Main::_panel_card_tip() {}
-
-void Main::process(double dt) {
-  time += dt;
-  _update_tooltip();
-}
-
-bool Main::unhandled_input(const InputEvent& e) {
-  if (!e.is_key_press(key::Escape) || e.repeat) return false;
-  if (menu_root->visible && !panel_shown() && menu_screen != "home") {
-    _menu_show("home");
-    return true;
-  }
-  return false;
-}
-
-void Main::_update_tooltip() { _long_press_tip(); }
-
-void Main::_tip_set(const std::string& text) {
-  tooltip_label->set_text(text);
-  tooltip->reset_size();
-}
-
 
 void Main::_hide_speech() { speech->visible = false; }
-
-namespace {
-
-std::string speed_text(double s) {
-  char buf[16];
-  if (s == static_cast<int>(s)) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(s));
-  else std::snprintf(buf, sizeof buf, "%.1f", s), buf[1] = ',';
-  return buf;
-}
-
-}  // namespace
-
-void Main::_apply_speed() {
-  tree()->set_time_scale(speeds[speed_i]);
-  btn_speed->text = "Vitesse ×" + speed_text(speeds[speed_i]);
-}
-
-void Main::_on_speed() {
-  speed_i = (speed_i + 1) % static_cast<int>(speeds.size());
-  _apply_speed();
-  _play(_save_settings() ? "click" : "error");
-}
 
 void Main::_on_sound() {
   sound_on = !sound_on;
@@ -152,7 +104,6 @@ void Main::_on_my_power() {
 }
 
 void Main::_on_free_foe() {}
-void Main::_hint() {}
 void Main::_emote(int) {}
 void Main::_lan_join(const std::string&) {}
 void Main::_net_close() { net_peer.reset(); }
