@@ -373,7 +373,7 @@ int Main::_target_under_mouse(Vec2 screen) const {
     if (t.is_col()) {
       Rect2 cell = Layout::cell_rect(s, t.value, 0);
       if (m.x >= cell.x && m.x < cell.x + cell.w && m.y > 18 && m.y < Layout::BASE_Y + 10) return static_cast<int>(i);
-    } else if (t.is_room()) {
+    } else if (t.is_room() && castle_views[s]) {
       if (RoomView* v = castle_views[s]->view_of(t.value))
         if (v->world_rect().has_point(m)) return static_cast<int>(i);
     }

@@ -66,14 +66,13 @@ void Main::_refresh_hud() {
     if (c.cry != ABSENT && c.cry > 0) items.push_back({"fureur", fmt("+%d", c.cry), ORANGE});
     HudLine* line = side_info[s];
     if (s == 0 || two) {
-      std::map<int, int> threats = _threats(1 - s);
+      ThreatMap threats = _threats(1 - s);
       int total = 0;
-      for (const auto& [id, dmg] : threats) total += dmg;
+      for (const ThreatEntry& t : threats) total += t.dmg;
       if (total > 0) items.push_back({"menace", fmt("%d", total), RED});
       int share = 0;
       if (th) {
-        auto it = threats.find(th->id);
-        if (it != threats.end()) share = it->second;
+        if (const ThreatEntry* t = threat_of(threats, th->id)) share = t->dmg;
       }
       if (share > 0 && share >= thp) line->blink.insert("menace");
       else line->blink.erase("menace");

@@ -120,6 +120,13 @@ void Main::_build_world() {
 void Main::Overlay::paint(DrawTarget& target) { main->_draw_overlay(target); }
 
 bool Main::PauseKey::unhandled_input(const InputEvent& e) {
+  // The gamepad is translated here, in a node that runs in the pause too: its B and Start
+  // resume a paused game and its D-pad moves the focus in the pause panel.
+  if (e.kind == InputEvent::Kind::PadButton) {
+    main->pad_used = true;
+    if (e.pressed) main->_on_pad(e.pad);
+    return true;
+  }
   if (e.kind != InputEvent::Kind::Key || !e.pressed || e.repeat) return false;
   bool main_enter = e.key == key::Enter && e.physical != 0 ? e.physical == phys::Enter : e.key == key::Enter;
   if (e.key == key::F11 || (main_enter && e.alt)) {

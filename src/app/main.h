@@ -36,6 +36,7 @@
 namespace vorlanes {
 
 class AudioMixer;
+class RoomView;
 class SearchJob;
 class CampaignMap;
 class CardView;
@@ -135,8 +136,12 @@ struct Presentation {
   TextureRef chart_tex;
   int map_anim_step = -1;
   Vec2 tip_target;
-  std::vector<Record> threat_tags;
-  Record hover_threat = Record::object();
+  struct ThreatTag {
+    Rect2 box;
+    int side = 0, room = 0;
+  };
+  std::vector<ThreatTag> threat_tags;
+  std::array<int, 2> hover_threat{-1, -1};  // side and room id; side -1 for none
   double emote_next = 0;
   int grimoire_page = 0;
   std::string grimoire_filter;
@@ -433,9 +438,6 @@ class Main : public Node2D,
   void _campaign_retry();
   std::string _campaign_gains(const QuestResult& r) const;
   void _dust(Vec2 point, int n);
-  // Room id to the forecast damage of the other side's next turn on it.
-  std::map<int, int> _threats(int side);
-  void _pad_highlight();
   // ---- mode starts, transition, opponent, pause (mode_starts.cpp) ----
   void _fade_to(Action action);
   void _start_free();
@@ -502,18 +504,9 @@ class Main : public Node2D,
 
   // ---- parts of the match that the turn loop calls (pending.cpp until they are built) ----
   int _throne_danger(int side);  // damage the other side's next turn would deal this throne
-  void _point_at(const std::string& what);
   std::vector<int> _campaign_lords() const;
-  static std::string color_values(const std::string& s);  // numbers and key words of a log or tip line in colour
 
-  void _apply_speed();
-  void _panel_card_tip();
-  void _update_tooltip();
-  void _tip_set(const std::string& text);
-  void _draw_overlay(DrawTarget& target);
   void _refresh_sky_button();
-  void _on_speed();
-  void _hint();
   void _continue_game();
   void _feats_panel();
   void _campaign_place(const std::string& loc);
@@ -552,6 +545,86 @@ class Main : public Node2D,
   std::string _rematch_line() const;
   void _emote(int i);
   void _lan_quit();
+
+  // ---- keys, gamepad, hints, speed and the tutorial pointer (keys_hints.cpp) ----
+  void _on_pad(PadButton b);
+  void _key(int k);  // a key press pushed into the input stream
+  int _hovered_target() const;
+  int _target_under_mouse() const;
+  Rect2 _col_band(int s, int col) const;
+  int _target_room_id(int s, const Target& tg, const CardDef& card) const;
+  void _point_at(const std::string& what);
+  void _pad_highlight();  // the pad's focus ring on the hand or the target
+  void _hint();
+  Task<void> _hint_task();
+  std::string _hint_reason(const Move& a) const;
+  // The reason given with a hinted move: the move played on a copy of `g`.
+  static std::string hint_reason(const GameState& g, int side, const Move& a);
+  void _apply_speed();
+  void _on_speed();
+  std::shared_ptr<SearchJob> hint_job;  // the one hint being searched
+  Vec2 last_mouse;
+
+  // ---- per-frame update, highlights, effect previews and threat forecast (highlights.cpp) ----
+  struct PreviewMark {
+    int side = 0, room = 0;
+    std::string text;
+  };
+  using Preview = std::vector<PreviewMark>;  // in the order the rooms first appear
+  struct ThreatSrc {
+    int src = -1;  // the acting room, -1 for the lord's power
+    std::string kind;  // its kind's key, or "power"
+    int dmg = 0, loss = 0;
+  };
+  struct ThreatEntry {
+    int room = 0;
+    int dmg = 0, pois = 0;
+    std::vector<ThreatSrc> src;
+  };
+  using ThreatMap = std::vector<ThreatEntry>;  // rooms in the order they are first hit
+  static const std::vector<std::pair<RoomKind, std::string_view>> THREAT_ACTS;
+  static const ThreatEntry* threat_of(const ThreatMap& m, int id);
+  void _update_highlights();
+  void _hover_highlights();
+  const Preview& _effect_preview(int idx, CardId cid, Target target = {});
+  static Preview effect_preview(const GameState& g, int side, int idx, const Target& target);
+  std::string _preview_text(const CardDef& card, const RoomView& v) const;
+  int _walled(int side, int dmg) const;
+  ThreatMap _threats(int attacker);
+  static ThreatMap threats(const GameState& g, int attacker);
+  const ThreatMap& _threats_cached(int attacker);
+  static void _threat_event(ThreatMap& out, const GameEvent& e, int op, int src, std::string_view kind);
+  std::string _threat_text(int tside, int id);
+  struct FxMemoKey {
+    uint64_t serial = 0;
+    const GameState* state = nullptr;
+    int cid = -1, idx = -1, actions = 0, turn = 0, hand = 0;
+    Target target;
+    bool operator==(const FxMemoKey&) const = default;
+  };
+  FxMemoKey _fx_memo_key;
+  Preview _fx_memo;
+  bool fx_memo_valid_ = false;
+  std::array<std::optional<ThreatMap>, 2> _threat_memo;
+  const GameState* _threat_state = nullptr;
+  uint64_t _threat_serial = ~uint64_t{0};
+  double _threat_time = 0;
+
+  // ---- overlay drawing and tooltips (overlay.cpp) ----
+  static constexpr std::string_view TIP_TITLE = "f5d061", TIP_GOLD = "ffd25a", TIP_GOOD = "8ae07a",
+                                    TIP_BAD = "ff8a7a", TIP_TAG = "a8c8f8";
+  void _draw_overlay(DrawTarget& ci);
+  bool _overlay_hidden() const;
+  void _dashed_arrow(DrawTarget& ci, Vec2 from, Vec2 to, const Color& c);
+  void _update_tooltip();
+  void _panel_card_tip();
+  std::string _room_tooltip(const RoomView& v, int fs);
+  void _tip_set(const std::string& text);
+  void _tip_place(Vec2 p);  // at p, kept on screen
+  static std::string _brief(CardId cid);
+  static std::string tip_bbcode(const std::string& text);
+  static std::string color_values(const std::string& ln);
+  std::string _tip_raw;
 
   // ---- event animation (animate.cpp) ----
   static constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";

@@ -13,72 +13,16 @@
 
 namespace vorlanes {
 
-void Main::_draw_overlay(DrawTarget&) {}
-void Main::_panel_card_tip() {}
 void Main::_dust(Vec2, int) {}
 
-void Main::process(double dt) {
-  time += dt;
-  _net_poll();
-  _animate_logo();
-  _reveal_chart(dt);
-  _update_tooltip();
-}
-
-bool Main::unhandled_input(const InputEvent& e) {
-  if (_battlefield_press(e)) return true;
-  if (!e.is_key_press(key::Escape) || e.repeat) return false;
-  if (menu_root->visible && !panel_shown() && menu_screen != "home") {
-    _menu_show("home");
-    return true;
-  }
-  return false;
-}
-
-void Main::_update_tooltip() { _long_press_tip(); }
-
-void Main::_tip_set(const std::string& text) {
-  tooltip_label->set_text(text);
-  tooltip->reset_size();
-}
-
-namespace {
-
-std::string speed_text(double s) {
-  char buf[16];
-  if (s == static_cast<int>(s)) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(s));
-  else std::snprintf(buf, sizeof buf, "%.1f", s), buf[1] = ',';
-  return buf;
-}
-
-}  // namespace
-
-void Main::_apply_speed() {
-  tree()->set_time_scale(speeds[speed_i]);
-  btn_speed->text = "Vitesse ×" + speed_text(speeds[speed_i]);
-}
-
-void Main::_on_speed() {
-  speed_i = (speed_i + 1) % static_cast<int>(speeds.size());
-  _apply_speed();
-  _play(_save_settings() ? "click" : "error");
-}
-
-void Main::_hint() {}
 void Main::_campaign_place(const std::string&) {}
 
 // ---- the match's parts still to come ----
-
-std::string Main::color_values(const std::string& s) { return s; }
 
 void Main::_campaign_map() {}
 void Main::_campaign_after_win() {}
 void Main::_campaign_retry() {}
 std::string Main::_campaign_gains(const QuestResult&) const { return ""; }
-int Main::_throne_danger(int) { return 0; }
-void Main::_point_at(const std::string&) {}
 std::vector<int> Main::_campaign_lords() const { return {}; }
-std::map<int, int> Main::_threats(int) { return {}; }
-void Main::_pad_highlight() {}
 
 }  // namespace vorlanes

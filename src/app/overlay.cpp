@@ -1,0 +1,419 @@
+// What lies over the battlefield but belongs to no view (scaffolds, links, sabotage labels,
+// threat tags and arrows, target bands), the tooltip of whatever is under the mouse, and the
+// colouring of tooltip and log lines.
+#include <algorithm>
+#include <cmath>
+
+#include "app/main.h"
+#include "app/match_util.h"
+#include "art/art.h"
+#include "platform/scene_tree.h"
+#include "views/card_view.h"
+#include "views/castle_view.h"
+#include "views/layout.h"
+#include "views/room_view.h"
+#include "views/triangle_view.h"
+#include "views/world_view.h"
+
+namespace vorlanes {
+
+using match::fmt;
+using match::str;
+
+// ---- colouring ----
+
+namespace {
+
+Color darkened(Color c, float f) { return {c.r * (1 - f), c.g * (1 - f), c.b * (1 - f), c.a}; }
+
+bool word_byte(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+
+struct Scan {
+  const std::string& s;
+  size_t n() const { return s.size(); }
+  bool word_start(size_t i) const { return i == 0 || !word_byte(static_cast<unsigned char>(s[i - 1])); }
+  bool word_end(size_t i) const { return i >= n() || !word_byte(static_cast<unsigned char>(s[i])); }
+  size_t digits(size_t i) const {
+    size_t j = i;
+    while (j < n() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    return j;
+  }
+  bool at(size_t i, std::string_view w) const { return s.compare(i, w.size(), w) == 0; }
+  // The first word of the list at i that ends a word; i when none (longest first in the list).
+  size_t word(size_t i, const std::vector<std::string_view>& words, bool whole = true) const {
+    for (std::string_view w : words)
+      if (at(i, w) && (!whole || word_end(i + w.size()))) return i + w.size();
+    return i;
+  }
+};
+
+const std::vector<std::string_view> GOOD_WORDS = {
+    " chevaliers", " chevalier", " bourgeois", " habitants", " habitant", " actions", " action",
+    " dégâts", " dégât", " cartes", " carte", " nobles", " noble", " gueux"};
+const std::vector<std::string_view> BAD_WORDS = {
+    " chevaliers", " chevalier", " bourgeois", " habitants", " habitant", " ennemis", " ennemi",
+    " dégâts", " dégât", " nobles", " noble", " gueux", " hab.", " des", " PV"};
+const std::vector<std::string_view> TAGS = {
+    "En bref", "Alliance", "Position", "En chantier", "Sabotée", "Riposte", "Cri de guerre",
+    "Sans place", "Chevaliers de garde", "Trésor", "Coffre-fort"};
+
+}  // namespace
+
+std::string Main::color_values(const std::string& ln) {
+  Scan sc{ln};
+  std::string out;
+  size_t i = 0;
+  auto wrap = [&](size_t j, std::string_view col) {
+    out += "[color=#" + str(col) + "]" + ln.substr(i, j - i) + "[/color]";
+    i = j;
+  };
+  while (i < ln.size()) {
+    // gold: "+6 or", "-3 or", "12 or"
+    {
+      size_t j = i;
+      if (ln[j] == '+' || ln[j] == '-') ++j;
+      size_t d = sc.digits(j);
+      if (d > j && sc.at(d, " or") && sc.word_end(d + 3)) {
+        wrap(d + 3, TIP_GOLD);
+        continue;
+      }
+    }
+    // good: "+2", "+2 PV max.", "+1 carte"
+    if (ln[i] == '+') {
+      size_t d = sc.digits(i + 1);
+      if (d > i + 1) {
+        size_t j = d;
+        if (sc.at(j, " PV") && sc.word_end(j + 3)) {
+          j += 3;
+          j = sc.word(j, {" au maximum", " max.", " max"}, false);
+        } else {
+          j = sc.word(j, GOOD_WORDS);
+        }
+        wrap(j, TIP_GOOD);
+        continue;
+      }
+    }
+    // bad: "-3", "-3 hab.", "-2/5", "5 dégâts"
+    if (ln[i] == '-' && (i == 0 || !(word_byte(static_cast<unsigned char>(ln[i - 1])) || ln[i - 1] == '/'))) {
+      size_t d = sc.digits(i + 1);
+      if (d > i + 1) {
+        size_t j = d;
+        if (j < ln.size() && ln[j] == '/') {
+          size_t d2 = sc.digits(j + 1);
+          if (d2 > j + 1) j = d2;
+        }
+        size_t w = sc.word(j, BAD_WORDS, true);
+        if (w == j) w = sc.word(j, {" hab."}, false);
+        wrap(w, TIP_BAD);
+        continue;
+      }
+    }
+    if (sc.word_start(i) && std::isdigit(static_cast<unsigned char>(ln[i]))) {
+      size_t d = sc.digits(i);
+      size_t w = sc.word(d, {" dégâts", " dégât"});
+      if (w > d) {
+        wrap(w, TIP_BAD);
+        continue;
+      }
+    }
+    if (sc.word_start(i)) {
+      size_t w = sc.word(i, TAGS, false);
+      if (w > i) {
+        wrap(w, TIP_TAG);
+        continue;
+      }
+    }
+    // No match: the rest of a number or word is copied whole, so no match starts inside it.
+    size_t j = i + 1;
+    if (std::isdigit(static_cast<unsigned char>(ln[i])))
+      j = sc.digits(i);
+    out.append(ln, i, j - i);
+    i = j;
+  }
+  return out;
+}
+
+std::string Main::tip_bbcode(const std::string& text) {
+  std::string esc;
+  for (char c : text) {
+    if (c == '[') esc += "[lb]";
+    else esc += c;
+  }
+  std::string out;
+  size_t start = 0;
+  bool first = true;
+  while (true) {
+    size_t nl = esc.find('\n', start);
+    std::string line = esc.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (first) out += "[color=#" + str(TIP_TITLE) + "]" + line + "[/color]";
+    else out += "\n" + color_values(line);
+    first = false;
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return out;
+}
+
+std::string Main::_brief(CardId cid) {
+  std::string s = "En bref : " + CardDB::short_text(cid);
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, "\xc2\xa0") == 0) out += ' ', ++i;
+    else if (s.compare(i, 3, "\xe2\x80\xaf") == 0) out += ' ', i += 2;
+    else out += s[i];
+  }
+  return out;
+}
+
+void Main::_tip_set(const std::string& text) {
+  if (text == _tip_raw && !tooltip_label->text().empty()) return;
+  _tip_raw = text;
+  tooltip_label->set_text(tip_bbcode(text));
+  tooltip->reset_size();
+}
+
+void Main::_tip_place(Vec2 p) {
+  tooltip->position = {std::round(p.x), std::round(p.y)};
+}
+
+bool Main::_overlay_hidden() const { return panel_shown() || (menu_root && menu_root->visible); }
+
+// ---- the overlay ----
+
+void Main::_dashed_arrow(DrawTarget& ci, Vec2 from, Vec2 to, const Color& c) {
+  Vec2 d = to - from;
+  float l = d.length();
+  if (l < 4) return;
+  Vec2 u = d / l;
+  auto px = [](Vec2 p) { return Vec2(std::floor(p.x) + 0.5f, std::floor(p.y) + 0.5f); };
+  for (float k = static_cast<float>(std::fmod(20 * time, 6.0)); k < l - 6; k += 6)
+    ci.draw_line(px(from + u * k), px(from + u * std::min(k + 3, l - 6)), c, 1);
+  Vec2 tip = to - u * 4;
+  Vec2 n(-u.y, u.x);
+  ci.draw_line(px(tip), px(tip - u * 4 + n * 3), c, 1);
+  ci.draw_line(px(tip), px(tip - u * 4 - n * 3), c, 1);
+}
+
+namespace {
+
+void tag_box(DrawTarget& ci, const Rect2& r, const Color& fill) {
+  ci.draw_rect(r, Art::K);
+  ci.draw_rect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, fill);
+}
+
+bool fully_shown(const RoomView* v) { return v && v->visible && v->modulate.a >= 1; }
+
+}  // namespace
+
+void Main::_draw_overlay(DrawTarget& ci) {
+  threat_tags.clear();
+  if (fall_flash > 0) ci.draw_rect({0, 0, 640, 360}, Color(1.0f, 0.97f, 0.9f, static_cast<float>(std::min(1.0, 1.6 * fall_flash))));
+  if (_overlay_hidden()) return;
+  const bool live = state.winner < 0;
+  const Color wood = Color::hex("9a6a32"), dark = Color::hex("5a3418");
+  for (int s = 0; s < 2; ++s) {
+    if (!castle_views[s]) continue;
+    for (RoomView* v : castle_views[s]->views) {
+      if (!fully_shown(v)) continue;
+      const Room* r = state.room(s, v->room_id);
+      if (!r) continue;
+      Rect2 rc = v->world_rect();
+      if (live && r->kind != RoomKind::rempart && state.is_fresh(*r)) {
+        for (float x : {rc.x + 3, rc.x + rc.w - 5}) {
+          ci.draw_rect({x, rc.y + 4, 2, rc.h - 4}, dark);
+          ci.draw_rect({x, rc.y + 4, 1, rc.h - 4}, wood);
+        }
+        for (float y : {std::floor(rc.y + 0.38f * rc.h), std::floor(rc.y + 0.72f * rc.h)}) {
+          ci.draw_rect({rc.x + 1, y, rc.w - 2, 2}, dark);
+          ci.draw_rect({rc.x + 1, y, rc.w - 2, 1}, wood);
+        }
+      }
+      Pos p = state.locate(s, r->id);
+      for (const AllianceDef* a : state.alliances_of(s, r->id))
+        for (const Room* nb : state._neighbors(s, p.col, p.row))
+          if (nb->kind == a->with && castle_views[s]->view_of(nb->id)) {
+            Vec2 m = (match::rect_center(rc) + _room_center(s, nb->id)) / 2;
+            ci.draw_texture(Art::link_tex(), Vec2(std::floor(m.x) - 4, std::floor(m.y) - 3));
+          }
+      if (state.stunned(*r)) {
+        std::string_view t = "sabotée";
+        float w = Art::text_width(t) + 4;
+        Rect2 box{std::round(rc.x + rc.w / 2 - w / 2), rc.y + rc.h - 11, w, 10};
+        tag_box(ci, box, Color::hex("4a4458"));
+        Art::text_centered(ci, {box.x + w / 2, box.y + 4}, t, 11, Color::hex("d8d0c0"), false);
+      }
+    }
+  }
+  // Threat arrows of the hovered threatened room, then the tags.
+  const Color red = Color::hex("ff6a5a");
+  if (hover_threat[0] >= 0) {
+    int hs = hover_threat[0], id = hover_threat[1];
+    const ThreatEntry* t = threat_of(_threats_cached(1 - hs), id);
+    if (t && castle_views[hs] && castle_views[hs]->view_of(id)) {
+      Vec2 to = _room_center(hs, id);
+      for (const ThreatSrc& s : t->src) {
+        Vec2 from = s.src < 0 ? _throne_center(1 - hs) - Vec2(0, 40) : _room_center(1 - hs, s.src);
+        _dashed_arrow(ci, from, to, hs == human ? red : Art::GOLD);
+      }
+    }
+  }
+  for (int att = 0; att < 2; ++att) {
+    int ts = 1 - att;
+    if (!castle_views[ts]) continue;
+    for (const ThreatEntry& t : _threats_cached(att)) {
+      RoomView* v = castle_views[ts]->view_of(t.room);
+      if (!fully_shown(v) || !v->preview.empty()) continue;
+      std::string label = t.dmg > 0 ? fmt("-%d", t.dmg) : t.pois > 0 ? fmt("-%d hab.", t.pois) : "";
+      float lw = label.empty() ? 0 : Art::text_width(label) + 2;
+      float w = 8 + lw + 2;
+      Rect2 rc = v->world_rect();
+      Rect2 box{std::round(rc.x + rc.w / 2 - w / 2), rc.y - 3, w, 10};
+      threat_tags.push_back({box, ts, t.room});
+      bool hot = hover_threat[0] == ts && hover_threat[1] == t.room;
+      Color c = ts == human ? red : Art::GOLD;
+      tag_box(ci, box, darkened(c, hot ? 0.5f : 0.78f));
+      ci.draw_texture(Art::threat_tex("target", Color::hex("f2f0e6"), ts == human), Vec2(box.x + 2, box.y + 2));
+      if (!label.empty()) Art::text_centered(ci, {box.x + 10 + (lw - 2) / 2, box.y + 4}, label, 11, c, false);
+    }
+  }
+  // Column bands of a card whose targets are columns.
+  if (selected >= 0 && !targets.empty() && targets[0].is_col()) {
+    int bs = _target_side(), bh = _hovered_target();
+    float g = 0.5f + 0.5f * static_cast<float>(std::sin(5 * time));
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+      Rect2 b = _col_band(bs, targets[i].value);
+      ci.draw_rect(b, Color(1.0f, 0.85f, 0.35f, i == bh ? 0.22f : 0.08f + 0.06f * g));
+      ci.draw_rect_outline(b, Art::GOLD.with_alpha(i == bh ? 1.0f : 0.5f + 0.3f * g), 1);
+    }
+  }
+}
+
+// ---- tooltips ----
+
+void Main::_panel_card_tip() { tooltip->visible = false; }
+
+void Main::_update_tooltip() {
+  hover_threat = {-1, -1};
+  _long_press_tip();
+  if (lp_shown) return;
+  if (panel_shown() && ((cards_grid && cards_grid->visible) || (loot_row && loot_row->visible))) {
+    _panel_card_tip();
+    return;
+  }
+  if (_overlay_hidden()) {
+    tooltip->visible = false;
+    return;
+  }
+  Vec2 m = tree() ? tree()->pointer() : Vec2();
+  auto show_at_mouse = [&]() {
+    Vec2 sz = tooltip->minimum_size();
+    Vec2 p = m + Vec2(8, 8);
+    if (p.x + sz.x > 640) p.x -= sz.x + 16;
+    if (p.y + sz.y > 360) p.y -= sz.y + 16;
+    tooltip->visible = true;
+    _tip_place(p);
+  };
+  const auto& hand = state.castles[human].hand;
+  for (int i = 0; i < static_cast<int>(card_views.size()) && i < static_cast<int>(hand.size()); ++i) {
+    CardView* cv = card_views[i];
+    if (!cv->hovered || (i == selected && !lp_shown)) continue;
+    CardId cid = hand[i];
+    const CardDef& cd = CardDB::card(cid);
+    std::string stats = CardDB::stats_line(cid);
+    std::string t = fmt("%s (%d or)", str(cd.name).c_str(), state.cost_of(human, cid)) + (stats.empty() ? "" : "\n" + stats);
+    t += "\n" + _brief(cid) + "\n" + CardDB::describe(cid);
+    std::string now;
+    if (cd.effect == Effect::revenge)
+      now = fmt("Maintenant : -%d PV (%d salles contre %d).", state.revenge_dmg(human, state.card_for(human, cid)),
+                state.rooms_left(human), state.rooms_left(1 - human));
+    if (cd.effect == Effect::ultimatum) {
+      const Room* th = state.throne(1 - human);
+      int hp = th ? th->hp : 0, mx = th ? CardDB::room_def(RoomKind::trone).hp : 0;
+      now = fmt("Maintenant : trône ennemi à %d PV (il détale à %d ou moins), %d cases contre %d (il détale à %d d'avance).",
+                hp, mx / 3, state.cells(human), state.cells(1 - human), GameState::CHARIVARI_LEAD);
+    }
+    if (cd.has_cond)
+      now = "Maintenant : " + (state.cond_met(human, cid) ? "condition remplie, " + str(cd.cond.tag) : std::string("condition pas remplie, effet simple")) + ".";
+    if (!now.empty()) t += "\n" + now;
+    _tip_set(t);
+    Vec2 sz = tooltip->minimum_size();
+    Rect2 r = cv->global_rect();
+    float x = std::clamp(r.x + r.w / 2 - sz.x / 2, 2.0f, 638 - sz.x);
+    tooltip->visible = true;
+    _tip_place({x, static_cast<float>(HAND_Y - CardView::HOVER_LIFT) - sz.y - 2});
+    return;
+  }
+  for (const ThreatTag& tag : threat_tags) {
+    Rect2 r{tag.box.x - 1, tag.box.y - 1, tag.box.w + 2, tag.box.h + 2};
+    if (!r.has_point(m)) continue;
+    hover_threat = {tag.side, tag.room};
+    std::string t = _threat_text(tag.side, tag.room);
+    if (t.empty()) break;
+    _tip_set(t);
+    show_at_mouse();
+    return;
+  }
+  RoomView* over = nullptr;
+  int over_side = 0;
+  for (int s = 0; s < 2; ++s)
+    if (castle_views[s])
+      for (RoomView* v : castle_views[s]->views)
+        if (v->visible && v->world_rect().has_point(m)) over = v, over_side = s;
+  if (over) {
+    if (threat_of(_threats_cached(1 - over_side), over->room_id)) hover_threat = {over_side, over->room_id};
+    _tip_set(_room_tooltip(*over, over_side));
+    show_at_mouse();
+    return;
+  }
+  tooltip->visible = false;
+}
+
+std::string Main::_room_tooltip(const RoomView& v, int fs) {
+  const RoomDef& rd = CardDB::room_def(v.kind);
+  std::string t = str(rd.name);
+  if (mode == "duo") t += " (" + _side_name(fs) + ")";
+  else if (fs != human) t += " (ennemi)";
+  t += fmt("\nPV %d/%d", v.hp, v.max_hp);
+  if (v.cap > 0 && v.kind != RoomKind::trone)
+    t += fmt("   %d/%d %s", v.people, v.cap, str(CardDB::people_name(rd.cls, 2)).c_str());
+  t += "\n" + str(rd.text);
+  const Room* r = state.room(fs, v.room_id);
+  if (r && !state.no_escalation) {
+    if (GameState::is_attack_room(*r)) t += "\nSalle d'attaque : elle ne compte pas pour les 20 cases.";
+    else t += fmt("\nOccupe une case des 20 qui donnent la victoire (%d/%d).", state.cells(fs), GameState::WIN_CELLS);
+  }
+  if (r) {
+    if (r->kind == RoomKind::trone) {
+      int g = state.throne_guard(fs);
+      if (g > 0) t += fmt("\nRemparts du trône : %d salle%s de protection dans sa colonne, -%d à chaque coup sur le trône.", g, g > 1 ? "s" : "", g);
+    }
+    const Castle& c = state.castles[fs];
+    if (c.wall != ABSENT && c.wall > 0) {
+      int left = c.wall_left == ABSENT ? 1 : c.wall_left;
+      t += fmt("\nBoucliers levés : -%d dégâts par coup, encore %d tour%s ennemi%s.", c.wall, left, left > 1 ? "s" : "", left > 1 ? "s" : "");
+    }
+    if (state.stunned(*r)) t += fmt("\nSabotée : elle n'agira pas avant le tour %d.", (r->stun + 3) / 2);
+    if (state.is_fresh(*r) && r->kind != RoomKind::rempart)
+      t += "\nEn chantier : bâtie ce tour-ci, elle n'agira qu'à la fin du prochain tour de son camp.";
+    if (fs == human && rd.cls != Cls::None) t += "\nSe peuple avec les levées (Recrues, Levée).";
+    auto has_now = state.alliances_of(fs, r->id);
+    for (const AllianceDef* a : has_now) t += "\nAlliance — " + str(a->name) + " : " + str(a->text) + ".";
+    if (fs == human) {
+      int shown = 0;
+      for (const AllianceDef& a : CardDB::ALLIANCES) {
+        if (shown >= 2) break;
+        if (a.to != r->kind || std::find(has_now.begin(), has_now.end(), &a) != has_now.end()) continue;
+        t += "\nAlliance possible — " + str(a.name) + " : à côté de " + lower_text(CardDB::room_def(a.with).name) + ", " + str(a.text) + ".";
+        ++shown;
+      }
+    }
+    Pos p = state.locate(fs, r->id);
+    if (p.col >= 0 && state.shield(fs, p.col) > 0)
+      t += fmt("\nChevaliers de garde sur la colonne : -%d à chaque tir.", state.shield(fs, p.col));
+  }
+  std::string th = _threat_text(fs, v.room_id);
+  if (!th.empty()) t += "\n" + th;
+  return t;
+}
+
+}  // namespace vorlanes
