@@ -432,12 +432,30 @@ class Main : public Node2D,
   void _record_result(bool won, int shown_turn);
 
   // ---- the other parts of the controller that the shell calls (pending.cpp) ----
-  // The campaign screens.
+  // ---- campaign screens: map, places, fights, rewards, market (campaign_screens.cpp) ----
   void _campaign_map();
-  void _campaign_after_win();
+  void _campaign_place(const std::string& loc);
+  void _campaign_fight(const std::string& q, const std::string& choice);
   void _campaign_retry();
+  void _campaign_after_win();
+  void _campaign_pick();
+  void _campaign_market();
+  void _campaign_ban();
+  void _campaign_restart();
+  void _campaign_backdrop(const Foe& foe);
+  std::string _campaign_status() const;
   std::string _campaign_gains(const QuestResult& r) const;
-  void _dust(Vec2 point, int n);
+  std::string _campaign_reward_text(const Record& r) const;
+  std::vector<int> _campaign_lords() const;
+  void _clear_loot_row();
+  Button* _loot_button(const std::string& title, const std::string& text, const std::string& icon, Action action,
+                       bool enabled = true);
+
+  // ---- campaign hub, domain, hero and journal (campaign_hub.cpp) ----
+  void _campaign_hub();
+  void _campaign_domain();
+  void _campaign_hero();
+  void _campaign_journal();
   // ---- mode starts, transition, opponent, pause (mode_starts.cpp) ----
   void _fade_to(Action action);
   void _start_free();
@@ -504,12 +522,10 @@ class Main : public Node2D,
 
   // ---- parts of the match that the turn loop calls (pending.cpp until they are built) ----
   int _throne_danger(int side);  // damage the other side's next turn would deal this throne
-  std::vector<int> _campaign_lords() const;
 
   void _refresh_sky_button();
   void _continue_game();
   void _feats_panel();
-  void _campaign_place(const std::string& loc);
 
   // ---- the network game (net_game.cpp) ----
   // Received "act" messages waiting in `net_queue` beyond this mean a peer that floods:
