@@ -39,9 +39,17 @@ bool autoplay_start(Main& m, const AutoplayOptions& o, std::string* error) {
     m.mode = "enigme";
     m._fade_to([&m] { m.new_game(); });
   } else if (mode == "conquete") {
-    m.mode = "conquete";
-    m.camp_foe = Campaign::FOES[static_cast<size_t>(seed % static_cast<uint64_t>(Campaign::count()))];
-    m._fade_to([&m] { m.new_game(); });
+    // A campaign of the seed, and the duel of its first quest started as a player would:
+    // the map's "Y aller", then the place's "À l'assaut !".
+    m.campaign = CampaignState::create(static_cast<int64_t>(seed % 1000000));
+    m._save_settings();
+    m._campaign_map();
+    for (const char* button : {"Y aller", "À l'assaut !"}) {
+      if (!m.panel_shown() || m.panel_button->text != button)
+        return refuse(std::string("conquete: no \"") + button + "\" on the screen " + m.panel_title->text);
+      m._press_panel_button(0);
+    }
+    if (!m.fading || m.campaign.pending.empty()) return refuse("conquete: the quest's duel did not start");
   } else if (mode == "lan") {
     // The network game's start goes here once it exists (two hosts on the loopback).
     return refuse("lan: the network game is not built yet");

@@ -30,6 +30,7 @@ void Main::process(double dt) {
   _net_poll();
   _animate_logo();
   _reveal_chart(dt);
+  _blink_panel_portrait();
   fall_flash = std::max(0.0, fall_flash - dt);
   if (tip_arrow && tip_arrow->visible) {
     if (!player_turn || busy || panel_shown()) {

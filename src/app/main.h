@@ -448,8 +448,18 @@ class Main : public Node2D,
   std::string _campaign_reward_text(const Record& r) const;
   std::vector<int> _campaign_lords() const;
   void _clear_loot_row();
+  // A card-sized reward button. `icon`: "throne" or "gold" (a bonus picture), a room kind (its
+  // picture in the player's colours), a HUD icon key, or "" for none. A press acts only while
+  // the reward row is shown.
   Button* _loot_button(const std::string& title, const std::string& text, const std::string& icon, Action action,
                        bool enabled = true);
+  // A quest kind's French label ("principale" gives "Quête principale").
+  static const std::map<std::string, std::string, std::less<>> QUEST_KIND;
+  // The player's campaign deck, card id to copies, in the base deck's order, new ids after it.
+  Record conquest_deck() const;
+  // The portrait kind the panel's portrait shows ("" for none), blinked by the frame update.
+  std::string panel_portrait_kind;
+  void _blink_panel_portrait();
 
   // ---- campaign hub, domain, hero and journal (campaign_hub.cpp) ----
   void _campaign_hub();
