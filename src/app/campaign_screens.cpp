@@ -154,6 +154,7 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
                            bool enabled) {
   auto* b = static_cast<Button*>(loot_row->add_child(std::make_unique<Button>()));
   b->custom_minimum_size = CardView::SIZE;
+  b->size_flags_v = size_flags::ShrinkBegin;  // as tall as the cards beside it, not the row
   b->focus_mode = FocusMode::None;
   b->icon_place = Button::IconPlace::Top;
   if (icon == "throne" || icon == "gold") b->icon = Art::bonus_icon_tex(icon);
