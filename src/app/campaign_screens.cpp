@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/main.h"
+#include "app/savegame.h"
 #include "art/art.h"
 #include "audio/sfx.h"
 #include "campaign/campaign.h"
@@ -74,6 +75,20 @@ CardView* add_card(HBoxContainer* row, std::string_view id, int index) {
 }
 
 }  // namespace
+
+// A started duel can be resumed only from the saved game of a campaign match: another mode's
+// save (a quick duel played since) holds nothing of it.
+bool Main::_campaign_duel_saved() const {
+  if (!_has_save()) return false;
+  const SavedGame g = savegame::read(game_save, level, siege_seed);
+  return g.resumable && g.ctx.mode == "conquete";
+}
+
+void Main::_drop_stale_duel() {
+  if (campaign.pending.empty() || _campaign_duel_saved()) return;
+  campaign.pending = {};
+  _save_settings();
+}
 
 // ---- shared texts ----
 
@@ -202,11 +217,8 @@ void Main::_campaign_map() {
   _detach_game();
   fx->clear();
   // 2: a started duel lives only as long as the saved game of its match.
-  const bool resumable = !campaign.pending.empty() && _has_save();
-  if (!campaign.pending.empty() && !resumable) {
-    campaign.pending = {};
-    _save_settings();
-  }
+  _drop_stale_duel();
+  const bool resumable = !campaign.pending.empty();
   // 3
   const std::string nq = campaign.next_main();
   std::string body = _campaign_status();
@@ -339,10 +351,7 @@ void Main::_blink_panel_portrait() {
 void Main::_campaign_fight(const std::string& q, const std::string& choice) {
   // 1-2
   if (fading) return;
-  if (!campaign.pending.empty() && !_has_save()) {
-    campaign.pending = {};
-    _save_settings();
-  }
+  _drop_stale_duel();
   // 3
   const bool was_done = campaign.done.has(q);
   const std::string b = campaign.start(q, choice);

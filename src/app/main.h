@@ -460,6 +460,9 @@ class Main : public Node2D,
   // The portrait kind the panel's portrait shows ("" for none), blinked by the frame update.
   std::string panel_portrait_kind;
   void _blink_panel_portrait();
+  // Whether the saved game is a campaign match; a started duel without one is forgotten.
+  bool _campaign_duel_saved() const;
+  void _drop_stale_duel();
 
   // ---- campaign hub, domain, hero and journal (campaign_hub.cpp) ----
   void _campaign_hub();

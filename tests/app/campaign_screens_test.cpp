@@ -378,10 +378,26 @@ TEST_F(CampaignScreensTest, APendingDuelLivesOnlyWithItsSavedGame) {
     EXPECT_TRUE(sounding(g, "error"));
     EXPECT_EQ(m.campaign.to_dict(), before);
     EXPECT_FALSE(m.fading);
-    files::remove(save_file());
+    // A quick duel saved since then holds nothing of the campaign's duel.
+    m.mode = "libre";
+    m._save_game(0);
   }
   {
-    // Without it, the next map forgets the duel, in the file too.
+    Game g;
+    Main& m = *g.main;
+    ASSERT_FALSE(m.campaign.pending.empty());
+    m._campaign_map();
+    EXPECT_TRUE(m.campaign.pending.empty());
+    EXPECT_EQ(m.panel_button->text, "Y aller");
+    EXPECT_EQ(stored(), m.campaign.to_dict());
+    EXPECT_TRUE(files::exists(save_file()));  // the quick duel's save is left alone
+    // A duel started again, and the program closed before the first action.
+    m._campaign_fight("q_greniers", "");
+    g.host.step(40);
+    EXPECT_FALSE(files::exists(save_file()));
+  }
+  {
+    // Without its saved game, the next map forgets the duel, in the file too.
     Game g;
     Main& m = *g.main;
     ASSERT_FALSE(m.campaign.pending.empty());
@@ -390,6 +406,24 @@ TEST_F(CampaignScreensTest, APendingDuelLivesOnlyWithItsSavedGame) {
     EXPECT_EQ(m.panel_button->text, "Y aller");
     EXPECT_EQ(stored(), m.campaign.to_dict());
   }
+}
+
+TEST_F(CampaignScreensTest, RestartingTheActKeepsTheBeatenLords) {
+  Game g;
+  Main& m = *g.main;
+  m.campaign = CampaignState::create(7);
+  for (std::string q = m.campaign.next_main(); !q.empty(); q = m.campaign.next_main())
+    won(m.campaign, q, rec_find(m.campaign.quest_view(q), "choices") ? "peage" : "");
+  m.lords_beaten = 6;
+  m._campaign_map();
+  EXPECT_NE(m.panel_body->text.find("\nLes cimes sont à toi. "), std::string::npos);
+  EXPECT_NE(m.panel_body->text.find(m.campaign.epilogue()), std::string::npos);
+  press(m, "Recommencer l'acte");
+  EXPECT_TRUE(m.campaign.done.empty());
+  EXPECT_LT(m.campaign.seed, 1000000);
+  EXPECT_EQ(m.lords_beaten, 6);
+  EXPECT_EQ(m.panel_button->text, "Y aller");
+  EXPECT_EQ(stored(), m.campaign.to_dict());
 }
 
 TEST_F(CampaignScreensTest, ARefusedPurchaseChangesNothingAndTheMarketSaysWhy) {
@@ -441,6 +475,13 @@ TEST_F(CampaignScreensTest, ARefusedPurchaseChangesNothingAndTheMarketSaysWhy) {
   EXPECT_EQ(m.campaign.gold, 5);
   EXPECT_FALSE(rec_find(m.conquest_deck(), banned));
   EXPECT_EQ(stored(), m.campaign.to_dict());
+
+  // A deck of two kinds left offers only those two.
+  const Record deck = m.conquest_deck();
+  auto it = deck.begin();
+  for (std::advance(it, 2); it != deck.end(); ++it) m.campaign.ban.push_back(it.key());
+  m._campaign_ban();
+  EXPECT_EQ(row_items<CardView>(m).size(), 2u);
 }
 
 TEST_F(CampaignScreensTest, TheRewardRowOffersRampartsAndTreasureAsButtons) {
