@@ -448,6 +448,12 @@ TEST_F(CampaignScreensTest, ARefusedPurchaseChangesNothingAndTheMarketSaysWhy) {
   EXPECT_EQ(m.campaign.to_dict(), before);
   EXPECT_EQ(slurp(cfg()), file_before);
   EXPECT_EQ(m.panel_title->text, "MARCHÉ");
+  const std::string why = "\nPas assez d'or : il te manque " + std::to_string(m.campaign.market_price(m.campaign.market[0])) +
+                          " or pour « " + std::string(CardDB::card(cards[0]->card_id).name) + " ».";
+  EXPECT_EQ(m.panel_body->text.substr(m.panel_body->text.size() - why.size()), why);
+  // Said once, however often the card is touched.
+  cards[0]->clicked.emit(cards[0], MouseButton::Left);
+  EXPECT_EQ(m.panel_body->text.find("Pas assez d'or"), m.panel_body->text.rfind("Pas assez d'or"));
 
   // Rich enough: the card leaves the market, two copies join the deck, the gold is paid.
   const std::string id = m.campaign.market[0];
