@@ -1,7 +1,9 @@
 // The campaign screens on the real controller: where each button leads and what the back
 // request does there, a duel started from a place and its result reported back, the market's
 // refusals, and the campaign read back from the settings file after every step.
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "app/settings.h"
 #include "campaign/campaign.h"
@@ -509,6 +511,29 @@ TEST_F(CampaignScreensTest, TheRewardRowOffersRampartsAndTreasureAsButtons) {
   EXPECT_EQ(m.campaign.gold, 25);
   EXPECT_TRUE(m.campaign.pick.empty());
   EXPECT_EQ(stored(), m.campaign.to_dict());
+}
+
+TEST_F(CampaignScreensTest, TheLabRendersEachCampaignScreen) {
+  std::map<std::string, std::string> pictures;
+  for (const char* screen : {"map", "place", "reward", "market", "hub", "domain", "hero", "journal"}) {
+    SCOPED_TRACE(screen);
+    const std::string out = dir + "/" + screen + ".png";
+    const std::string cmd = std::string(VORLANES_LAB) + " render --scene campaign --seed 3 --screen " + screen +
+                            " --out " + out + " > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    pictures[screen] = slurp(out);
+    EXPECT_FALSE(pictures[screen].empty());
+  }
+  // The screens of this file are each their own picture.
+  for (const char* a : {"map", "place", "reward", "market"})
+    for (const char* b : {"map", "place", "reward", "market"}) {
+      if (std::string(a) < b) {
+        EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
+      }
+    }
+  const std::string bad = std::string(VORLANES_LAB) + " render --scene campaign --screen atlas --out " + dir +
+                          "/x.png > /dev/null 2>&1";
+  EXPECT_NE(std::system(bad.c_str()), 0);
 }
 
 }  // namespace
