@@ -24,18 +24,8 @@ void Main::_campaign_market() {}
 void Main::_campaign_ban() {}
 void Main::_campaign_restart() {}
 void Main::_campaign_backdrop(const Foe&) {}
-std::string Main::_campaign_status() const { return ""; }
 std::string Main::_campaign_gains(const QuestResult&) const { return ""; }
 std::string Main::_campaign_reward_text(const Record&) const { return ""; }
 std::vector<int> Main::_campaign_lords() const { return {}; }
-void Main::_clear_loot_row() {}
-Button* Main::_loot_button(const std::string&, const std::string&, const std::string&, Action, bool) { return nullptr; }
-
-// ---- campaign hub, domain, hero and journal ----
-
-void Main::_campaign_hub() {}
-void Main::_campaign_domain() {}
-void Main::_campaign_hero() {}
-void Main::_campaign_journal() {}
 
 }  // namespace vorlanes
