@@ -17,8 +17,11 @@ namespace {
 
 // A quest's kind as the journal names it.
 constexpr std::pair<std::string_view, std::string_view> QUEST_KIND[] = {
-    {"principale", "Quête principale"}, {"secondaire", "Quête secondaire"}, {"defi", "Défi"},
-    {"choix", "Choix"},                 {"boss", "Boss de l'acte"},
+    {"principale", "Quête principale"},
+    {"secondaire", "Quête secondaire"},
+    {"defi", "Défi"},
+    {"choix", "Choix"},
+    {"boss", "Boss de l'acte"},
 };
 
 std::string quest_kind_label(std::string_view kind) {
@@ -72,28 +75,37 @@ void Main::_campaign_hub() {
     const std::string name = rec_str(building_def(id), "name");
     if (!name.empty()) serving.push_back(name);
   }
-  std::string body = rec_str(rec_obj(CampaignData::LOCATIONS, "vorlane"), "text") + "\n\n" + _campaign_status();
-  body += "\nSalles du domaine en service : " + (serving.empty() ? std::string("aucune") : joined(serving, ", ")) + ".";
-  if (c.throne > 0) body += "\nRemparts : +" + std::to_string(c.throne) + " PV au trône dans chaque duel.";
-  _show_panel("TON VORLANE", body, "Domaine", [this] { _campaign_domain(); }, false, "Carte",
-              [this] { _campaign_map(); });
+  std::string body =
+      rec_str(rec_obj(CampaignData::LOCATIONS, "vorlane"), "text") + "\n\n" + _campaign_status();
+  body += "\nSalles du domaine en service : " +
+          (serving.empty() ? std::string("aucune") : joined(serving, ", ")) + ".";
+  if (c.throne > 0)
+    body += "\nRemparts : +" + std::to_string(c.throne) + " PV au trône dans chaque duel.";
+  _show_panel(
+      "TON VORLANE", body, "Domaine", [this] { _campaign_domain(); }, false, "Carte",
+      [this] { _campaign_map(); });
   if (c.location_state("marche") != "locked")
-    _panel_extra("Héros", [this] { _campaign_hero(); }, "Marché", [this] { _campaign_market(); });
+    _panel_extra(
+        "Héros", [this] { _campaign_hero(); }, "Marché", [this] { _campaign_market(); });
   else
-    _panel_extra("Héros", [this] { _campaign_hero(); }, "Journal", [this] { _campaign_journal(); });
+    _panel_extra(
+        "Héros", [this] { _campaign_hero(); }, "Journal", [this] { _campaign_journal(); });
   _campaign_backdrop(Record::object());
 }
 
 void Main::_campaign_domain() {
   const CampaignState& c = campaign;
   std::string body =
-      "Chaque bâtiment ajoute sa salle à ton château au début des duels ; au niveau 2, elle commence avec un "
-      "habitant de plus. En service : " +
+      "Chaque bâtiment ajoute sa salle à ton château au début des duels ; au niveau 2, elle "
+      "commence avec un habitant de plus. En service : " +
       std::to_string(c.in_service.size()) + " sur " + std::to_string(c.slots()) +
       ". Touche un bâtiment pour le bâtir, ou pour le mettre en service ou au repos.";
   if (!c.done.has("q_greniers")) body += "\nLe domaine s'ouvre quand les Combes sont à toi.";
-  body += "\nTon or : " + std::to_string(c.gold) + " · essence : " + std::to_string(c.essence) + ".";
-  _show_panel("DOMAINE", body, "Héros", [this] { _campaign_hero(); }, false, "Vorlane", [this] { _campaign_hub(); });
+  body +=
+      "\nTon or : " + std::to_string(c.gold) + " · essence : " + std::to_string(c.essence) + ".";
+  _show_panel(
+      "DOMAINE", body, "Héros", [this] { _campaign_hero(); }, false, "Vorlane",
+      [this] { _campaign_hub(); });
 
   _clear_loot_row();
   for (std::string_view sv : CampaignData::BUILDING_ORDER) {
@@ -101,9 +113,11 @@ void Main::_campaign_domain() {
     const Record& def = building_def(id);
     const int64_t lv = c.buildings.get(id);
     const std::vector<int64_t> cost = c.building_cost(id);
-    const bool serving = std::find(c.in_service.begin(), c.in_service.end(), id) != c.in_service.end();
-    std::string text = lv == 0 ? "À bâtir : " + std::to_string(cost.empty() ? 0 : cost[0]) + " or"
-                               : "Niveau " + std::to_string(lv) + ". " + (serving ? "En service" : "Au repos");
+    const bool serving =
+        std::find(c.in_service.begin(), c.in_service.end(), id) != c.in_service.end();
+    std::string text =
+        lv == 0 ? "À bâtir : " + std::to_string(cost.empty() ? 0 : cost[0]) + " or"
+                : "Niveau " + std::to_string(lv) + ". " + (serving ? "En service" : "Au repos");
     _loot_button(
         rec_str(def, "name"), text, rec_str(def, "room"),
         [this, id, lv] {
@@ -133,8 +147,8 @@ void Main::_campaign_domain() {
     const std::vector<int64_t> cost = c.building_cost(id);
     if (lv <= 0 || cost.empty()) continue;
     auto* b = static_cast<Button*>(camp_row->add_child(std::make_unique<Button>()));
-    b->text = rec_str(building_def(id), "name") + " niveau 2 : " + std::to_string(cost[0]) + " or, " +
-              std::to_string(cost[1]) + " essence";
+    b->text = rec_str(building_def(id), "name") + " niveau 2 : " + std::to_string(cost[0]) +
+              " or, " + std::to_string(cost[1]) + " essence";
     b->focus_mode = FocusMode::None;
     b->custom_minimum_size = {0, 28};
     b->disabled = !c.can_build(id);
@@ -158,9 +172,11 @@ void Main::_campaign_domain() {
 
 void Main::_campaign_hero() {
   const CampaignState& c = campaign;
-  _show_panel("HÉROS",
-              _campaign_status() + "\nUn point de talent par niveau gagné. Cinq points pour six talents : il faut choisir.",
-              "Domaine", [this] { _campaign_domain(); }, false, "Vorlane", [this] { _campaign_hub(); });
+  _show_panel(
+      "HÉROS",
+      _campaign_status() +
+          "\nUn point de talent par niveau gagné. Cinq points pour six talents : il faut choisir.",
+      "Domaine", [this] { _campaign_domain(); }, false, "Vorlane", [this] { _campaign_hub(); });
   _clear_loot_row();
   loot_row->separation = 4;
   for (std::string_view sv : CampaignData::TALENT_ORDER) {
@@ -173,7 +189,8 @@ void Main::_campaign_hero() {
         rec_str(def, "name"), (got ? "Appris. " : "") + shown, "",
         [this, id] {
           if (!loot_row->visible) return;
-          if (std::find(campaign.talents.begin(), campaign.talents.end(), id) != campaign.talents.end())
+          if (std::find(campaign.talents.begin(), campaign.talents.end(), id) !=
+              campaign.talents.end())
             return;  // already learned: the button only shows it
           if (campaign.learn(id)) {
             _save_settings();
@@ -190,7 +207,8 @@ void Main::_campaign_hero() {
         got || c.can_learn(id));
     b->tooltip_text = rec_str(def, "name") + " (" + rec_str(def, "branch") + ") : " + full;
     if (got)
-      for (std::string_view name : {"font_color", "font_hover_color", "font_pressed_color", "font_hover_pressed_color"})
+      for (std::string_view name :
+           {"font_color", "font_hover_color", "font_pressed_color", "font_hover_pressed_color"})
         b->add_color_override(name, Art::GOLD);
   }
   loot_row->visible = true;
@@ -205,15 +223,21 @@ void Main::_campaign_journal() {
     const std::string st = c.quest_state(q);
     if (st == "done") ++finished;
     if (st != "available") continue;
-    const std::string place = rec_str(rec_obj(CampaignData::LOCATIONS, rec_str(def, "loc")), "name");
-    open.push_back("• " + rec_str(def, "title") + " (" + place + ") — " + quest_kind_label(rec_str(def, "kind")));
+    const std::string place =
+        rec_str(rec_obj(CampaignData::LOCATIONS, rec_str(def, "loc")), "name");
+    open.push_back("• " + rec_str(def, "title") + " (" + place + ") — " +
+                   quest_kind_label(rec_str(def, "kind")));
   }
-  std::string body = "Quêtes ouvertes :\n" + (open.empty() ? std::string("aucune") : joined(open, "\n"));
+  std::string body =
+      "Quêtes ouvertes :\n" + (open.empty() ? std::string("aucune") : joined(open, "\n"));
   body += "\nQuêtes finies : " + std::to_string(finished) + " sur " + std::to_string(quests) +
-          ". Duels : " + std::to_string(c.wins) + " gagnés, " + std::to_string(c.losses) + " perdus.";
+          ". Duels : " + std::to_string(c.wins) + " gagnés, " + std::to_string(c.losses) +
+          " perdus.";
   const size_t from = c.journal.size() > 7 ? c.journal.size() - 7 : 0;
   body += "\n\nDernières nouvelles :\n" +
-          joined(std::vector<std::string>(c.journal.begin() + static_cast<std::ptrdiff_t>(from), c.journal.end()), "\n");
+          joined(std::vector<std::string>(c.journal.begin() + static_cast<std::ptrdiff_t>(from),
+                                          c.journal.end()),
+                 "\n");
   _show_panel("JOURNAL", body, "Carte", [this] { _campaign_map(); });
 }
 

@@ -14,11 +14,13 @@ std::string Main::_campaign_status() const {
   const int next = c.next_level_xp();
   const std::string xp = next >= 0 ? std::to_string(c.xp) + "/" + std::to_string(next) + " XP"
                                    : std::to_string(c.xp) + " XP";
-  std::string s = "Niveau " + std::to_string(c.level()) + " (" + xp + ") · " + std::to_string(c.gold) + " or · " +
-                  std::to_string(c.essence) + " essence" + (c.essence > 1 ? "s" : "");
+  std::string s = "Niveau " + std::to_string(c.level()) + " (" + xp + ") · " +
+                  std::to_string(c.gold) + " or · " + std::to_string(c.essence) + " essence" +
+                  (c.essence > 1 ? "s" : "");
   const int points = c.talent_points();
   if (points > 0)
-    s += " · " + std::to_string(points) + " point" + (points > 1 ? "s" : "") + " de talent à dépenser";
+    s += " · " + std::to_string(points) + " point" + (points > 1 ? "s" : "") +
+         " de talent à dépenser";
   return s;
 }
 
@@ -46,8 +48,8 @@ TextureRef loot_icon(const std::string& icon) {
 
 }  // namespace
 
-Button* Main::_loot_button(const std::string& title, const std::string& text, const std::string& icon, Action action,
-                           bool enabled) {
+Button* Main::_loot_button(const std::string& title, const std::string& text,
+                           const std::string& icon, Action action, bool enabled) {
   auto* b = static_cast<Button*>(loot_row->add_child(std::make_unique<Button>()));
   b->custom_minimum_size = CardView::SIZE;
   b->size_flags_v = size_flags::ShrinkCenter;  // a card's height, not the row's

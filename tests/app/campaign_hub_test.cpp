@@ -70,7 +70,9 @@ class CampaignHubTest : public test::TempHome {
     return out;
   }
   std::vector<Button*> loot() const { return buttons_of(m->loot_row); }
-  std::vector<Button*> upgrades() const { return m->camp_row->visible ? buttons_of(m->camp_row) : std::vector<Button*>{}; }
+  std::vector<Button*> upgrades() const {
+    return m->camp_row->visible ? buttons_of(m->camp_row) : std::vector<Button*>{};
+  }
   // The texts of the panel's four buttons, "" for a hidden one.
   std::vector<std::string> panel_buttons() const {
     std::vector<std::string> out;
@@ -83,9 +85,12 @@ class CampaignHubTest : public test::TempHome {
     return all[i];
   }
   bool played(const std::string& name) const {
-    return std::any_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.first == name; });
+    return std::any_of(sounds.begin(), sounds.end(),
+                       [&](const auto& s) { return s.first == name; });
   }
-  bool body_has(const std::string& text) const { return m->panel_body->text.find(text) != std::string::npos; }
+  bool body_has(const std::string& text) const {
+    return m->panel_body->text.find(text) != std::string::npos;
+  }
 
   std::unique_ptr<Game> g;
   Main* m = nullptr;
@@ -101,7 +106,7 @@ TEST_F(CampaignHubTest, EachButtonLeadsToItsScreen) {
     const char* to;
   };
   const Row rows[] = {
-      {"TON VORLANE", 0, "DOMAINE"}, {"TON VORLANE", 2, "HÉROS"}, {"TON VORLANE", 3, "JOURNAL"},
+      {"TON VORLANE", 0, "DOMAINE"}, {"TON VORLANE", 2, "HÉROS"},   {"TON VORLANE", 3, "JOURNAL"},
       {"DOMAINE", 0, "HÉROS"},       {"DOMAINE", 1, "TON VORLANE"}, {"HÉROS", 0, "DOMAINE"},
       {"HÉROS", 1, "TON VORLANE"},
   };
@@ -143,7 +148,8 @@ TEST_F(CampaignHubTest, TheBackRequestPressesCarteAndNothingOnDomainAndHero) {
     const char* title;
     const char* presses;  // "" for nothing
   };
-  const Row rows[] = {{"TON VORLANE", "Carte"}, {"JOURNAL", "Carte"}, {"DOMAINE", ""}, {"HÉROS", ""}};
+  const Row rows[] = {
+      {"TON VORLANE", "Carte"}, {"JOURNAL", "Carte"}, {"DOMAINE", ""}, {"HÉROS", ""}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.title);
     const std::string t = r.title;
@@ -185,7 +191,8 @@ TEST_F(CampaignHubTest, CarteOpensTheMapAndMarcheTheMarket) {
 TEST_F(CampaignHubTest, TheHubSumsUpTheHeroAndTheDomain) {
   m->_campaign_hub();
   const std::string text = rec_str(rec_obj(CampaignData::LOCATIONS, "vorlane"), "text");
-  EXPECT_EQ(m->panel_body->text, text + "\n\n" + m->_campaign_status() + "\nSalles du domaine en service : aucune.");
+  EXPECT_EQ(m->panel_body->text,
+            text + "\n\n" + m->_campaign_status() + "\nSalles du domaine en service : aucune.");
   m->campaign.xp = 40;  // level 2: one point to spend
   m->campaign.essence = 2;
   m->campaign.gold = 7;
@@ -194,10 +201,11 @@ TEST_F(CampaignHubTest, TheHubSumsUpTheHeroAndTheDomain) {
   m->campaign.in_service = {"comptoir_dom", "forge_dom"};
   m->campaign.throne = 8;
   m->_campaign_hub();
-  EXPECT_EQ(m->panel_body->text, text +
-                                     "\n\nNiveau 2 (40/100 XP) · 7 or · 2 essences · 1 point de talent à dépenser"
-                                     "\nSalles du domaine en service : Comptoir, Forge."
-                                     "\nRemparts : +8 PV au trône dans chaque duel.");
+  EXPECT_EQ(m->panel_body->text,
+            text +
+                "\n\nNiveau 2 (40/100 XP) · 7 or · 2 essences · 1 point de talent à dépenser"
+                "\nSalles du domaine en service : Comptoir, Forge."
+                "\nRemparts : +8 PV au trône dans chaque duel.");
 }
 
 // ---- the domain ----
@@ -211,7 +219,8 @@ TEST_F(CampaignHubTest, TheDomainStaysShutUntilTheCombesAreWon) {
   EXPECT_TRUE(body_has("\nTon or : 500 · essence : 5."));
   ASSERT_EQ(loot().size(), 3u);
   g->host.step(20);
-  const char* texts[] = {"Forge À bâtir : 40 or", "Corps de garde À bâtir : 45 or", "Comptoir À bâtir : 40 or"};
+  const char* texts[] = {"Forge À bâtir : 40 or", "Corps de garde À bâtir : 45 or",
+                         "Comptoir À bâtir : 40 or"};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(flat(loot()[i]->text), texts[i]);
@@ -236,8 +245,8 @@ TEST_F(CampaignHubTest, BuildServeRestAndRaiseEachSurviveARestart) {
   auto text_of = [&](int i) { return flat(building(i)->text); };
   struct Step {
     const char* what;
-    int press;       // the building pressed (0 forge, 1 guard house, 2 counting house)
-    bool ok;         // the campaign accepted it
+    int press;  // the building pressed (0 forge, 1 guard house, 2 counting house)
+    bool ok;    // the campaign accepted it
     std::vector<std::string> serving;
     int64_t gold;
   };
@@ -328,7 +337,8 @@ TEST_F(CampaignHubTest, TheSlotTalentMakesRoomForAThirdBuilding) {
   sounds.clear();
   click(loot()[2]);
   EXPECT_TRUE(played("build"));
-  EXPECT_EQ(m->campaign.in_service, (std::vector<std::string>{"forge_dom", "garde_dom", "comptoir_dom"}));
+  EXPECT_EQ(m->campaign.in_service,
+            (std::vector<std::string>{"forge_dom", "garde_dom", "comptoir_dom"}));
   const Record now = m->campaign.to_dict();
   EXPECT_EQ(restarted(), now);
 }
@@ -338,14 +348,17 @@ TEST_F(CampaignHubTest, TheSlotTalentMakesRoomForAThirdBuilding) {
 TEST_F(CampaignHubTest, LearningATalentAndItsRefusals) {
   m->campaign.xp = 40;  // level 2: one point
   m->_campaign_hero();
-  EXPECT_EQ(m->panel_body->text, m->_campaign_status() +
-                                     "\nUn point de talent par niveau gagné. Cinq points pour six talents : il faut choisir.");
+  EXPECT_EQ(
+      m->panel_body->text,
+      m->_campaign_status() +
+          "\nUn point de talent par niveau gagné. Cinq points pour six talents : il faut choisir.");
   EXPECT_EQ(m->loot_row->separation, 4);
   ASSERT_EQ(loot().size(), 6u);
   // The first of each branch is open; the second needs it.
   const bool enabled[] = {true, false, true, false, true, false};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(!loot()[i]->disabled, enabled[i]) << i;
-  EXPECT_EQ(loot()[1]->tooltip_text, "Premier sang (Guerre) : " + rec_str(rec_obj(CampaignData::TALENTS, "g2"), "text"));
+  EXPECT_EQ(loot()[1]->tooltip_text,
+            "Premier sang (Guerre) : " + rec_str(rec_obj(CampaignData::TALENTS, "g2"), "text"));
   EXPECT_EQ(loot()[1]->text.substr(0, loot()[1]->text.find('\n')), "Premier sang");
   EXPECT_EQ(loot()[0]->icon, nullptr);
   // The short text shows where there is one.
@@ -410,7 +423,8 @@ TEST_F(CampaignHubTest, TheJournalListsOpenQuestsCountsAndTheLatestNews) {
   EXPECT_EQ(m->panel_body->text,
             "Quêtes ouvertes :\n• Les greniers des Combes (Les Combes) — Quête principale"
             "\nQuêtes finies : 0 sur 9. Duels : 3 gagnés, 1 perdus."
-            "\n\nDernières nouvelles :\nLigne 4.\nLigne 5.\nLigne 6.\nLigne 7.\nLigne 8.\nLigne 9.\nLigne 10.");
+            "\n\nDernières nouvelles :"
+            "\nLigne 4.\nLigne 5.\nLigne 6.\nLigne 7.\nLigne 8.\nLigne 9.\nLigne 10.");
   // After the Combes, the quests they open; a short journal shows whole.
   c.done.add("q_greniers");
   c.journal = {"Une.", "Deux."};
