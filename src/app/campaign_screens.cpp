@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/main.h"
+#include "app/match_util.h"
 #include "app/savegame.h"
 #include "art/art.h"
 #include "audio/sfx.h"
@@ -31,12 +32,6 @@ const std::map<std::string, std::string, std::less<>> Main::QUEST_KIND = {
 namespace {
 
 std::string S(int64_t n) { return std::to_string(n); }
-
-std::string join(const std::vector<std::string>& parts, const std::string& sep) {
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) out += (i ? sep : "") + parts[i];
-  return out;
-}
 
 // Capitals of a French text, accented letters included ("Le Pont" gives "LE PONT", "é" "É").
 std::string upper_text(std::string_view s) {
@@ -110,7 +105,7 @@ std::string Main::_campaign_gains(const QuestResult& r) const {
   if (r.xp > 0) parts.push_back("+" + S(r.xp) + " XP");
   if (r.essence > 0) parts.push_back("+" + S(r.essence) + " essence");
   std::string text = r.text;
-  if (!parts.empty()) text += (text.empty() ? "" : "\n") + join(parts, ", ") + ".";
+  if (!parts.empty()) text += (text.empty() ? "" : "\n") + match::join(parts, ", ") + ".";
   if (r.levels > 0) text += " Niveau " + S(campaign.level()) + " ! Un point de talent à dépenser (Vorlane, Héros).";
   return text;
 }
@@ -122,7 +117,7 @@ std::string Main::_campaign_reward_text(const Record& r) const {
   if (rec_int(r, "essence") > 0) parts.push_back("+" + S(rec_int(r, "essence")) + " essence");
   if (rec_bool(r, "pick")) parts.push_back("une récompense au choix (carte, remparts ou trésor)");
   if (rec_bool(r, "control")) parts.push_back("le lieu passe sous ta bannière");
-  return parts.empty() ? "" : "Récompense : " + join(parts, ", ") + ".";
+  return parts.empty() ? "" : "Récompense : " + match::join(parts, ", ") + ".";
 }
 
 std::vector<int> Main::_campaign_lords() const {
@@ -176,7 +171,7 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
   else if (CardDB::find_room(icon)) b->icon = Art::room_tex(icon, 0);
   else if (!icon.empty()) b->icon = Art::hud_icon_tex(icon);
   // The description is wrapped to the card's width less 6: the button keeps 3 px inside.
-  b->text = title + "\n" + join(Art::wrap(text, CardView::SIZE.x - 6, 11), "\n");
+  b->text = title + "\n" + match::join(Art::wrap(text, CardView::SIZE.x - 6, 11), "\n");
   _compact(b);
   b->disabled = !enabled;
   b->pressed.connect(life(), [this, action = std::move(action)] {
@@ -447,7 +442,7 @@ void Main::_campaign_market() {
   }
   std::string body = rec_str(place_of("marche"), "text") + "\n\n";
   body += lines.empty() ? "Plus rien à vendre : les marchands reviendront après ta prochaine victoire."
-                        : "À vendre (deux exemplaires chacune) : " + join(lines, ", ") + ". Touche une carte pour l'acheter.";
+                        : "À vendre (deux exemplaires chacune) : " + match::join(lines, ", ") + ". Touche une carte pour l'acheter.";
   if (campaign.controlled.has("fortin"))
     body += "\nTu tiens le fortin : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte.";
   body += "\nTon or : " + S(campaign.gold) + ".";

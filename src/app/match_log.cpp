@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/main.h"
+#include "app/match_util.h"
 #include "art/art.h"
 #include "audio/sfx.h"
 #include "views/castle_view.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr size_t LOG_LINES = 10;
 constexpr size_t LOG_HISTORY = 80;
-
-std::string join(const std::vector<std::string>& lines) {
-  std::string out;
-  for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
-  return out;
-}
 
 size_t char_count(const std::string& s) {
   size_t n = 0;
@@ -50,8 +45,8 @@ void Main::_log(const std::string& s, int side) {
   const int turn = std::max(1, static_cast<int>((state.turn_count + 1) / 2));
   log_history.push_back("T" + std::to_string(turn) + " · " + s);
   while (log_history.size() > LOG_HISTORY) log_history.erase(log_history.begin());
-  if (info_panel) info_panel->tooltip_text = "Journal de la partie :\n" + join(log_history);
-  if (log_label) log_label->set_text(join(log_lines));
+  if (info_panel) info_panel->tooltip_text = "Journal de la partie :\n" + match::join(log_history, "\n");
+  if (log_label) log_label->set_text(match::join(log_lines, "\n"));
 }
 
 // ---- the banner ----

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/geometry.h"
@@ -24,6 +25,16 @@ inline std::string fmt(const char* f, ...) {
 }
 
 inline std::string str(std::string_view s) { return std::string(s); }
+
+// The parts one after the other, `sep` between two.
+inline std::string join(const std::vector<std::string>& parts, std::string_view sep) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += sep;
+    out += parts[i];
+  }
+  return out;
+}
 
 inline Vec2 at(Vec2 p, float dx, float dy) { return {p.x + dx, p.y + dy}; }
 inline Vec2 rect_center(const Rect2& r) { return r.pos() + r.size() / 2; }
