@@ -171,17 +171,21 @@ void Main::_on_net_failed() {
 void Main::_on_net_lost() {
   if (!_net_open()) return;
   const bool started = net_match;
+  // Whether this machine's match has begun (past its portcullis), read before closing resets it.
+  const bool begun = started && game_id != net_begin_gid;
   _net_close();
   if (!started) {
     // Lost before the first "start": the client's waiting screen would wait for ever.
     _show_panel("CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Retour", [this] { _lan_panel(); });
     return;
   }
-  if (mode == "lan" && state.winner >= 0 && game_id != net_begin_gid) {
+  if (mode == "lan" && state.winner >= 0 && begun) {
     _log("L'autre joueur a quitté la partie.");
     return;
   }
-  if (mode == "lan" && !net_queue.empty()) {
+  // Moves that came while the portcullis was still down are never played: the match they
+  // belong to does not begin without its peer.
+  if (mode == "lan" && !net_queue.empty() && begun) {
     net_gone = true;
     return;
   }

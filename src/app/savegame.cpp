@@ -156,6 +156,9 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
 
   SaveContext& c = g.ctx;
   c.side = static_cast<int>(int_in(sec, "camp", 0, 0, 1));
+  // The side about to act is the one whose turn the state is in: a file that says otherwise
+  // would hand the action to the other side, whose moves the rules then refuse.
+  if (c.side != st->turn_side) c.side = st->turn_side;
   // An absent mode is the quick duel; one that is no text is no mode at all.
   const Record* mode = rec_find(sec, "mode");
   c.mode = !mode ? "libre" : mode->is_string() ? mode->get<std::string>() : "";

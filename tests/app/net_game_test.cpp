@@ -341,17 +341,34 @@ TEST_F(NetGameTest, APeerLostBeforeTheStartEndsTheWaitingScreen) {
 }
 
 TEST_F(NetGameTest, APeerLostDuringTheTransitionStartsNoMatch) {
-  client(false);
-  const uint64_t serial = m().state_serial;
-  m()._net_msg(start_msg());
-  g->host.step(3);
-  ASSERT_TRUE(m().fading);  // the portcullis is coming down
-  lose();
-  g->host.step(120);
-  EXPECT_FALSE(m().fading);
-  EXPECT_TRUE(lost_screen());
-  EXPECT_EQ(m().state_serial, serial);  // no match was set up behind the screen
-  EXPECT_FALSE(m()._net_open());
+  enum Case { First, FirstWithAMoveQueued, Rematch };
+  for (const Case c : {First, FirstWithAMoveQueued, Rematch}) {
+    SCOPED_TRACE(c == First ? "first match" : c == Rematch ? "rematch after a decided match" : "a move queued");
+    client(c == Rematch);
+    if (c == Rematch) {  // the last match is over, its end panel is up
+      ++m().game_id;
+      m().state.winner = 1;
+      m()._show_panel("DÉFAITE", "Perdu.", "Revanche", [] {});
+    }
+    const uint64_t serial = m().state_serial;
+    m()._net_msg(start_msg(c == Rematch ? 77 : SEED));
+    g->host.step(3);
+    ASSERT_TRUE(m().fading);  // the portcullis is coming down
+    if (c == FirstWithAMoveQueued) {
+      // The host has already begun and sent its first move before it left.
+      twin = GameState();
+      twin.setup(SEED, {Record::object(), Record::object()});
+      twin.start_turn(0);
+      m()._net_msg(act(legal_play()));
+      ASSERT_EQ(m().net_queue.size(), 1u);
+    }
+    lose();
+    g->host.step(120);
+    EXPECT_FALSE(m().fading);
+    EXPECT_TRUE(lost_screen());
+    EXPECT_EQ(m().state_serial, serial);  // no match was set up behind the screen
+    EXPECT_FALSE(m()._net_open());
+  }
 }
 
 TEST_F(NetGameTest, APeerLostMidMatchPlaysTheQueuedMovesFirst) {

@@ -66,8 +66,18 @@ TEST(SavedGameRead, GoodDamagedAndHostileFiles) {
        [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, Campaign::count() - 1); }},
       {"lord index -40 is no lord", save_text(7, [](Record& s) { s["seigneur"] = -40; }), true, "resume",
        "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, -1); }},
-      {"side 2 is side 1", save_text(7, [](Record& s) { s["camp"] = 2; }), true, "resume",
-       "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
+      {"side 2 is side 1", save_text(7, [](Record& s) {
+         s["camp"] = 2;
+         s["etat"]["turn_side"] = 1;
+       }),
+       true, "resume", "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
+      {"a side that is not the state's turn is the state's", save_text(7, [](Record& s) { s["camp"] = 1; }), true,
+       "resume", "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 0); }},
+      {"no side in a state at side 1's turn", save_text(7, [](Record& s) {
+         s.erase("camp");
+         s["etat"]["turn_side"] = 1;
+       }),
+       true, "resume", "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
       {"level 7, an unknown sky and doctrine", save_text(7, [](Record& s) {
          s["niveau"] = 7;
          s["ciel"] = "enfer";
@@ -157,6 +167,7 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   m.state = GameState();
   m.state.setup(11);
   m.state.turn_count = 9;
+  m.state.turn_side = 1;
   m.mode = "siege";
   m.level = 0;
   m.siege_wave = 3;

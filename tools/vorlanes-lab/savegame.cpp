@@ -1,9 +1,14 @@
 // "savegame FILE": reads a saved game exactly as the home menu and "Continuer" do and prints
-// one JSON line of what they would make of it. The file is never changed.
+// one JSON line of what they would make of it. The file is never changed, nor the player's
+// settings, which are only read for what the resume takes from them (the chosen level, and
+// whether the campaign still waits on a duel).
 #include <iostream>
 
 #include "app/savegame.h"
+#include "app/settings.h"
 #include "lab.h"
+#include "platform/files.h"
+#include "platform/kv_file.h"
 
 using namespace vorlanes;
 
@@ -11,7 +16,18 @@ namespace {
 
 int run(const lab::Args& a) {
   if (a.size() != 1) return lab::fail("usage: savegame FILE");
-  std::cout << savegame::lab_line(savegame::read(a[0])).dump() << "\n";
+  Settings s;
+  bool campaign = false;
+  files::ReadResult r = files::read_whole(settings_path(), SettingsStore::MAX_BYTES);
+  if (r.status == files::ReadStatus::Ok) campaign = SettingsStore::from_sections(parse_kv(r.text).sections, s);
+  const SavedGame g = savegame::read(a[0], s.level, 0);
+  Record line = savegame::lab_line(g);
+  // A campaign save whose duel the campaign no longer waits on is dropped for the map.
+  if (g.resumable && g.ctx.mode == "conquete" && (!campaign || s.campaign.pending.empty())) {
+    line["resumable"] = false;
+    line["action"] = "delete";
+  }
+  std::cout << line.dump() << "\n";
   return 0;
 }
 
