@@ -139,17 +139,13 @@ TEST_F(CampaignHubTest, EachButtonLeadsToItsScreen) {
 }
 
 TEST_F(CampaignHubTest, TheBackRequestPressesCarteAndNothingOnDomainAndHero) {
-  std::string pressed;
-  for (int i = 0; i < 4; ++i) {
-    Button* b = panel_button(i);
-    b->pressed.connect([&pressed, b] { pressed = b->text; });
-  }
+  int pressed = -1;  // the panel button the request pressed (its text changes with the screen)
+  for (int i = 0; i < 4; ++i) panel_button(i)->pressed.connect([&pressed, i] { pressed = i; });
   struct Row {
     const char* title;
-    const char* presses;  // "" for nothing
+    int presses;  // the "Carte" button, -1 for nothing
   };
-  const Row rows[] = {
-      {"TON VORLANE", "Carte"}, {"JOURNAL", "Carte"}, {"DOMAINE", ""}, {"HÉROS", ""}};
+  const Row rows[] = {{"TON VORLANE", 1}, {"JOURNAL", 0}, {"DOMAINE", -1}, {"HÉROS", -1}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.title);
     const std::string t = r.title;
@@ -158,11 +154,14 @@ TEST_F(CampaignHubTest, TheBackRequestPressesCarteAndNothingOnDomainAndHero) {
     if (t == "DOMAINE") m->_campaign_domain();
     if (t == "HÉROS") m->_campaign_hero();
     g->host.step(20);
-    pressed.clear();
+    if (r.presses >= 0) {
+      ASSERT_EQ(panel_button(r.presses)->text, "Carte");
+    }
+    pressed = -1;
     g->host.tree().back_requested.emit();
     g->host.step(1);
     EXPECT_EQ(pressed, r.presses);
-    if (std::string(r.presses).empty()) {
+    if (r.presses < 0) {
       EXPECT_EQ(m->panel_title->text, r.title);
     }
   }
