@@ -2,7 +2,6 @@
 // and the back request, each building and talent operation with its refusals, the journal's
 // lists and counts, and a campaign that survives a restart after every change.
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,19 +139,13 @@ TEST_F(CampaignHubTest, EachButtonLeadsToItsScreen) {
 }
 
 TEST_F(CampaignHubTest, TheBackRequestPressesCarteAndNothingOnDomainAndHero) {
-  // The button's text as it was when pressed: its action may open a screen that renames it.
-  std::string pressed;
-  std::array<std::string, 4> texts;
-  for (int i = 0; i < 4; ++i) {
-    Button* b = panel_button(i);
-    b->pressed.connect([&pressed, &texts, i] { pressed = texts[static_cast<size_t>(i)]; });
-  }
+  int pressed = -1;  // the panel button the request pressed (its text changes with the screen)
+  for (int i = 0; i < 4; ++i) panel_button(i)->pressed.connect([&pressed, i] { pressed = i; });
   struct Row {
     const char* title;
-    const char* presses;  // "" for nothing
+    int presses;  // the "Carte" button, -1 for nothing
   };
-  const Row rows[] = {
-      {"TON VORLANE", "Carte"}, {"JOURNAL", "Carte"}, {"DOMAINE", ""}, {"HÉROS", ""}};
+  const Row rows[] = {{"TON VORLANE", 1}, {"JOURNAL", 0}, {"DOMAINE", -1}, {"HÉROS", -1}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.title);
     const std::string t = r.title;
@@ -161,12 +154,14 @@ TEST_F(CampaignHubTest, TheBackRequestPressesCarteAndNothingOnDomainAndHero) {
     if (t == "DOMAINE") m->_campaign_domain();
     if (t == "HÉROS") m->_campaign_hero();
     g->host.step(20);
-    for (int i = 0; i < 4; ++i) texts[static_cast<size_t>(i)] = panel_button(i)->text;
-    pressed.clear();
+    if (r.presses >= 0) {
+      ASSERT_EQ(panel_button(r.presses)->text, "Carte");
+    }
+    pressed = -1;
     g->host.tree().back_requested.emit();
     g->host.step(1);
     EXPECT_EQ(pressed, r.presses);
-    if (std::string(r.presses).empty()) {
+    if (r.presses < 0) {
       EXPECT_EQ(m->panel_title->text, r.title);
     }
   }
