@@ -634,6 +634,8 @@ class Main : public Node2D,
   void _dashed_arrow(DrawTarget& ci, Vec2 from, Vec2 to, const Color& c);
   void _update_tooltip();
   void _panel_card_tip();
+  // The vignette stretched over the screen, its clear middle skipped.
+  static void _draw_vignette(DrawTarget& ci, const TextureRef& tex);
   void _draw_weather(DrawTarget& ci);  // vignette, lightning, rain, fog, leaves, night glows
   void _draw_ghosts(DrawTarget& ci);   // what a card on one of the player's columns would do
   void _ghost_tag(DrawTarget& ci, const Rect2& cell, const std::string& text);

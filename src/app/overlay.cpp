@@ -205,12 +205,50 @@ bool fully_shown(const RoomView* v) { return v && v->visible && v->modulate.a >=
 
 }  // namespace
 
+void Main::_draw_vignette(DrawTarget& ci, const TextureRef& tex) {
+  if (!tex) return;
+  const Image& img = tex->image();
+  const int w = img.width(), h = img.height();
+  if (w <= 0 || h <= 0 || 640 % w != 0 || 360 % h != 0) {
+    ci.draw_texture_rect(tex, {0, 0, 640, 360});
+    return;
+  }
+  // The vignette's middle is clear: each row is drawn as its two dark ends only, which blends
+  // the very same pixels as the whole stretched picture in about half the time.
+  struct Spans {
+    std::weak_ptr<Texture> tex;
+    std::vector<std::pair<int, int>> clear;  // per row, the clear run [a, b), a == b for none
+  };
+  static Spans memo;
+  if (memo.tex.lock() != tex) {
+    memo.tex = tex;
+    memo.clear.assign(static_cast<size_t>(h), {0, 0});
+    for (int y = 0; y < h; ++y) {
+      const Rgba8* row = img.row(y);
+      int a = 0, b = w;
+      while (a < w && row[a].a != 0) ++a;
+      b = a;
+      while (b < w && row[b].a == 0) ++b;
+      memo.clear[static_cast<size_t>(y)] = {a, b};
+    }
+  }
+  const float kx = 640.0f / static_cast<float>(w), ky = 360.0f / static_cast<float>(h);
+  for (int y = 0; y < h; ++y) {
+    auto [a, b] = memo.clear[static_cast<size_t>(y)];
+    const float dy = static_cast<float>(y) * ky;
+    if (a > 0) ci.draw_texture_rect_region(tex, {0, dy, a * kx, ky}, {0, static_cast<float>(y), static_cast<float>(a), 1});
+    if (b < w)
+      ci.draw_texture_rect_region(tex, {b * kx, dy, (w - b) * kx, ky},
+                                  {static_cast<float>(b), static_cast<float>(y), static_cast<float>(w - b), 1});
+  }
+}
+
 void Main::_draw_weather(DrawTarget& ci) {
   const std::string& mood = WorldView::mood;
   const bool panel = panel_shown();
   const float t = static_cast<float>(time);
   float v = mood == "nuit" ? 0.55f : mood == "orage" ? 0.5f : mood == "brume" ? 0.3f : 0.35f;
-  ci.draw_texture_rect(Art::vignette_tex(v), {0, 0, 640, 360});
+  _draw_vignette(ci, Art::vignette_tex(v));
   if (WorldView::lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * WorldView::lightning));
   if (mood == "orage" && !panel) {
     const Color drop(0.72f, 0.78f, 0.92f, 0.28f), splash(0.85f, 0.9f, 1.0f, 0.6f);
