@@ -71,8 +71,10 @@ TEST(HintReason, NamesWhatTheMoveDoes) {
   const std::vector<Row> rows = {
       {CardId::boule_feu, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 5, 0, " : elle abat « Grenier »"},
       {CardId::boule_feu, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 0, 0, " : 8 dégâts chez l'ennemi"},
-      {CardId::assassin, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 0, 0, " : 5 dégâts au trône ennemi"},
-      {CardId::p_gueux, {{"trone", 1}, {"grenier", 2, 0}}, {{"trone", 1}}, 0, 0, " : +3 gueux dans « Grenier »"},
+      {CardId::assassin, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 0, 0, " : 6 dégâts au trône ennemi"},
+      {CardId::p_gueux, {{"trone", 1}, {"caserne", 2, 0}}, {{"trone", 1}}, 0, 0, " : +3 gueux dans « Caserne »"},
+      // Gueux with no room to take them storm the enemy throne.
+      {CardId::p_gueux, {{"trone", 1}, {"grenier", 2, 0}}, {{"trone", 1}}, 0, 0, " : 5 dégâts au trône ennemi"},
       {CardId::grenier, {{"trone", 1}}, {{"trone", 1}}, 0, 0, " : 2 cases sur 20"},
       {CardId::catapulte, {{"trone", 1}}, {{"trone", 1}}, 0, 0, " : elle frappera dès le tour prochain"},
       {CardId::priere, {{"trone", 1}}, {{"trone", 1}}, 0, 30, " : +3 PV à « Salle du trône »"},
