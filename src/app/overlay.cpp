@@ -207,39 +207,40 @@ bool fully_shown(const RoomView* v) { return v && v->visible && v->modulate.a >=
 
 void Main::_draw_vignette(DrawTarget& ci, const TextureRef& tex) {
   if (!tex) return;
-  const Image& img = tex->image();
-  const int w = img.width(), h = img.height();
-  if (w <= 0 || h <= 0 || 640 % w != 0 || 360 % h != 0) {
-    ci.draw_texture_rect(tex, {0, 0, 640, 360});
-    return;
-  }
-  // The vignette's middle is clear: each row is drawn as its two dark ends only, which blends
-  // the very same pixels as the whole stretched picture in about half the time.
-  struct Spans {
+  // The vignette's middle is clear: the picture is stretched to the screen once, and each row
+  // is then copied as its two dark ends only, which blends the very same pixels as the whole
+  // stretched picture in about a third of the time.
+  struct Memo {
     std::weak_ptr<Texture> tex;
-    std::vector<std::pair<int, int>> clear;  // per row, the clear run [a, b), a == b for none
+    Image big;
+    std::vector<std::pair<int, int>> clear;  // per screen row, the clear run [a, b)
   };
-  static Spans memo;
+  static Memo memo;
   if (memo.tex.lock() != tex) {
     memo.tex = tex;
-    memo.clear.assign(static_cast<size_t>(h), {0, 0});
-    for (int y = 0; y < h; ++y) {
-      const Rgba8* row = img.row(y);
-      int a = 0, b = w;
-      while (a < w && row[a].a != 0) ++a;
-      b = a;
-      while (b < w && row[b].a == 0) ++b;
+    memo.big = tex->image().resized(640, 360);
+    memo.clear.assign(360, {0, 0});
+    for (int y = 0; y < 360; ++y) {
+      const Rgba8* row = memo.big.row(y);
+      int a = 0;
+      while (a < 640 && row[a].a != 0) ++a;
+      int b = a;
+      while (b < 640 && row[b].a == 0) ++b;
       memo.clear[static_cast<size_t>(y)] = {a, b};
     }
   }
-  const float kx = 640.0f / static_cast<float>(w), ky = 360.0f / static_cast<float>(h);
-  for (int y = 0; y < h; ++y) {
-    auto [a, b] = memo.clear[static_cast<size_t>(y)];
-    const float dy = static_cast<float>(y) * ky;
-    if (a > 0) ci.draw_texture_rect_region(tex, {0, dy, a * kx, ky}, {0, static_cast<float>(y), static_cast<float>(a), 1});
-    if (b < w)
-      ci.draw_texture_rect_region(tex, {b * kx, dy, (w - b) * kx, ky},
-                                  {static_cast<float>(b), static_cast<float>(y), static_cast<float>(w - b), 1});
+  // Rows with the same clear run go together.
+  for (int y = 0; y < 360;) {
+    const auto [a, b] = memo.clear[static_cast<size_t>(y)];
+    int y1 = y + 1;
+    while (y1 < 360 && memo.clear[static_cast<size_t>(y1)] == memo.clear[static_cast<size_t>(y)]) ++y1;
+    const float fy = static_cast<float>(y), h = static_cast<float>(y1 - y);
+    if (a > 0) ci.draw_texture_rect_region(memo.big, {0, fy, static_cast<float>(a), h}, {0, fy, static_cast<float>(a), h});
+    if (b < 640) {
+      const float fb = static_cast<float>(b), w = static_cast<float>(640 - b);
+      ci.draw_texture_rect_region(memo.big, {fb, fy, w, h}, {fb, fy, w, h});
+    }
+    y = y1;
   }
 }
 
