@@ -205,51 +205,12 @@ bool fully_shown(const RoomView* v) { return v && v->visible && v->modulate.a >=
 
 }  // namespace
 
-void Main::_draw_vignette(DrawTarget& ci, const TextureRef& tex) {
-  if (!tex) return;
-  // The vignette's middle is clear: the picture is stretched to the screen once, and each row
-  // is then copied as its two dark ends only, which blends the very same pixels as the whole
-  // stretched picture in about a third of the time.
-  struct Memo {
-    std::weak_ptr<Texture> tex;
-    Image big;
-    std::vector<std::pair<int, int>> clear;  // per screen row, the clear run [a, b)
-  };
-  static Memo memo;
-  if (memo.tex.lock() != tex) {
-    memo.tex = tex;
-    memo.big = tex->image().resized(640, 360);
-    memo.clear.assign(360, {0, 0});
-    for (int y = 0; y < 360; ++y) {
-      const Rgba8* row = memo.big.row(y);
-      int a = 0;
-      while (a < 640 && row[a].a != 0) ++a;
-      int b = a;
-      while (b < 640 && row[b].a == 0) ++b;
-      memo.clear[static_cast<size_t>(y)] = {a, b};
-    }
-  }
-  // Rows with the same clear run go together.
-  for (int y = 0; y < 360;) {
-    const auto [a, b] = memo.clear[static_cast<size_t>(y)];
-    int y1 = y + 1;
-    while (y1 < 360 && memo.clear[static_cast<size_t>(y1)] == memo.clear[static_cast<size_t>(y)]) ++y1;
-    const float fy = static_cast<float>(y), h = static_cast<float>(y1 - y);
-    if (a > 0) ci.draw_texture_rect_region(memo.big, {0, fy, static_cast<float>(a), h}, {0, fy, static_cast<float>(a), h});
-    if (b < 640) {
-      const float fb = static_cast<float>(b), w = static_cast<float>(640 - b);
-      ci.draw_texture_rect_region(memo.big, {fb, fy, w, h}, {fb, fy, w, h});
-    }
-    y = y1;
-  }
-}
-
 void Main::_draw_weather(DrawTarget& ci) {
   const std::string& mood = WorldView::mood;
   const bool panel = panel_shown();
   const float t = static_cast<float>(time);
   float v = mood == "nuit" ? 0.55f : mood == "orage" ? 0.5f : mood == "brume" ? 0.3f : 0.35f;
-  _draw_vignette(ci, Art::vignette_tex(v));
+  ci.draw_texture_rect(Art::vignette_tex(v), {0, 0, 640, 360});
   if (WorldView::lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * WorldView::lightning));
   if (mood == "orage" && !panel) {
     const Color drop(0.72f, 0.78f, 0.92f, 0.28f), splash(0.85f, 0.9f, 1.0f, 0.6f);

@@ -165,5 +165,35 @@ TEST_F(InputMatchTest, EscapePausesOnceAndEnterNeverPressesAHiddenButton) {
   EXPECT_FALSE(g->host.tree().paused());
 }
 
+// H asks the computer for a move: the card comes selected with its target and the reason, and
+// Enter plays it. A puzzle refuses the hint with its message.
+TEST_F(InputMatchTest, TheHintKeySelectsTheAdvisedCardAndEnterPlaysIt) {
+  start_duel(31);
+  for (int f = 0; f < 20000 && !(may_act() && first_playable() >= 0); ++f) g->host.step();
+  ASSERT_TRUE(may_act());
+  g->host.key('h', phys::A + ('h' - 'a'));
+  g->host.step();
+  EXPECT_TRUE(m->hinting);
+  EXPECT_EQ(m->msg_label->text, "Conseil : je réfléchis…");
+  for (int f = 0; f < 3000 && m->hinting; ++f) g->host.run_for(0.005);
+  ASSERT_FALSE(m->hinting);
+  ASSERT_GE(m->selected, 0);
+  EXPECT_TRUE(m->hint_pick);
+  EXPECT_EQ(m->msg_label->text.rfind("Conseil : « ", 0), 0u) << m->msg_label->text;
+  EXPECT_NE(m->msg_label->text.find("pour la jouer."), std::string::npos);
+  const int before = m->actions_done;
+  g->host.key(key::Enter, phys::Enter);
+  g->host.step();
+  EXPECT_EQ(m->actions_done, before + 1);
+
+  // In a puzzle, at the player's action, the hint is refused at once.
+  m->mode = "enigme";
+  m->player_turn = true;
+  m->busy = false;
+  m->_hint();
+  EXPECT_FALSE(m->hinting);
+  EXPECT_EQ(m->msg_label->text, "Pas de conseil pour une énigme : la solution, c'est à toi de la trouver !");
+}
+
 }  // namespace
 }  // namespace vorlanes

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main.h"
-#include "platform/draw_target.h"
 #include "rules/moves.h"
 #include "support/castles.h"
-#include "art/art.h"
 
 namespace vorlanes {
 namespace {
@@ -98,19 +96,6 @@ TEST(HintReason, NamesWhatTheMoveDoes) {
     EXPECT_EQ(g.to_dict(), before) << "the reason is found on a copy";
   }
   EXPECT_EQ(Main::hint_reason(test::empty_state(), 0, Move::pass()), "");
-}
-
-// The vignette drawn as its dark row ends gives the very pixels of the whole stretched picture.
-TEST(Vignette, TheClearMiddleIsSkippedWithoutChangingAPixel) {
-  for (float v : {0.3f, 0.35f, 0.5f, 0.55f}) {
-    Image a(640, 360), b(640, 360);
-    for (int y = 0; y < 360; ++y)
-      for (int x = 0; x < 640; ++x) a.row(y)[x] = b.row(y)[x] = Rgba8{uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255};
-    DrawTarget da(a), db(b);
-    da.draw_texture_rect(Art::vignette_tex(v), {0, 0, 640, 360});
-    Main::_draw_vignette(db, Art::vignette_tex(v));
-    EXPECT_TRUE(a == b) << v;
-  }
 }
 
 }  // namespace
