@@ -47,7 +47,7 @@ void SceneTree::frame(double real_dt) {
   flush_frees();
 
   layout_and_after();
-  paint();
+  if (paint_every_ == 1 || frames_ % static_cast<uint64_t>(paint_every_) == 0) paint();
 }
 
 void SceneTree::layout_and_after() {

@@ -94,6 +94,9 @@ class SceneTree {
   uint64_t frame_count() const { return frames_; }
 
   const Image& screen() const { return screen_; }
+  // Paints one frame in `n` (1: every frame). Tests that play whole matches for their course
+  // alone paint seldom; the layout pass still runs every frame.
+  void set_paint_every(int n) { paint_every_ = n < 1 ? 1 : n; }
   Color clear_color = Color::black();
 
   Vec2 pointer() const { return pointer_; }
@@ -171,6 +174,7 @@ class SceneTree {
   bool pointer_known_ = false;
   bool quit_ = false;
   uint64_t frames_ = 0;
+  int paint_every_ = 1;
 };
 
 }  // namespace vorlanes

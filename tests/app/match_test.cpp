@@ -35,6 +35,7 @@ AutoplayOptions opts(const std::string& mode, long long seed = 7, int speed_i = 
 
 // Steps until the match's loop has ended; the frames it took.
 int run_to_end(Game& g, int max_frames = MAX_FRAMES) {
+  g.host.tree().set_paint_every(16);  // the course of the match alone is looked at
   int f = 0;
   for (; f < max_frames && !autoplay_over(*g.main); ++f) {
     autoplay_frame(*g.main);
@@ -46,6 +47,7 @@ int run_to_end(Game& g, int max_frames = MAX_FRAMES) {
 // Steps until `cond` holds (true) or the frames run out (false).
 template <class Cond>
 bool step_until(Game& g, Cond cond, int max_frames = 20000) {
+  g.host.tree().set_paint_every(16);
   for (int f = 0; f < max_frames; ++f) {
     if (cond()) return true;
     autoplay_frame(*g.main);

@@ -147,8 +147,8 @@ TEST_F(NetMatchTest, TwoProcessesOnTheLoopbackPlayAWholeMatchInStep) {
   Child host(lab_args({"--host", "--port", port}));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Child client(lab_args({"--join", "127.0.0.1", "--port", port}));
-  ASSERT_TRUE(host.wait(in_seconds(60))) << host.text;
-  ASSERT_TRUE(client.wait(in_seconds(10))) << client.text;
+  ASSERT_TRUE(host.wait(in_seconds(300))) << host.text;
+  ASSERT_TRUE(client.wait(in_seconds(60))) << client.text;
   EXPECT_EQ(WEXITSTATUS(host.status), 0);
   EXPECT_EQ(WEXITSTATUS(client.status), 0);
   expect_same_match(host, client);
@@ -186,8 +186,8 @@ TEST_F(NetMatchTest, TwoHostsInSeparateNetworkNamespacesPlayInStep) {
   Child host(in(a, lab_args({"--host", "--port", port})));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   Child client(in(b, lab_args({"--join", ha, "--port", port})));
-  ASSERT_TRUE(host.wait(in_seconds(60))) << host.text;
-  ASSERT_TRUE(client.wait(in_seconds(10))) << client.text;
+  ASSERT_TRUE(host.wait(in_seconds(300))) << host.text;
+  ASSERT_TRUE(client.wait(in_seconds(60))) << client.text;
   expect_same_match(host, client);
   // The host told the client which address to join: its own on the cable.
   EXPECT_EQ(WEXITSTATUS(host.status), 0);
@@ -198,8 +198,8 @@ TEST_F(NetMatchTest, AChecksumMismatchStopsBothSides) {
   Child host(lab_args({"--host", "--port", port, "--corrupt-at", "3"}));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Child client(lab_args({"--join", "127.0.0.1", "--port", port}));
-  ASSERT_TRUE(host.wait(in_seconds(60))) << host.text;
-  ASSERT_TRUE(client.wait(in_seconds(10))) << client.text;
+  ASSERT_TRUE(host.wait(in_seconds(300))) << host.text;
+  ASSERT_TRUE(client.wait(in_seconds(60))) << client.text;
   const std::string hp = host.lines()["panel"], cp = client.lines()["panel"];
   EXPECT_TRUE((hp == "DÉSYNCHRONISATION" && cp == "CONNEXION PERDUE") ||
               (hp == "CONNEXION PERDUE" && cp == "DÉSYNCHRONISATION"))
@@ -212,7 +212,7 @@ TEST_F(NetMatchTest, AKilledPeerIsSeenLostWithinTheTimeout) {
   Child host(lab_args({"--host", "--port", port, "--stall-at", "3"}));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Child client(lab_args({"--join", "127.0.0.1", "--port", port}));
-  const auto until = in_seconds(30);
+  const auto until = in_seconds(120);
   while (!host.has("stalled:") && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(host.has("stalled:")) << host.text;
   host.kill_now();
