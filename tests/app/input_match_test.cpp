@@ -45,6 +45,7 @@ class InputMatchTest : public test::TempHome {
   // true when the input it fed played a card. The number of cards so played.
   int play_out(const std::function<bool()>& act) {
     int played = 0;
+    g->host.tree().set_paint_every(16);  // the input and the course of the match are looked at
     for (int f = 0; f < 400000 && m->loops_ended == 0; ++f) {
       g->host.step();
       if (!may_act()) continue;
