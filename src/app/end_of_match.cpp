@@ -475,7 +475,7 @@ void Main::_feats_panel() {
     auto* img = add_to<TextureRect>(row);
     img->texture = Art::medal_tex(feat.id, earned);
     img->size_flags_v = size_flags::ShrinkBegin;
-    if (earned) img->name = "glint";  // the per-frame update makes earned medals glint
+    if (earned) img->name = "glint:" + std::string(feat.id);  // the per-frame update makes earned medals glint
     auto* l = add_to<Label>(row);
     l->text = std::string(feat.name) + "\n" + std::string(feat.text);
     l->autowrap = true;

@@ -237,15 +237,12 @@ void Main::_hint() {
 Task<void> Main::_hint_task() {
   const int gid = game_id, turn = state.turn_count, acts = actions_done;
   const int side = human;
-  int lvl = side == 0 ? 1 : level;
-  auto job = std::make_shared<SearchJob>(state, side, lvl, ai_rng.next_u32());
-  hint_job = job;
-  while (!job->done()) co_await next_frame();
-  Move mv = job->take();
-  if (hint_job == job) hint_job.reset();
+  // The computer's own search for the player's side, on its worker thread.
+  std::optional<Move> found = co_await _think(side);
   hinting = false;
   _refresh_playable();
-  if (gid != game_id || turn != state.turn_count || acts != actions_done || !player_turn || busy) co_return;
+  if (!found || gid != game_id || turn != state.turn_count || acts != actions_done || !player_turn || busy) co_return;
+  const Move mv = *found;
   if (mv.kind == Move::Kind::pass) {
     _msg("Conseil : aucune carte jouable, ton tour va passer.");
     co_return;

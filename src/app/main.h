@@ -591,7 +591,6 @@ class Main : public Node2D,
   static std::string hint_reason(const GameState& g, int side, const Move& a);
   void _apply_speed();
   void _on_speed();
-  std::shared_ptr<SearchJob> hint_job;  // the one hint being searched
   Vec2 last_mouse;
 
   // ---- per-frame update, highlights, effect previews and threat forecast (highlights.cpp) ----
@@ -647,6 +646,9 @@ class Main : public Node2D,
   void _dashed_arrow(DrawTarget& ci, Vec2 from, Vec2 to, const Color& c);
   void _update_tooltip();
   void _panel_card_tip();
+  void _draw_weather(DrawTarget& ci);  // vignette, lightning, rain, fog, leaves, night glows
+  void _draw_ghosts(DrawTarget& ci);   // what a card on one of the player's columns would do
+  void _ghost_tag(DrawTarget& ci, const Rect2& cell, const std::string& text);
   std::string _room_tooltip(const RoomView& v, int fs);
   void _tip_set(const std::string& text);
   void _tip_place(Vec2 p);  // at p, kept on screen

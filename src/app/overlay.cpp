@@ -205,9 +205,172 @@ bool fully_shown(const RoomView* v) { return v && v->visible && v->modulate.a >=
 
 }  // namespace
 
+void Main::_draw_weather(DrawTarget& ci) {
+  const std::string& mood = WorldView::mood;
+  const bool panel = panel_shown();
+  const float t = static_cast<float>(time);
+  float v = mood == "nuit" ? 0.55f : mood == "orage" ? 0.5f : mood == "brume" ? 0.3f : 0.35f;
+  ci.draw_texture_rect(Art::vignette_tex(v), {0, 0, 640, 360});
+  if (WorldView::lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * WorldView::lightning));
+  if (mood == "orage" && !panel) {
+    const Color drop(0.72f, 0.78f, 0.92f, 0.28f), splash(0.85f, 0.9f, 1.0f, 0.6f);
+    for (int i = 0; i < 46; ++i) {
+      float x = std::floor(std::fmod(131.0f * i + 150 * t, 680.0f) - 20);
+      float y = std::floor(std::fmod(73.0f * i + 280 * t, 270.0f) - 10);
+      ci.draw_rect({x, y, 1, 3}, drop);
+    }
+    auto pair = [&](float sx, float sy) {
+      ci.draw_rect({std::floor(sx) - 1, sy, 1, 1}, splash);
+      ci.draw_rect({std::floor(sx) + 1, sy, 1, 1}, splash);
+    };
+    for (int i = 0; i < 10; ++i) {
+      float ph = 2 * t + 0.37f * i;
+      if (std::fmod(ph, 1.0f) >= 0.25f) continue;
+      float sx = std::fmod(61.0f * i + 97.0f * std::floor(ph), 640.0f);
+      bool on_castle = false;
+      for (int s = 0; s < 2; ++s) {
+        Rect2 c = Layout::castle_rect(s);
+        Rect2 w{c.x - 4, c.y - 4, c.w + 8, c.h + 8};
+        if (w.has_point({sx, 213})) on_castle = true;
+      }
+      if (on_castle) continue;
+      pair(sx, std::floor(Layout::terrain_y(sx) - 1) - 1);
+    }
+    for (CastleView* cv : castle_views) {
+      if (!cv) continue;
+      for (RoomView* rv : cv->views) {
+        if (!rv->visible || rv->modulate.a < 1 || !rv->is_top || rv->roof) continue;
+        if (std::fmod(1.7f * t + 0.43f * rv->room_id, 1.0f) >= 0.2f) continue;
+        int n = static_cast<int>(rv->room_id + std::floor(1.7f * t));
+        Rect2 r = rv->world_rect();
+        static constexpr int OFF[3] = {0, 16, 32};
+        pair(r.x + OFF[n % 3] + 2 + n % 4, r.y - 6);
+      }
+    }
+  }
+  if (mood == "brume" && ground_view) ground_view->_draw_fog(ci, 1, Layout::BASE_Y - 14, -4, Color(1, 1, 1, 0.8f));
+  if ((mood == "couchant" || mood == "aube") && !panel) {
+    static const char* const COUCHANT[3] = {"e8873a", "c8502c", "f5d061"};
+    static const char* const AUBE[3] = {"f8c8d8", "f0a8c0", "fff0f4"};
+    for (int i = 0; i < 7; ++i) {
+      float k = std::fmod(t * (0.045f + 0.006f * i) + 0.29f * i, 1.0f);
+      float x = std::floor(660 - 700 * k);
+      float y = std::floor(40 + (47 * i) % 150 + 60 * k + 6 * std::sin(2 * t + 1.7f * i));
+      Color c = Color::hex(mood == "couchant" ? COUCHANT[i % 3] : AUBE[i % 3]);
+      if (static_cast<int>(4 * t + i) % 2 == 0) ci.draw_rect({x, y, 3, 1}, c);
+      else ci.draw_rect({x, y, 1, 2}, c);
+      ci.draw_rect({x + 1, y + 1, 1, 1}, darkened(c, 0.3f));
+    }
+  }
+  if (mood == "nuit" || mood == "orage") {
+    TextureRef glow = Art::glow_tex();
+    for (CastleView* cv : castle_views) {
+      if (!cv) continue;
+      for (RoomView* rv : cv->views) {
+        if (!rv->visible || rv->modulate.a <= 0) continue;
+        auto one = [&](float lx, float ly) {
+          Vec2 p = rv->position + Vec2((lx + 0.5f) * rv->scale.x - 0.5f, ly);
+          float a = (0.85f + 0.15f * std::sin(7 * t + lx + static_cast<float>(rv->room_id))) * rv->modulate.a;
+          ci.draw_texture(glow, {std::floor(p.x - 10), std::floor(p.y - 10)}, Color(1, 1, 1, a));
+        };
+        const std::string_view key = CardDB::room_key(rv->kind);
+        for (const Art::LightSet& ls : Art::LIGHTS)
+          if (ls.kind == key)
+            for (int j = 0; j < ls.count; ++j) one(static_cast<float>(ls.points[j].x), static_cast<float>(ls.points[j].y));
+        for (Vec2 l : rv->extra_lights()) one(l.x, l.y);
+      }
+    }
+  }
+}
+
+// A small box of gold text over a cell: the alliances or the placement bonus of a ghost.
+void Main::_ghost_tag(DrawTarget& ci, const Rect2& cell, const std::string& text) {
+  if (text.empty()) return;
+  float w = Art::text_width(text) + 4;
+  Rect2 box{std::round(cell.x + cell.w / 2 - w / 2), cell.y - 11, w, 10};
+  ci.draw_rect(box, Art::K);
+  ci.draw_rect({box.x + 1, box.y + 1, box.w - 2, box.h - 2}, Color::hex("2c1a4a"));
+  Art::text_centered(ci, {box.x + w / 2, box.y + 4.5f}, text, 11, Art::GOLD, false);
+}
+
+void Main::_draw_ghosts(DrawTarget& ci) {
+  const CardDef* card = _selected_card();
+  if (!card) return;
+  const int hov = _hovered_target();
+  const bool blink = static_cast<int>(4 * time) % 2 == 0;
+  const Color fill(1.0f, 0.9f, 0.4f, 0.18f);
+  auto inset = [](const Rect2& r) { return Rect2{r.x + 1, r.y + 1, r.w - 2, r.h - 2}; };
+  auto span = [](const Rect2& top, const Rect2& base) { return Rect2{base.x, top.y, base.w, base.y + base.h - top.y}; };
+  auto ghost_room = [&](RoomKind k, const Rect2& r) {
+    TextureRef tex = Art::room_tex(CardDB::room_key(k), human);
+    if (human == 1) {
+      ci.set_transform({r.x + r.w, r.y}, 0, {-1, 1});
+      ci.draw_texture(tex, {0, 0}, Color(1, 1, 1, 0.75f));
+      ci.reset_transform();
+    } else {
+      ci.draw_texture(tex, {r.x, r.y}, Color(1, 1, 1, 0.75f));
+    }
+  };
+  auto names = [](const AllianceRefs& al) {
+    std::string out;
+    for (const AllianceDef* a : al) out += (out.empty() ? "" : " · ") + str(a->name);
+    return out;
+  };
+  for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+    if (!targets[i].is_col()) continue;
+    const int c = targets[i].value;
+    const auto& col = state.castles[human].cols[c];
+    const int n = static_cast<int>(col.size());
+    const Rect2 r = Layout::cell_rect(human, c, std::min(n, 5));
+    const Rect2 ground = Layout::cell_rect(human, c, 0);
+    const bool hot = i == hov;
+    if (card->effect == Effect::move_room) {
+      if (n == 0) continue;
+      const Rect2 top = Layout::cell_rect(human, c, n - 1);
+      if (blink || hot) ci.draw_rect_outline(inset(top), Art::GOLD, 1);
+      if (!hot) continue;
+      const int dc = GameState::move_dest(c);
+      const Rect2 dst = Layout::cell_rect(human, dc, std::min(static_cast<int>(state.castles[human].cols[dc].size()), 5));
+      ci.draw_rect(dst, fill);
+      ci.draw_rect_outline(dst, Art::GOLD, 1);
+      _dashed_arrow(ci, match::rect_center(top), match::rect_center(dst), Art::GOLD);
+      _ghost_tag(ci, dst, names(state.alliances_at(human, col[n - 1].kind, dc)));
+    } else if (card->type == CardType::room && CardDB::builds_under(card->room)) {
+      if (hot) {
+        ghost_room(card->room, ground);
+        ci.draw_rect_outline(span(r, ground), Art::GOLD, 1);
+      } else if (blink) {
+        ci.draw_rect_outline(inset(ground), Art::GOLD, 1);
+      }
+    } else if (card->type != CardType::room) {
+      if (hot) ci.draw_rect_outline(span(r, ground), Art::GOLD, 1);
+      else if (blink) ci.draw_rect_outline(inset(ground), Art::GOLD, 1);
+    } else {
+      if (hot) {
+        ghost_room(card->room, r);
+        ci.draw_rect_outline(r, Art::GOLD, 1);
+      } else {
+        ci.draw_rect(r, Color(1.0f, 0.9f, 0.4f, 0.12f));
+        if (blink) ci.draw_rect_outline(inset(r), Art::GOLD, 1);
+      }
+      std::string tag;
+      int bonus = state.place_bonus_at(human, card->room, c);
+      if (bonus > 0) {
+        tag = str(CardDB::place_tag(card->room));
+        if (size_t at = tag.find("%d"); at != std::string::npos) tag.replace(at, 2, std::to_string(bonus));
+      }
+      AllianceRefs al = state.alliances_at(human, card->room, c);
+      std::string an = hot ? names(al) : (al.size() > 0 ? "alliance" : "");
+      if (!an.empty()) tag += (tag.empty() ? "" : " · ") + an;
+      _ghost_tag(ci, r, tag);
+    }
+  }
+}
+
 void Main::_draw_overlay(DrawTarget& ci) {
   threat_tags.clear();
   if (fall_flash > 0) ci.draw_rect({0, 0, 640, 360}, Color(1.0f, 0.97f, 0.9f, static_cast<float>(std::min(1.0, 1.6 * fall_flash))));
+  _draw_weather(ci);
   if (_overlay_hidden()) return;
   const bool live = state.winner < 0;
   const Color wood = Color::hex("9a6a32"), dark = Color::hex("5a3418");
@@ -285,12 +448,38 @@ void Main::_draw_overlay(DrawTarget& ci) {
       ci.draw_rect(b, Color(1.0f, 0.85f, 0.35f, i == bh ? 0.22f : 0.08f + 0.06f * g));
       ci.draw_rect_outline(b, Art::GOLD.with_alpha(i == bh ? 1.0f : 0.5f + 0.3f * g), 1);
     }
+    if (bs == human) _draw_ghosts(ci);
   }
 }
 
 // ---- tooltips ----
 
-void Main::_panel_card_tip() { tooltip->visible = false; }
+void Main::_panel_card_tip() {
+  std::vector<CardView*> cards;
+  for (Control* box : {static_cast<Control*>(cards_grid), static_cast<Control*>(loot_row)}) {
+    if (!box || !box->visible) continue;
+    for (int i = 0; i < box->child_count(); ++i)
+      if (auto* cv = dynamic_cast<CardView*>(box->child(i)); cv && cv->visible && !cv->queued_for_free()) cards.push_back(cv);
+  }
+  Vec2 m = tree() ? tree()->pointer() : Vec2();
+  for (CardView* cv : cards) {
+    Rect2 r = cv->global_rect();
+    if (!cv->hovered && !r.has_point(m)) continue;
+    const CardDef& cd = CardDB::card(cv->card_id);
+    std::string stats = CardDB::stats_line(cv->card_id);
+    _tip_set(fmt("%s (%d or)", str(cd.name).c_str(), cd.cost) + (stats.empty() ? "" : "\n" + stats) + "\n" +
+             _brief(cv->card_id) + "\n" + CardDB::describe(cv->card_id));
+    tooltip->move_to_front();
+    Vec2 sz = tooltip->minimum_size();
+    float y = r.y - CardView::HOVER_LIFT - sz.y - 2;
+    if (y < 2) y = std::min(r.y + r.h + 2, 358 - sz.y);
+    float x = std::clamp(r.x + r.w / 2 - sz.x / 2, 2.0f, 638 - sz.x);
+    tooltip->visible = true;
+    _tip_place({x, y});
+    return;
+  }
+  tooltip->visible = false;
+}
 
 void Main::_update_tooltip() {
   hover_threat = {-1, -1};
@@ -343,6 +532,23 @@ void Main::_update_tooltip() {
     _tip_place({x, static_cast<float>(HAND_Y - CardView::HOVER_LIFT) - sz.y - 2});
     return;
   }
+  // A castle's cellar: its treasury and the gold that thieves cannot reach.
+  if (tri_view && tri_view->visible) {
+    for (int s = 0; s < 2; ++s) {
+      if (!WorldView::_cave_rect(s).has_point(m)) continue;
+      std::string t = "Cave ";
+      if (mode == "duo" || mode == "lan") t += "de " + _side_name(s);
+      else t += s == human ? "de ton château" : "ennemie";
+      t += fmt("\nTrésor : %d or", state.castles[s].gold);
+      if (state.vault(s) > 0)
+        t += fmt("\nCoffre-fort : %d or hors d'atteinte des voleurs (banque et donjon voisins).", state.vault(s));
+      _tip_set(t);
+      Vec2 sz = tooltip->minimum_size();
+      tooltip->visible = true;
+      _tip_place({std::clamp(m.x + 8, 2.0f, 638 - sz.x), m.y - sz.y - 6});
+      return;
+    }
+  }
   for (const ThreatTag& tag : threat_tags) {
     Rect2 r{tag.box.x - 1, tag.box.y - 1, tag.box.w + 2, tag.box.h + 2};
     if (!r.has_point(m)) continue;
@@ -352,6 +558,23 @@ void Main::_update_tooltip() {
     _tip_set(t);
     show_at_mouse();
     return;
+  }
+  // The chip of the last card a side played, under the triangle.
+  if (tri_view && tri_view->visible) {
+    for (int s = 0; s < 2; ++s) {
+      if (!tri_view->last_cards[s]) continue;
+      Rect2 cr = TriangleView::chip_rect(s);
+      cr.x += tri_view->position.x, cr.y += tri_view->position.y;
+      if (!cr.has_point(m)) continue;
+      CardId cid = *tri_view->last_cards[s];
+      const CardDef& cd = CardDB::card(cid);
+      _tip_set(fmt("%s : %s (%d or)", tri_view->names[s].c_str(), str(cd.name).c_str(), cd.cost) + "\n" + _brief(cid) +
+               "\n" + CardDB::describe(cid));
+      Vec2 sz = tooltip->minimum_size();
+      tooltip->visible = true;
+      _tip_place({std::clamp(cr.x + cr.w / 2 - sz.x / 2, 2.0f, 638 - sz.x), cr.y + cr.h + 4});
+      return;
+    }
   }
   RoomView* over = nullptr;
   int over_side = 0;
@@ -383,6 +606,8 @@ std::string Main::_room_tooltip(const RoomView& v, int fs) {
     else t += fmt("\nOccupe une case des 20 qui donnent la victoire (%d/%d).", state.cells(fs), GameState::WIN_CELLS);
   }
   if (r) {
+    if ((r->kind == RoomKind::caserne || r->kind == RoomKind::ecurie) && state.oil_rooms(1 - fs).size() > 0)
+      t += fmt("\nHuile bouillante en face : chaque charge y laisse un attaquant (-1 %s).", str(CardDB::people_name(rd.cls, 1)).c_str());
     if (r->kind == RoomKind::trone) {
       int g = state.throne_guard(fs);
       if (g > 0) t += fmt("\nRemparts du trône : %d salle%s de protection dans sa colonne, -%d à chaque coup sur le trône.", g, g > 1 ? "s" : "", g);

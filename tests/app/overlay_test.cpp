@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "rules/moves.h"
+#include "support/castles.h"
 
 namespace vorlanes {
 namespace {
@@ -54,6 +55,47 @@ TEST(EffectPreview, LeavesTheStateAsItWas) {
   for (int i = 0; i < static_cast<int>(g.castles[0].hand.size()); ++i)
     for (const Target& t : g.targets_for(0, g.castles[0].hand[i])) Main::effect_preview(g, 0, i, t);
   EXPECT_EQ(g.to_dict(), before);
+}
+
+// The hint's reason for one card played from a small castle against another.
+TEST(HintReason, NamesWhatTheMoveDoes) {
+  struct Row {
+    CardId card;
+    std::vector<test::Spec> mine, theirs;
+    int enemy_hp;  // hp of the enemy's grenier, 0 to leave it
+    int throne_hp;  // hp of the player's throne, 0 to leave it
+    std::string want;
+  };
+  const std::vector<Row> rows = {
+      {CardId::boule_feu, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 5, 0, " : elle abat « Grenier »"},
+      {CardId::boule_feu, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 0, 0, " : 8 dégâts chez l'ennemi"},
+      {CardId::assassin, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 0, 0, " : 6 dégâts au trône ennemi"},
+      {CardId::p_gueux, {{"trone", 1}, {"caserne", 2, 0}}, {{"trone", 1}}, 0, 0, " : +3 gueux dans « Caserne »"},
+      // Gueux with no room to take them storm the enemy throne.
+      {CardId::p_gueux, {{"trone", 1}, {"grenier", 2, 0}}, {{"trone", 1}}, 0, 0, " : 5 dégâts au trône ennemi"},
+      {CardId::grenier, {{"trone", 1}}, {{"trone", 1}}, 0, 0, " : 2 cases sur 20"},
+      {CardId::catapulte, {{"trone", 1}}, {{"trone", 1}}, 0, 0, " : elle frappera dès le tour prochain"},
+      {CardId::priere, {{"trone", 1}}, {{"trone", 1}}, 0, 30, " : +3 PV à « Salle du trône »"},
+  };
+  for (const Row& r : rows) {
+    GameState g = test::empty_state();
+    g.turn_count = 3;
+    test::castle(g, 0, r.mine);
+    test::castle(g, 1, r.theirs);
+    if (r.enemy_hp > 0) g.room(1, test::id_of(g, 1, "grenier"))->hp = static_cast<int16_t>(r.enemy_hp);
+    if (r.throne_hp > 0) g.room(0, test::id_of(g, 0, "trone"))->hp = static_cast<int16_t>(r.throne_hp);
+    g.castles[0].hand.clear();
+    g.castles[0].hand.push_back(r.card);
+    g.castles[0].gold = 60;
+    g.castles[1].last = LastKind::absent;
+    Targets ts = g.targets_for(0, r.card);
+    ASSERT_GT(ts.size(), 0u) << CardDB::card(r.card).name;
+    Target t = ts[ts.size() - 1];
+    Record before = g.to_dict();
+    EXPECT_EQ(Main::hint_reason(g, 0, Move::play(0, t)), r.want) << CardDB::card(r.card).name;
+    EXPECT_EQ(g.to_dict(), before) << "the reason is found on a copy";
+  }
+  EXPECT_EQ(Main::hint_reason(test::empty_state(), 0, Move::pass()), "");
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// Whole matches played on the headless host with nothing but keys, or nothing but gamepad
+// buttons, fed into the input stream as a player would press them; the pause left by the pad;
+// a hidden button that Enter cannot press; Escape that pauses and does not resume at once.
+#include <functional>
+
+#include "game.h"
+#include "platform/scene_tree.h"
+#include "platform/ui/button.h"
+#include "platform/ui/gui.h"
+#include "temp_home.h"
+
+namespace vorlanes {
+namespace {
+
+using test::Game;
+
+class InputMatchTest : public test::TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    g = std::make_unique<Game>();
+    m = g->main;
+  }
+  void TearDown() override {
+    g.reset();
+    TempHome::TearDown();
+  }
+
+  // A quick duel against the easiest computer at the fastest speed, from a fixed seed.
+  void start_duel(int64_t seed) {
+    m->level = 0;
+    m->speed_i = 2;
+    m->_apply_speed();
+    m->forced_seed = seed;
+    m->_start_free();
+  }
+  bool may_act() const { return m->player_turn && !m->busy && !m->panel_shown() && !m->fading; }
+  int first_playable() const {
+    const int n = static_cast<int>(m->state.castles[0].hand.size());
+    for (int i = 0; i < n && i < 10; ++i)
+      if (m->state.can_play(0, i)) return i;
+    return -1;
+  }
+  // Runs the match to its end; `act` is called whenever the local player may act and returns
+  // true when the input it fed played a card. The number of cards so played.
+  int play_out(const std::function<bool()>& act) {
+    int played = 0;
+    g->host.tree().set_paint_every(16);  // the input and the course of the match are looked at
+    for (int f = 0; f < 400000 && m->loops_ended == 0; ++f) {
+      g->host.step();
+      if (!may_act()) continue;
+      const int before = m->actions_done;
+      if (!act()) continue;
+      g->host.step();
+      if (m->actions_done > before) ++played;
+    }
+    return played;
+  }
+  void pad(PadButton b) {
+    g->host.feed(InputEvent::pad_button(b, true));
+    g->host.feed(InputEvent::pad_button(b, false));
+  }
+
+  std::unique_ptr<Game> g;
+  Main* m = nullptr;
+};
+
+TEST_F(InputMatchTest, AWholeMatchPlayedWithKeysOnly) {
+  start_duel(17);
+  int presses = 0;
+  const int played = play_out([&] {
+    if (m->selected < 0) {
+      const int i = first_playable();
+      if (i < 0) return false;  // the turn passes by itself
+      // The digit row by its physical keys, as a layout that gives other characters there.
+      g->host.key(i == 0 ? '&' : i == 9 ? 0xe0 : 'a' + i, i == 9 ? phys::Digit0 : phys::Digit1 + i);
+    } else {
+      // Walk the targets once with the arrows, then play the one they stop on.
+      if (++presses % 3 == 0) g->host.key(key::Right, phys::Right);
+      g->host.key(key::Enter, phys::Enter);
+    }
+    return true;
+  });
+  EXPECT_EQ(m->loops_ended, 1);
+  EXPECT_GE(m->state.winner, 0);
+  EXPECT_GE(played, 5) << "the player's cards were played by the keys";
+}
+
+TEST_F(InputMatchTest, AWholeMatchPlayedWithGamepadEventsOnly) {
+  start_duel(23);
+  int step = 0;
+  const int played = play_out([&] {
+    if (m->selected < 0) {
+      const int i = first_playable();
+      if (i < 0) return false;
+      // Walk the highlight to the card with the shoulders, then A selects it.
+      const int n = static_cast<int>(m->state.castles[0].hand.size());
+      for (int k = 0; k < 12 && m->pad_card != i; ++k) {
+        pad((i - m->pad_card + n) % n <= n / 2 ? PadButton::RightShoulder : PadButton::LeftShoulder);
+        g->host.step();
+      }
+      if (m->pad_card != i) return false;
+      pad(PadButton::A);
+    } else {
+      if (++step % 2 == 0) pad(PadButton::DpadRight);
+      pad(PadButton::A);
+    }
+    return true;
+  });
+  EXPECT_TRUE(m->pad_used);
+  EXPECT_EQ(m->loops_ended, 1);
+  EXPECT_GE(m->state.winner, 0);
+  EXPECT_GE(played, 5) << "the player's cards were played by the gamepad";
+}
+
+// Start pauses through Escape; in the pause (where the controller itself stands still) B
+// resumes, and the D-pad moves the focus between the pause panel's buttons.
+TEST_F(InputMatchTest, TheGamepadPausesAndResumesAndMovesThePauseFocus) {
+  start_duel(5);
+  for (int f = 0; f < 20000 && !may_act(); ++f) g->host.step();
+  ASSERT_TRUE(may_act());
+  pad(PadButton::Start);
+  g->host.step(2);
+  ASSERT_TRUE(g->host.tree().paused());
+  ASSERT_TRUE(m->panel_shown());
+  Gui* gui = Gui::find(g->host.tree());
+  ASSERT_NE(gui, nullptr);
+  pad(PadButton::DpadDown);
+  g->host.step(2);
+  UiControl* first = gui->focus_owner();
+  ASSERT_NE(first, nullptr) << "the pad gives the panel's first button the focus";
+  pad(PadButton::DpadRight);  // "Reprendre" and "Abandonner" stand side by side
+  g->host.step(2);
+  EXPECT_NE(gui->focus_owner(), first) << "the D-pad moves the focus in the pause";
+  pad(PadButton::B);
+  g->host.step(2);
+  EXPECT_FALSE(g->host.tree().paused());
+  EXPECT_FALSE(m->panel_shown());
+}
+
+// One Escape pauses and stays paused: the press that paused never reaches the resume key.
+// A button hidden under the focus is no longer pressed by Enter.
+TEST_F(InputMatchTest, EscapePausesOnceAndEnterNeverPressesAHiddenButton) {
+  start_duel(9);
+  for (int f = 0; f < 20000 && !may_act(); ++f) g->host.step();
+  ASSERT_TRUE(may_act());
+  g->host.key(key::Escape, phys::Escape);
+  g->host.step(3);
+  EXPECT_TRUE(g->host.tree().paused());
+  EXPECT_TRUE(m->panel_shown());
+  // Every panel button is hidden under the focus of the first; Enter then presses nothing.
+  int pressed = 0;
+  Button* b = m->panel_button;
+  ASSERT_TRUE(b && b->visible_in_tree());
+  b->pressed.connect(m->life(), [&] { ++pressed; });
+  b->grab_focus();
+  b->visible = false;
+  g->host.key(key::Enter, phys::Enter);
+  g->host.step(2);
+  EXPECT_EQ(pressed, 0);
+  Gui* gui = Gui::find(g->host.tree());
+  EXPECT_TRUE(!gui || gui->focus_owner() != b);
+  b->visible = true;
+  g->host.key(key::Escape, phys::Escape);
+  g->host.step(3);
+  EXPECT_FALSE(g->host.tree().paused());
+}
+
+// H asks the computer for a move: the card comes selected with its target and the reason, and
+// Enter plays it. A puzzle refuses the hint with its message.
+TEST_F(InputMatchTest, TheHintKeySelectsTheAdvisedCardAndEnterPlaysIt) {
+  start_duel(31);
+  for (int f = 0; f < 20000 && !(may_act() && first_playable() >= 0); ++f) g->host.step();
+  ASSERT_TRUE(may_act());
+  g->host.key('h', phys::A + ('h' - 'a'));
+  g->host.step();
+  EXPECT_TRUE(m->hinting);
+  EXPECT_EQ(m->msg_label->text, "Conseil : je réfléchis…");
+  for (int f = 0; f < 3000 && m->hinting; ++f) g->host.run_for(0.005);
+  ASSERT_FALSE(m->hinting);
+  ASSERT_GE(m->selected, 0);
+  EXPECT_TRUE(m->hint_pick);
+  EXPECT_EQ(m->msg_label->text.rfind("Conseil : « ", 0), 0u) << m->msg_label->text;
+  EXPECT_NE(m->msg_label->text.find("pour la jouer."), std::string::npos);
+  const int before = m->actions_done;
+  g->host.key(key::Enter, phys::Enter);
+  g->host.step();
+  EXPECT_EQ(m->actions_done, before + 1);
+
+  // In a puzzle, at the player's action, the hint is refused at once.
+  m->mode = "enigme";
+  m->player_turn = true;
+  m->busy = false;
+  m->_hint();
+  EXPECT_FALSE(m->hinting);
+  EXPECT_EQ(m->msg_label->text, "Pas de conseil pour une énigme : la solution, c'est à toi de la trouver !");
+}
+
+}  // namespace
+}  // namespace vorlanes
