@@ -5,11 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/autoplay.h"
-#include "app/main.h"
-#include "audio/music.h"
-#include "audio/sfx.h"
+#include "app/game_nodes.h"
 #include "opponent/ai.h"
 #include "platform/audio_mixer.h"
 #include "platform/headless_host.h"
@@ -19,25 +18,16 @@ using namespace vorlanes;
 namespace {
 
 void BM_LeaveDuringSearch(benchmark::State& st) {
-  char tmpl[] = "/tmp/vorlanes-bench-XXXXXX";
-  if (!mkdtemp(tmpl)) {
+  ScratchHome home("vorlanes-bench");
+  if (home.dir.empty()) {
     st.SkipWithError("no temporary folder");
     return;
   }
-  setenv("HOME", tmpl, 1);
-  setenv("XDG_DATA_HOME", (std::string(tmpl) + "/data").c_str(), 1);
   for (auto _ : st) {
     st.PauseTiming();
-    AudioMixer mixer;
-    HeadlessHost host;
-    Node& root = host.tree().root();
-    auto* sfx = root.add<Sfx>(mixer);
-    auto* music = root.add<Music>(mixer);
-    sfx->pause_mode = music->pause_mode = PauseMode::Always;
-    host.tree().provide(sfx);
-    host.tree().provide(music);
-    Main* m = root.add<Main>(Services{host, *sfx, *music, mixer});
-    host.step(2);
+    auto game = std::make_unique<HeadlessGame>();
+    HeadlessHost& host = game->host;
+    Main* m = game->main;
     AutoplayOptions o;
     o.level = 2;
     o.seed = static_cast<long long>(st.iterations()) + 1;
@@ -51,10 +41,9 @@ void BM_LeaveDuringSearch(benchmark::State& st) {
     st.ResumeTiming();
     m->_title_panel();
     st.PauseTiming();
-    while (root.child_count() > 0) root.remove_child(root.child(root.child_count() - 1));
+    game.reset();
     st.ResumeTiming();
   }
-  std::filesystem::remove_all(tmpl);
 }
 BENCHMARK(BM_LeaveDuringSearch)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -7,9 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "app/main.h"
-#include "audio/music.h"
-#include "audio/sfx.h"
+#include "app/game_nodes.h"
 #include "campaign/campaign_data.h"
 #include "lab.h"
 #include "platform/audio_mixer.h"
@@ -33,23 +31,13 @@ int scene_campaign(const lab::Args& args, Image& img) {
   const std::string screen = lab::opt(args, "--screen", "map", ok);
   const long long seed = lab::opt_int(args, "--seed", 1, ok);
   if (!ok || seed < 0) return lab::fail("render --scene campaign: --seed N (N >= 0) --screen NAME (" + std::string(SCREENS) + ")");
-  char tmpl[] = "/tmp/vorlanes-lab-campaign-XXXXXX";
-  if (!mkdtemp(tmpl)) return lab::fail("no temporary folder");
-  const std::string dir = tmpl;
-  setenv("HOME", dir.c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  ScratchHome home("vorlanes-lab-campaign");
+  if (home.dir.empty()) return lab::fail("no temporary folder");
   int rc = lab::SCENE_WRITE;
   {
-    AudioMixer mixer;
-    HeadlessHost host;
-    Node& root = host.tree().root();
-    Sfx* sfx = root.add<Sfx>(mixer);
-    Music* music = root.add<Music>(mixer);
-    sfx->pause_mode = music->pause_mode = PauseMode::Always;
-    host.tree().provide(sfx);
-    host.tree().provide(music);
-    Main* m = root.add<Main>(Services{host, *sfx, *music, mixer});
-    host.step(2);
+    HeadlessGame game;
+    HeadlessHost& host = game.host;
+    Main* m = game.main;
     m->campaign = CampaignState::create(seed);
     const std::map<std::string, std::function<void()>> screens = {
         {"map", [m] { m->_campaign_map(); }},
@@ -75,9 +63,7 @@ int scene_campaign(const lab::Args& args, Image& img) {
       host.step(90);  // the pop-in and the map's first animations
       img = host.frame();
     }
-    while (root.child_count() > 0) root.remove_child(root.child(root.child_count() - 1));
   }
-  std::filesystem::remove_all(dir);
   return rc;
 }
 

@@ -35,6 +35,8 @@ int fail(const std::string& message);
 
 // The value at fraction p (0 to 1) of the sorted values, 0 for none.
 double percentile(std::vector<double> values, double p);
+// The process's peak resident memory so far, in MiB.
+double peak_rss_mb();
 
 // A scene of the "render" command: paints into `img` (640 × 360, opaque black at first) from its
 // own options. Returns SCENE_WRITE to have the image written to --out, SCENE_DONE when it has

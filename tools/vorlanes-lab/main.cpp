@@ -1,4 +1,6 @@
 // The command-line instrument beside the game: measures, renders and replays.
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -94,6 +96,12 @@ double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   size_t i = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[std::min(i, values.size() - 1)];
+}
+
+double peak_rss_mb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 bool parse_real(const std::string& s, double& out) {

@@ -11,41 +11,14 @@
 #include <thread>
 
 #include "app/autoplay.h"
-#include "app/main.h"
-#include "audio/music.h"
-#include "audio/sfx.h"
+#include "app/game_nodes.h"
 #include "lab.h"
-#include "platform/audio_mixer.h"
-#include "platform/headless_host.h"
 
 using namespace vorlanes;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double peak_rss_mb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-// A throwaway home, so that a run never touches the player's settings or saved game.
-struct ScratchHome {
-  std::string dir;
-  ScratchHome() {
-    char tmpl[] = "/tmp/vorlanes-lab-play-XXXXXX";
-    if (mkdtemp(tmpl)) dir = tmpl;
-    if (!dir.empty()) {
-      setenv("HOME", dir.c_str(), 1);
-      setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-    }
-  }
-  ~ScratchHome() {
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  }
-};
 
 bool parse_shots(const std::string& text, std::vector<double>& out) {
   std::stringstream ss(text);
@@ -97,26 +70,16 @@ int cmd_play(const lab::Args& args) {
     std::filesystem::create_directories(out, ec);
   }
 
-  ScratchHome home;
+  ScratchHome home("vorlanes-lab-play");
   int winner = -1, turns = 0;
   std::string reason;
   std::vector<double> ms;
   {
-    AudioMixer mixer;
-    HeadlessHost host;
-    Node& root = host.tree().root();
-    auto* sfx = root.add<Sfx>(mixer);
-    auto* music = root.add<Music>(mixer);
-    sfx->pause_mode = music->pause_mode = PauseMode::Always;
-    host.tree().provide(sfx);
-    host.tree().provide(music);
-    Main* m = root.add<Main>(Services{host, *sfx, *music, mixer});
-    host.step(2);
+    HeadlessGame game;
+    HeadlessHost& host = game.host;
+    Main* m = game.main;
     std::string error;
-    if (!autoplay_start(*m, o, &error)) {
-      while (root.child_count() > 0) root.remove_child(root.child(root.child_count() - 1));
-      return lab::fail("play: " + error);
-    }
+    if (!autoplay_start(*m, o, &error)) return lab::fail("play: " + error);
     size_t next_shot = 0;
     std::sort(shots.begin(), shots.end());
     const double frame_s = host.dt();
@@ -142,7 +105,6 @@ int cmd_play(const lab::Args& args) {
     winner = m->state.winner;
     turns = (m->state.turn_count + 1) / 2;
     reason = m->state.end_reason();
-    while (root.child_count() > 0) root.remove_child(root.child(root.child_count() - 1));
   }
   std::printf("winner: %d\n", winner);
   std::printf("end_reason: %s\n", reason.empty() ? "none" : reason.c_str());
@@ -150,7 +112,7 @@ int cmd_play(const lab::Args& args) {
   std::printf("frames: %zu\n", ms.size());
   std::printf("frame_ms_p50: %.3f\n", lab::percentile(ms, 0.5));
   std::printf("frame_ms_p95: %.3f\n", lab::percentile(ms, 0.95));
-  std::printf("peak_rss_mb: %.1f\n", peak_rss_mb());
+  std::printf("peak_rss_mb: %.1f\n", lab::peak_rss_mb());
   return 0;
 }
 

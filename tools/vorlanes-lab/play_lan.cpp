@@ -11,9 +11,7 @@
 #include <thread>
 
 #include "app/autoplay.h"
-#include "app/main.h"
-#include "audio/music.h"
-#include "audio/sfx.h"
+#include "app/game_nodes.h"
 #include "lab.h"
 #include "opponent/ai.h"
 #include "platform/audio_mixer.h"
@@ -22,53 +20,6 @@
 using namespace vorlanes;
 
 namespace lab {
-
-namespace {
-
-// A throwaway home, so that a run never touches the player's settings.
-struct ScratchHome {
-  std::string dir;
-  ScratchHome() {
-    char tmpl[] = "/tmp/vorlanes-lab-lan-XXXXXX";
-    if (mkdtemp(tmpl)) dir = tmpl;
-    if (!dir.empty()) {
-      setenv("HOME", dir.c_str(), 1);
-      setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-    }
-  }
-  ~ScratchHome() {
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  }
-};
-
-struct Harness {
-  AudioMixer mixer;
-  HeadlessHost host;
-  Main* main = nullptr;
-  Harness() {
-    Node& root = host.tree().root();
-    Sfx* sfx = root.add<Sfx>(mixer);
-    Music* music = root.add<Music>(mixer);
-    sfx->pause_mode = music->pause_mode = PauseMode::Always;
-    host.tree().provide(sfx);
-    host.tree().provide(music);
-    main = root.add<Main>(Services{host, *sfx, *music, mixer});
-    host.step(2);
-  }
-  ~Harness() {
-    Node& root = host.tree().root();
-    while (root.child_count() > 0) root.remove_child(root.child(root.child_count() - 1));
-  }
-};
-
-double peak_rss_mb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
-
-}  // namespace
 
 int play_lan(const Args& a) {
   std::string bad;
@@ -100,8 +51,8 @@ int play_lan(const Args& a) {
       timeout_ms < 100 || timeout_ms > 60000 || max_frames < 1)
     return fail("play: --port 1-65535, --level 0-2, --seed >= 0, --budget 1-10000, --timeout-ms 100-60000");
 
-  ScratchHome home;
-  Harness h;
+  ScratchHome home("vorlanes-lab-lan");
+  HeadlessGame h;
   Main* m = h.main;
   // The computer plays this machine's side through its own driver, its moves sent as a
   // player's are; its budget is short so that a match takes seconds.
@@ -165,7 +116,7 @@ int play_lan(const Args& a) {
   std::printf("frames: %zu\n", frame_ms.size());
   std::printf("frame_ms_p50: %.3f\n", percentile(frame_ms, 0.5));
   std::printf("frame_ms_p95: %.3f\n", percentile(frame_ms, 0.95));
-  std::printf("peak_rss_mb: %.1f\n", peak_rss_mb());
+  std::printf("peak_rss_mb: %.1f\n", lab::peak_rss_mb());
   std::printf("seed: %lld\n", static_cast<long long>(m->net_seed));
   std::printf("panel: %s\n", stop.empty() ? "none" : stop.c_str());
   std::printf("checksum: %lld\n", static_cast<long long>(m->_state_sum()));

@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/main.h"
-#include "audio/music.h"
-#include "audio/sfx.h"
+#include "app/game_nodes.h"
 #include "campaign/campaign.h"
 #include "lab.h"
 #include "platform/audio_mixer.h"
@@ -40,23 +38,13 @@ int scene_shell(const lab::Args& args, Image& img) {
   bool ok = true;
   const std::string screen = lab::opt(args, "--screen", "home", ok);
   if (!ok) return lab::fail("--screen needs a name");
-  char tmpl[] = "/tmp/vorlanes-lab-shell-XXXXXX";
-  if (!mkdtemp(tmpl)) return lab::fail("no temporary folder");
-  const std::string dir = tmpl;
-  setenv("HOME", dir.c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  ScratchHome home("vorlanes-lab-shell");
+  if (home.dir.empty()) return lab::fail("no temporary folder");
   int rc = lab::SCENE_WRITE;
   {
-    AudioMixer mixer;
-    HeadlessHost host;
-    Node& root = host.tree().root();
-    Sfx* sfx = root.add<Sfx>(mixer);
-    Music* music = root.add<Music>(mixer);
-    sfx->pause_mode = music->pause_mode = PauseMode::Always;
-    host.tree().provide(sfx);
-    host.tree().provide(music);
-    Main* m = root.add<Main>(Services{host, *sfx, *music, mixer});
-    host.step(2);
+    HeadlessGame game;
+    HeadlessHost& host = game.host;
+    Main* m = game.main;
     const std::map<std::string, std::function<void()>> screens = {
         {"home", [] {}},
         {"solo", [m] { m->_menu_show("solo"); }},
@@ -88,9 +76,7 @@ int scene_shell(const lab::Args& args, Image& img) {
       host.step(90);  // the pop-in, the medals and the chart's reveal
       img = host.frame();
     }
-    while (root.child_count() > 0) root.remove_child(root.child(root.child_count() - 1));
   }
-  std::filesystem::remove_all(dir);
   return rc;
 }
 

@@ -1,9 +1,7 @@
 // The game's program: the window, the two global sound nodes, and the controller.
 #include <cstdio>
 
-#include "app/main.h"
-#include "audio/music.h"
-#include "audio/sfx.h"
+#include "app/game_nodes.h"
 #include "platform/audio_backend.h"
 #include "platform/audio_mixer.h"
 #include "platform/sdl_host.h"
@@ -20,16 +18,9 @@ int main() {
   AudioMixer mixer;
   SdlAudioBackend audio;
   audio.open(mixer);  // without a sound device the game runs silent
-  Node& root = host.tree().root();
-  auto* sfx = root.add<Sfx>(mixer);
-  auto* music = root.add<Music>(mixer);
-  sfx->pause_mode = music->pause_mode = PauseMode::Always;
-  host.tree().provide(sfx);
-  host.tree().provide(music);
-  root.add<Main>(Services{host, *sfx, *music, mixer});
+  add_game(host, mixer);
   host.run();
-  // Nodes go before the mixer they play into.
   audio.close();
-  while (root.child_count() > 0) root.remove_child(root.child(root.child_count() - 1));
+  remove_game(host);
   return 0;
 }
