@@ -94,7 +94,7 @@ struct Tinted {
   Color tint;
   bool exact;
   Tinted(const Color& c, bool exact_fills) : mul(c), tint(c), exact(exact_fills) {}
-  void put(Rgba8& d, Rgba8 s) const {
+  [[gnu::always_inline]] void put(Rgba8& d, Rgba8 s) const {
     const Rgba8 m = mul(s);
     if (m.a == 255) {
       d = m;
@@ -335,7 +335,8 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
         }
         for (int i = cx0; i < cx1; ++i, ++s) put(d[i], *s);
       } else {
-        for (int i = cx0; i < cx1; ++i, ++s) tinted.put(d[i], *s);
+        for (int i = cx0; i < cx1; ++i, ++s)
+          if (s->a) tinted.put(d[i], *s);
       }
     }
     return;
@@ -350,7 +351,8 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
     if (mul.identity) {
       for (int i = cx0; i < cx1; ++i) put(d[i], s[col[i]]);
     } else {
-      for (int i = cx0; i < cx1; ++i) tinted.put(d[i], s[col[i]]);
+      for (int i = cx0; i < cx1; ++i)
+        if (const Rgba8 t = s[col[i]]; t.a) tinted.put(d[i], t);  // a clear texel leaves the pixel
     }
   }
 }
