@@ -175,11 +175,13 @@ TEST_F(CampaignHubTest, CarteOpensTheMapAndMarcheTheMarket) {
   m->_campaign_hub();
   m->_campaign_map();
   if (m->panel_title->text == "TON VORLANE") GTEST_SKIP() << "the map screen is not in this build";
-  for (auto open : {&Main::_campaign_hub, &Main::_campaign_journal}) {
-    (m->*open)();
-    click(panel_button(open == &Main::_campaign_hub ? 1 : 0));
-    EXPECT_EQ(m->panel_title->text, "ACTE I");
-  }
+  // "Carte" is the hub's second button and the journal's first.
+  m->_campaign_hub();
+  click(panel_button(1));
+  EXPECT_EQ(m->panel_title->text, "ACTE I");
+  m->_campaign_journal();
+  click(panel_button(0));
+  EXPECT_EQ(m->panel_title->text, "ACTE I");
   m->_campaign_hub();
   click(panel_button(3));
   EXPECT_EQ(m->panel_title->text, "MARCHÉ");
