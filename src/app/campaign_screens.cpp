@@ -47,14 +47,6 @@ std::string upper_text(std::string_view s) {
   return out;
 }
 
-std::vector<ColorArg> colours_of(const Record& list) {
-  std::vector<ColorArg> out;
-  if (!list.is_array()) return out;
-  for (const Record& v : list)
-    if (v.is_string()) out.emplace_back(std::string_view(v.get_ref<const std::string&>()));
-  return out;
-}
-
 const Record& place_of(std::string_view loc) { return rec_obj(CampaignData::LOCATIONS, loc); }
 
 std::string card_key(CardId id) { return std::string(CardDB::card(id).key); }
@@ -183,10 +175,10 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
 // ---- the backdrop ----
 
 void Main::_campaign_backdrop(const Foe& foe) {
-  std::vector<ColorArg> banner = colours_of(rec_list(foe, "banner"));
+  std::vector<ColorArg> banner = match::colours_of(rec_list(foe, "banner"));
   if (banner.size() == 3) Art::set_banner(1, banner);
   else Art::set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
-  std::vector<ColorArg> stone = colours_of(rec_list(foe, "stone"));
+  std::vector<ColorArg> stone = match::colours_of(rec_list(foe, "stone"));
   if (stone.size() == 4) Art::set_stone(1, stone);
   else Art::set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
   const std::string portrait = rec_str(foe, "portrait");

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "art/art.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
+#include "platform/record.h"
 #include "platform/rng.h"
 #include "rules/cards.h"
 #include "rules/events.h"
@@ -25,6 +27,16 @@ inline std::string fmt(const char* f, ...) {
 }
 
 inline std::string str(std::string_view s) { return std::string(s); }
+
+// The colours named by the texts of a record's list (a lord's banner or stone); anything
+// else in it is passed over.
+inline std::vector<ColorArg> colours_of(const Record& list) {
+  std::vector<ColorArg> out;
+  if (!list.is_array()) return out;
+  for (const Record& v : list)
+    if (v.is_string()) out.emplace_back(std::string_view(v.get_ref<const std::string&>()));
+  return out;
+}
 
 // The parts one after the other, `sep` between two.
 inline std::string join(const std::vector<std::string>& parts, std::string_view sep) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/main.h"
+#include "app/match_util.h"
 #include "art/art.h"
 #include "audio/music.h"
 #include "audio/sfx.h"
@@ -77,14 +78,6 @@ std::string lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
-}
-
-std::vector<ColorArg> colours_of(const Record& list) {
-  std::vector<ColorArg> out;
-  if (!list.is_array()) return out;
-  for (const Record& v : list)
-    if (v.is_string()) out.emplace_back(std::string_view(v.get_ref<const std::string&>()));
-  return out;
 }
 
 std::vector<std::string> texts_of(const Record& list) {
@@ -189,10 +182,10 @@ void Main::new_game() {
   // 3: the opponent's colours and roof.
   const Foe foe = _foe();
   const bool has_foe = foe.is_object() && !foe.empty();
-  std::vector<ColorArg> banner = colours_of(rec_list(foe, "banner"));
+  std::vector<ColorArg> banner = match::colours_of(rec_list(foe, "banner"));
   if (banner.size() == 3) Art::set_banner(1, banner);
   else Art::set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
-  std::vector<ColorArg> stone = colours_of(rec_list(foe, "stone"));
+  std::vector<ColorArg> stone = match::colours_of(rec_list(foe, "stone"));
   if (stone.size() == 4) Art::set_stone(1, stone);
   else Art::set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
   Art::set_roof(1, rec_str(foe, "portrait"));
@@ -208,7 +201,7 @@ void Main::new_game() {
     if (i < 0 || i >= Campaign::count()) continue;
     const Record& lord = Campaign::FOES[static_cast<size_t>(i)];
     if (has_foe && rec_list(lord, "banner") == rec_list(foe, "banner")) continue;
-    std::vector<ColorArg> b = colours_of(rec_list(lord, "banner"));
+    std::vector<ColorArg> b = match::colours_of(rec_list(lord, "banner"));
     if (b.size() == 3) Art::TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
   }
 
