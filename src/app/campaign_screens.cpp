@@ -175,12 +175,7 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
 // ---- the backdrop ----
 
 void Main::_campaign_backdrop(const Foe& foe) {
-  std::vector<ColorArg> banner = match::colours_of(rec_list(foe, "banner"));
-  if (banner.size() == 3) Art::set_banner(1, banner);
-  else Art::set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
-  std::vector<ColorArg> stone = match::colours_of(rec_list(foe, "stone"));
-  if (stone.size() == 4) Art::set_stone(1, stone);
-  else Art::set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
+  match::dress_foe_castle(foe);
   const std::string portrait = rec_str(foe, "portrait");
   Art::set_roof(1, portrait);
   CastleView* cv = castle_views[1];

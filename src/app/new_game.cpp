@@ -182,12 +182,7 @@ void Main::new_game() {
   // 3: the opponent's colours and roof.
   const Foe foe = _foe();
   const bool has_foe = foe.is_object() && !foe.empty();
-  std::vector<ColorArg> banner = match::colours_of(rec_list(foe, "banner"));
-  if (banner.size() == 3) Art::set_banner(1, banner);
-  else Art::set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
-  std::vector<ColorArg> stone = match::colours_of(rec_list(foe, "stone"));
-  if (stone.size() == 4) Art::set_stone(1, stone);
-  else Art::set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
+  match::dress_foe_castle(foe);
   Art::set_roof(1, rec_str(foe, "portrait"));
 
   // 4: the trophies of the beaten lords.
