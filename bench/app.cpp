@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/autoplay.h"
+#include "app/match/autoplay.h"
 #include "app/game_nodes.h"
 #include "opponent/ai.h"
 #include "platform/audio_mixer.h"

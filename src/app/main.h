@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/constants.h"
-#include "app/settings.h"
+#include "app/shell/settings.h"
 #include "campaign/campaign.h"
 #include "opponent/puzzles.h"
 #include "platform/host.h"
@@ -326,7 +326,7 @@ class Main : public Node2D,
   bool settings_write_failed = false;  // the last write of the settings did not happen
   UiControl* ui_root = nullptr;
 
-  // ---- start-up, world, back request, long press (main.cpp) ----
+  // ---- start-up, world, back request, long press (shell/startup.cpp) ----
   void on_enter() override;
   void on_exit() override;
   bool input(const InputEvent& e) override;
@@ -344,7 +344,7 @@ class Main : public Node2D,
   bool _press_back_button();
   int64_t _real_ms() const;
 
-  // ---- settings and sound (main_settings.cpp) ----
+  // ---- settings and sound (shell/main_settings.cpp) ----
   void _load_settings();
   bool _save_settings();
   std::string _record_text() const;
@@ -353,7 +353,7 @@ class Main : public Node2D,
   void _apply_sound();
   void _play(const std::string& sound);  // a one-shot sound of the global sound node
 
-  // ---- interface construction (build_ui.cpp) ----
+  // ---- interface construction (shell/build_ui.cpp) ----
   void _build_ui();
   ThemeRef _make_theme();
   void _compact(Button* button, bool vertical_only = false);
@@ -365,7 +365,7 @@ class Main : public Node2D,
   void _press_panel_button(int i);
   void _on_sky();
 
-  // ---- modal panel, title and catalogue (panel.cpp) ----
+  // ---- modal panel, title and catalogue (shell/panel.cpp) ----
   void _show_panel(const std::string& title, const std::string& body, const std::string& button, Action action,
                    bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
   void _panel_extra(const std::string& text3, Action action3, const std::string& text4 = "",
@@ -383,21 +383,21 @@ class Main : public Node2D,
   bool panel_shown() const;
   static std::vector<CardId> grimoire_cards(const std::string& filter);
 
-  // ---- menu layer (menu.cpp) ----
+  // ---- menu layer (shell/menu.cpp) ----
   void _build_menu(UiControl* root);
   void _menu_show(const std::string& key);
   void _refresh_menu();
   void _refresh_options();
   void _menu_focusable(UiControl* c);
 
-  // ---- menu screens: tiles, options, logo (menu.cpp) ----
+  // ---- menu screens: tiles, options, logo (shell/menu.cpp) ----
   void _add_menu_screen(const std::string& key, VBoxContainer* column, float y);
   Button* _back_button(Node* parent);
   Button* _mode_tile(Node* parent, const std::string& title, Action action);
   void _set_tile(Button* tile, const std::string& icon, const std::string& description, bool enabled = true);
   void _animate_logo();  // the home logo's shine and sway, every frame
 
-  // ---- quick duel, saved game, puzzle and LAN panels (duel_panels.cpp) ----
+  // ---- quick duel, saved game, puzzle and LAN panels (shell/duel_panels.cpp) ----
   void _quick_panel();
   void _menu_solo();
   void _save_game(int side);
@@ -415,7 +415,7 @@ class Main : public Node2D,
   static int _ip_rank(const std::string& address);
   std::function<std::vector<std::string>()> machine_addresses;  // the machine's IPv4 addresses
 
-  // ---- end of a match: medals, chart, end panel, records (end_of_match.cpp) ----
+  // ---- end of a match: medals, chart, end panel, records (match/end_of_match.cpp) ----
   void _end_panel();
   void _note_hp();
   bool _chart_cells() const;
@@ -431,8 +431,7 @@ class Main : public Node2D,
   std::string _stats_text(int shown_turn) const;
   void _record_result(bool won, int shown_turn);
 
-  // ---- the other parts of the controller that the shell calls (pending.cpp) ----
-  // ---- campaign screens: map, places, fights, rewards, market (campaign_screens.cpp) ----
+  // ---- campaign screens: map, places, fights, rewards, market (campaign/campaign_screens.cpp) ----
   void _campaign_map();
   void _campaign_place(const std::string& loc);
   void _campaign_fight(const std::string& q, const std::string& choice);
@@ -464,12 +463,12 @@ class Main : public Node2D,
   bool _campaign_duel_saved() const;
   void _drop_stale_duel();
 
-  // ---- campaign hub, domain, hero and journal (campaign_hub.cpp) ----
+  // ---- campaign hub, domain, hero and journal (campaign/campaign_hub.cpp) ----
   void _campaign_hub();
   void _campaign_domain();
   void _campaign_hero();
   void _campaign_journal();
-  // ---- mode starts, transition, opponent, pause (mode_starts.cpp) ----
+  // ---- mode starts, transition, opponent, pause (modes/mode_starts.cpp) ----
   void _fade_to(Action action);
   void _start_free();
   void _start_daily();
@@ -492,7 +491,7 @@ class Main : public Node2D,
   void _rules_panel();
   static const std::string RULES;
 
-  // ---- new game and turn loop (new_game.cpp) ----
+  // ---- new game and turn loop (match/new_game.cpp) ----
   void new_game();
   Task<void> _game_loop(MatchToken token, int first_side, bool resume);
   void _start_duo();
@@ -509,7 +508,7 @@ class Main : public Node2D,
   MatchToken _token() const { return {game_id, state_serial}; }
   bool _live(const MatchToken& t) const { return t == _token(); }
 
-  // ---- computer turn, activation phase, waits (computer_turn.cpp) ----
+  // ---- computer turn, activation phase, waits (match/computer_turn.cpp) ----
   Task<void> _ai_turn(int side);
   Task<std::optional<Move>> _think(int side);  // none when the match was left meanwhile
   void _stop_searches();
@@ -523,7 +522,7 @@ class Main : public Node2D,
   void _buzz(int ms);
   void _refresh_shake_button();
 
-  // ---- match log, banners, speech (match_log.cpp) ----
+  // ---- match log, banners, speech (match/match_log.cpp) ----
   void _log(const std::string& s, int side = -1);
   Task<void> _banner(std::string text, int side = 0, std::string icon = "", bool ash = false);
   void _say(const std::string& line, int side = 1);
@@ -533,14 +532,14 @@ class Main : public Node2D,
   Vec2 _room_center(int side, int id) const;
   Vec2 _throne_center(int side) const;
 
-  // ---- parts of the match that the turn loop calls (pending.cpp until they are built) ----
+  // ---- the throne's danger, the sky button, the saved game's resumption, the feats ----
   int _throne_danger(int side);  // damage the other side's next turn would deal this throne
 
   void _refresh_sky_button();
   void _continue_game();
   void _feats_panel();
 
-  // ---- the network game (net_game.cpp) ----
+  // ---- the network game (net/net_game.cpp) ----
   // Received "act" messages waiting in `net_queue` beyond this mean a peer that floods:
   // the match stops as out of step.
   static constexpr size_t NET_QUEUE_MAX = 64;
@@ -575,7 +574,7 @@ class Main : public Node2D,
   void _emote(int i);
   void _lan_quit();
 
-  // ---- keys, gamepad, hints, speed and the tutorial pointer (keys_hints.cpp) ----
+  // ---- keys, gamepad, hints, speed and the tutorial pointer (match/keys_hints.cpp) ----
   void _on_pad(PadButton b);
   void _key(int k);  // a key press pushed into the input stream
   int _hovered_target() const;
@@ -593,7 +592,7 @@ class Main : public Node2D,
   void _on_speed();
   Vec2 last_mouse;
 
-  // ---- per-frame update, highlights, effect previews and threat forecast (highlights.cpp) ----
+  // ---- per-frame update, highlights, effect previews and threat forecast (match/highlights.cpp) ----
   struct PreviewMark {
     int side = 0, room = 0;
     std::string text;
@@ -638,7 +637,7 @@ class Main : public Node2D,
   uint64_t _threat_serial = ~uint64_t{0};
   double _threat_time = 0;
 
-  // ---- overlay drawing and tooltips (overlay.cpp) ----
+  // ---- overlay drawing and tooltips (match/overlay.cpp) ----
   static constexpr std::string_view TIP_TITLE = "f5d061", TIP_GOLD = "ffd25a", TIP_GOOD = "8ae07a",
                                     TIP_BAD = "ff8a7a", TIP_TAG = "a8c8f8";
   void _draw_overlay(DrawTarget& ci);
@@ -657,7 +656,7 @@ class Main : public Node2D,
   static std::string color_values(const std::string& ln);
   std::string _tip_raw;
 
-  // ---- event animation (animate.cpp) ----
+  // ---- event animation (match/animate.cpp) ----
   static constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
   // The drivers and animations stop when their state was replaced; the sequences that
   // outlive one state (the collapse, the fireworks) when the match changed.
@@ -678,7 +677,7 @@ class Main : public Node2D,
   void _sound(const std::string& name, double pitch = 1.0);
   std::vector<std::pair<std::string, double>>* sound_trace = nullptr;
 
-  // ---- hits, destruction and falls (hits.cpp) ----
+  // ---- hits, destruction and falls (match/hits.cpp) ----
   Task<void> _anim_hit(GameEvent ev);
   Task<void> _king_flees(int side);
   Task<void> _castle_falls(int side);
@@ -686,11 +685,11 @@ class Main : public Node2D,
   Task<void> _firework(Vec2 p, Color c, int gid);
   Task<void> _show_played(CardId cid, int side);
 
-  // ---- HUD refresh (hud.cpp) ----
+  // ---- HUD refresh (match/hud.cpp) ----
   void _refresh_hud();
   bool power_hot = false, my_power_hot = false;  // a power is due at the next turn: its label pulses
 
-  // ---- hand, selection, targeting and play (hand.cpp) ----
+  // ---- hand, selection, targeting and play (match/hand.cpp) ----
   void _rebuild_hand(int fresh_from = -1);
   static Vec2 _deck_pos() { return {-36, 292}; }
   void _refresh_playable();

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/settings.h"
+#include "app/shell/settings.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
 #include "game.h"

@@ -2,8 +2,8 @@
 // writes to the settings file, the chart's data and the medals panel.
 #include <filesystem>
 
-#include "app/feats.h"
-#include "app/savegame.h"
+#include "app/match/feats.h"
+#include "app/match/savegame.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
 #include "game.h"

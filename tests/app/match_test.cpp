@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/autoplay.h"
+#include "app/match/autoplay.h"
 #include "campaign/campaign.h"
 #include "game.h"
 #include "opponent/ai.h"

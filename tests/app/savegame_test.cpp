@@ -2,7 +2,7 @@
 // the controller, the home menu's summary, and "Continuer" on each kind of file.
 #include <filesystem>
 
-#include "app/savegame.h"
+#include "app/match/savegame.h"
 #include "campaign/campaign.h"
 #include "game.h"
 #include "platform/files.h"

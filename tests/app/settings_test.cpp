@@ -9,7 +9,7 @@
 #include <functional>
 #include <random>
 
-#include "app/settings.h"
+#include "app/shell/settings.h"
 #include "opponent/puzzles.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"

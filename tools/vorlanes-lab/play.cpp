@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/autoplay.h"
+#include "app/match/autoplay.h"
 #include "app/game_nodes.h"
 #include "lab.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/autoplay.h"
+#include "app/match/autoplay.h"
 #include "app/game_nodes.h"
 #include "lab.h"
 #include "opponent/ai.h"

@@ -4,8 +4,8 @@
 // whether the campaign still waits on a duel).
 #include <iostream>
 
-#include "app/savegame.h"
-#include "app/settings.h"
+#include "app/match/savegame.h"
+#include "app/shell/settings.h"
 #include "lab.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"

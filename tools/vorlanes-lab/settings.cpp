@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/settings.h"
+#include "app/shell/settings.h"
 #include "lab.h"
 #include "platform/kv_file.h"
 #include "platform/rng.h"

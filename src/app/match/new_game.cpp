@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/main.h"
-#include "app/match_util.h"
+#include "app/match/match_util.h"
 #include "art/art.h"
 #include "audio/music.h"
 #include "audio/sfx.h"

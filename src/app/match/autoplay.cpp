@@ -1,4 +1,4 @@
-#include "app/autoplay.h"
+#include "app/match/autoplay.h"
 
 #include "app/main.h"
 #include "campaign/campaign.h"

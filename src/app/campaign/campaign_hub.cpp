@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/main.h"
-#include "app/match_util.h"
+#include "app/match/match_util.h"
 #include "art/art.h"
 #include "campaign/campaign_data.h"
 

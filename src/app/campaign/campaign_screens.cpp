@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "app/main.h"
-#include "app/match_util.h"
-#include "app/savegame.h"
+#include "app/match/match_util.h"
+#include "app/match/savegame.h"
 #include "art/art.h"
 #include "audio/sfx.h"
 #include "campaign/campaign.h"

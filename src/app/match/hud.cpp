@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/main.h"
-#include "app/match_util.h"
+#include "app/match/match_util.h"
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "opponent/ai.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/feats.h"
+#include "app/match/feats.h"
 #include "app/main.h"
 #include "art/art.h"
 #include "audio/music.h"

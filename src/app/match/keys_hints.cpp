@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/main.h"
-#include "app/match_util.h"
+#include "app/match/match_util.h"
 #include "opponent/ai.h"
 #include "platform/scene_tree.h"
 #include "platform/ui/gui.h"

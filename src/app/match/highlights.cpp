@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/main.h"
-#include "app/match_util.h"
+#include "app/match/match_util.h"
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "platform/scene_tree.h"

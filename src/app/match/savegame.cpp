@@ -1,4 +1,4 @@
-#include "app/savegame.h"
+#include "app/match/savegame.h"
 
 #include <algorithm>
 

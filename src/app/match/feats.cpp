@@ -1,4 +1,4 @@
-#include "app/feats.h"
+#include "app/match/feats.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/main.h"
-#include "app/savegame.h"
+#include "app/match/savegame.h"
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/main.h"
-#include "app/savegame.h"
+#include "app/match/savegame.h"
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "platform/net_addresses.h"
