@@ -158,7 +158,7 @@ void Main::_on_sky() {
   size_t i = it == SKY_ORDER.end() ? 0 : static_cast<size_t>(it - SKY_ORDER.begin());
   quick_mood = std::string(SKY_ORDER[(i + 1) % SKY_ORDER.size()]);
   _refresh_sky_button();
-  if (!_save_settings()) _play("error");
+  _play(_save_settings() ? "click" : "error");
   _place_panel();
 }
 

@@ -41,7 +41,7 @@ void Main::on_exit() {
   ai_threads.clear();
 }
 
-void Main::_play(const std::string& sound) { svc.sfx.play(sound); }
+void Main::_play(const std::string& sound) { _sound(sound); }  // the interface's sounds are traced too
 
 void Main::_startup() {
   // 1-2: the generators and the computer's budget.
