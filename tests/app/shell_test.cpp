@@ -86,6 +86,46 @@ TEST_F(ShellTest, StoredOptionsAreAppliedAtStartUp) {
   EXPECT_FALSE(g.sfx->enabled());
   EXPECT_TRUE(g.host.fullscreen());
   EXPECT_EQ(g.main->btn_speed->text, "Vitesse ×3,5");
+  EXPECT_EQ(g.main->btn_sound->text, "Son : non");
+}
+
+// The actions menu closes on a press of any of its buttons, the emotes of a network game too.
+TEST_F(ShellTest, ThePressOfAnyActionsMenuButtonClosesIt) {
+  Game g;
+  Main& m = *g.main;
+  m._set_battle_hud(true);
+  m.mode = "lan";  // the emotes are shown
+  std::vector<std::pair<std::string, Button*>> buttons = {
+      {"hint", m.btn_hint}, {"speed", m.btn_speed}, {"sound", m.btn_sound}};
+  for (int i = 0; i < m.emote_grid->child_count(); ++i)
+    buttons.emplace_back("emote " + std::to_string(i), static_cast<Button*>(m.emote_grid->child(i)));
+  ASSERT_EQ(buttons.size(), 3 + EMOTES.size());
+  for (const auto& [name, b] : buttons) {
+    SCOPED_TRACE(name);
+    m.btn_menu->pressed.emit();
+    g.host.step();
+    ASSERT_TRUE(m.actions_panel->visible);
+    ASSERT_TRUE(b->visible_in_tree());
+    b->pressed.emit();
+    EXPECT_FALSE(m.actions_panel->visible);
+  }
+}
+
+// The rules name the dearest card of the catalogue; the rules panel shows them whole, and the
+// pause panel from their first bullet on.
+TEST_F(ShellTest, TheRulesNameTheDearestCardsPrice) {
+  int dearest = 0;
+  for (const CardDef& c : CardDB::CARDS) dearest = std::max(dearest, c.cost);
+  EXPECT_NE(Main::RULES.find("vaut, " + std::to_string(dearest) + " or au plus ;"), std::string::npos);
+  Game g;
+  Main& m = *g.main;
+  m._rules_panel();
+  EXPECT_EQ(m.panel_title->text, "RÈGLES");
+  EXPECT_EQ(m.panel_body->text, Main::RULES);
+  m._title_panel();
+  m._pause();
+  const std::string& body = m.panel_body->text;
+  EXPECT_EQ(body.substr(body.find("\n\nRappel des règles :\n")), "\n\nRappel des règles :\n" + Main::RULES);
 }
 
 struct BackCase {

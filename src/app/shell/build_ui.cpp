@@ -272,12 +272,18 @@ void Main::_build_ui() {
     btn_speed->text = "Vitesse ×1";
     btn_speed->focus_mode = FocusMode::None;
     btn_speed->custom_minimum_size = {90, 28};
-    btn_speed->pressed.connect(life(), [this] { _on_speed(); });
+    btn_speed->pressed.connect(life(), [this] {
+      actions_panel->visible = false;
+      _on_speed();
+    });
     btn_sound = add_to<Button>(row);
     btn_sound->text = "Son : oui";
     btn_sound->focus_mode = FocusMode::None;
     btn_sound->custom_minimum_size = {77, 28};
-    btn_sound->pressed.connect(life(), [this] { _on_sound(); });
+    btn_sound->pressed.connect(life(), [this] {
+      actions_panel->visible = false;
+      _on_sound();
+    });
     emote_grid = add_to<GridContainer>(col);
     emote_grid->columns = 2;
     emote_grid->h_separation = emote_grid->v_separation = 3;
@@ -294,6 +300,7 @@ void Main::_build_ui() {
     }
   }
   _place_actions();
+  _refresh_sound_button();  // the stored switch, before the menu is first opened
 
   // ---- transient overlays ----
   show_root = add_to<PlainControl>(root);
