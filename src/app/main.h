@@ -342,6 +342,9 @@ class Main : public Node2D,
   void _quit();
   // Presses the panel's way back (its first shown, enabled button named by a back word).
   bool _press_back_button();
+  // A key on an open panel that no control took: Escape goes back, the first arrow, Tab,
+  // Enter or Space gives the first button the focus. Whether the key was the panel's.
+  bool _panel_key(const InputEvent& e);
   int64_t _real_ms() const;
 
   // ---- settings and sound (shell/main_settings.cpp) ----

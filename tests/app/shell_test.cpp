@@ -1,11 +1,13 @@
-// The shell on the headless host: start-up, the back request on each kind of screen, the
-// catalogue, the system keys and the touch screen's long press.
+// The shell on the headless host: start-up, the back request and the keys on each kind of
+// screen, the actions menu, the rules, the catalogue, the system keys and the touch screen's
+// long press.
 #include <algorithm>
 #include <set>
 
 #include "game.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"
+#include "platform/ui/gui.h"
 #include "temp_home.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
@@ -203,6 +205,70 @@ TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
     g.host.tree().back_requested.emit();
     g.host.step(2);
     c.check(*g.main, pressed, g);
+  }
+}
+
+// Escape on a panel over the running scene does what the back request does there.
+TEST_F(ShellTest, EscapeOnAPanelPressesItsWayBack) {
+  struct EscapeCase {
+    const char* name;
+    const char* b1;
+    const char* b2;
+    bool disable_second, fading;
+    const char* pressed;  // "" for none
+  };
+  const EscapeCase cases[] = {
+      {"an end panel: Menu", "Rejouer", "Menu", false, false, "Menu"},
+      {"the campaign defeat: Carte", "Réessayer", "Carte", false, false, "Carte"},
+      {"two back words: the second", "Fermer", "Retour", false, false, "Retour"},
+      {"a disabled back button is passed over", "Fermer", "Retour", true, false, "Fermer"},
+      {"a network failure: its one Retour", "Retour", "", false, false, "Retour"},
+      {"no back word: nothing", "Prêt", "", false, false, ""},
+      {"while the portcullis falls: nothing", "Rejouer", "Menu", false, true, ""},
+  };
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    Main& m = *g.main;
+    std::string pressed;
+    m._show_panel("X", "", c.b1, [&pressed, &c] { pressed = c.b1; }, false, c.b2,
+                  [&pressed, &c] { pressed = c.b2; });
+    m.panel_button2->disabled = c.disable_second;
+    m.fading = c.fading;
+    g.host.step();
+    g.host.key(key::Escape, phys::Escape);
+    g.host.step(2);
+    EXPECT_EQ(pressed, c.pressed);
+    EXPECT_TRUE(m.panel_shown());  // the recorded actions leave the panel up
+    EXPECT_FALSE(g.host.tree().quit_requested());
+  }
+}
+
+// On a panel that nothing holds the focus of, the first arrow, Tab, Enter or Space gives its
+// first button the focus and presses nothing; the next Enter presses it.
+TEST_F(ShellTest, TheFirstKeyOnAPanelFocusesItsFirstButton) {
+  const std::pair<int, int> keys[] = {{key::Left, phys::Left},   {key::Right, phys::Right},
+                                      {key::Up, phys::Up},       {key::Down, phys::Down},
+                                      {key::Tab, phys::Tab},     {key::Enter, phys::Enter},
+                                      {key::KpEnter, 0},         {key::Space, phys::Space}};
+  Game g;
+  Main& m = *g.main;
+  Gui* gui = Gui::find(g.host.tree());
+  ASSERT_NE(gui, nullptr);
+  for (const auto& [k, p] : keys) {
+    SCOPED_TRACE(k);
+    int first = 0, second = 0;
+    m._show_panel("X", "", "Un", [&first] { ++first; }, false, "Deux", [&second] { ++second; });
+    g.host.step();
+    ASSERT_EQ(gui->focus_owner(), nullptr);
+    g.host.key(k, p);
+    g.host.step();
+    EXPECT_EQ(gui->focus_owner(), m.panel_button);
+    EXPECT_EQ(first + second, 0);
+    g.host.key(key::Enter, phys::Enter);
+    g.host.step();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
   }
 }
 
