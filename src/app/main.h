@@ -234,6 +234,9 @@ struct PanelWidgets {
   Button* panel_button4 = nullptr;
   Portcullis* fader = nullptr;
   TweenRef pop_in;             // the panel box's running pop-in
+  // The panel's least width; the pause panel is wider, so that its counts, the whole rules
+  // reminder, the volume row and its buttons fit the screen's height.
+  static constexpr float PANEL_W = 400, PAUSE_PANEL_W = 520;
 };
 
 // The menu layer.

@@ -289,6 +289,42 @@ TEST_F(ShellTest, EscapeLeavesTheCatalogueOpenedFromThePauseAsTheBackRequestDoes
   EXPECT_FALSE(g.host.tree().paused());
 }
 
+bool inside(const Rect2& inner, const Rect2& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+}
+
+// The pause panel, with its counts, the whole rules reminder, the volume row and its three
+// buttons, lies on the screen with every control whole; so does the catalogue opened from it,
+// and the pause panel it comes back to.
+TEST_F(ShellTest, ThePausePanelAndItsCatalogueFitTheScreen) {
+  Game g;
+  Main& m = *g.main;
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"the pause panel", [&m] { m._pause(); }},
+      {"its catalogue", [&m] { m.panel_button3->pressed.emit(); }},  // "Cartes"
+      {"back from the catalogue", [&m] { m.panel_button2->pressed.emit(); }},  // "Retour"
+  };
+  const char* titles[] = {"PAUSE", "CARTES 1/8", "PAUSE"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(ways[i].first);
+    ways[i].second();
+    g.host.step(20);  // the pop-in and the settling of the rows
+    ASSERT_EQ(m.panel_title->text, titles[i]);
+    ASSERT_EQ(m.panel_box->scale, Vec2(1, 1));
+    const Rect2 box = m.panel_box->global_rect();
+    EXPECT_TRUE(inside(box, {0, 0, 640, 360})) << box.x << " " << box.y << " " << box.w << " " << box.h;
+    int shown = 0;
+    for (UiControl* c : std::initializer_list<UiControl*>{m.panel_button, m.panel_button2, m.panel_button3,
+                                                          m.panel_button4, m.volume_slider, m.btn_shake}) {
+      if (!c->visible_in_tree()) continue;
+      ++shown;
+      const Rect2 r = c->global_rect();
+      EXPECT_TRUE(inside(r, box)) << r.x << " " << r.y << " " << r.w << " " << r.h;
+    }
+    EXPECT_EQ(shown, i == 1 ? 3 : 5);
+  }
+}
+
 TEST_F(ShellTest, TheCataloguePagesThroughEveryCard) {
   Game g;
   Main& m = *g.main;

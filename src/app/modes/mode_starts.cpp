@@ -171,6 +171,7 @@ void Main::_pause() {
   std::string body = std::string(head) + "\nCartes d'habitants à venir : " + coming + ".\n\nRappel des règles :\n" +
                      RULES.substr(RULES.find("•"));
   _show_panel("PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
+  panel_box->custom_minimum_size.x = PAUSE_PANEL_W;
   volume_slider->set_value_no_signal(volume);
   volume_row->visible = true;
   _panel_extra("Cartes", [this] {

@@ -366,7 +366,7 @@ void Main::_build_ui() {
     dim->mouse_filter = MouseFilter::Ignore;
   }
   panel_box = add_to<PanelContainer>(panel_root);
-  panel_box->custom_minimum_size = {400, 0};
+  panel_box->custom_minimum_size = {PANEL_W, 0};
   panel_box->position = {120, 26};
   panel_box->add_style_override(
       "panel", _frame_box(Art::panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
@@ -429,7 +429,7 @@ void Main::_build_ui() {
   cards_grid->visible = false;
   volume_row = row_of(8);
   volume_row->visible = false;
-  volume_row->add_child(_label("Volume", 11, {0, 0}, 0));
+  static_cast<Label*>(volume_row->add_child(_label("Volume", 11, {0, 0}, 0)))->size_flags_v = size_flags::ShrinkCenter;
   volume_slider = add_to<HSlider>(volume_row);
   volume_slider->set_range(0, 1, 0.05);
   volume_slider->custom_minimum_size = {160, 14};
@@ -440,6 +440,8 @@ void Main::_build_ui() {
   btn_shake = add_to<Button>(volume_row);
   btn_shake->custom_minimum_size = {0, 16};
   btn_shake->focus_mode = FocusMode::None;
+  btn_shake->size_flags_v = size_flags::ShrinkCenter;
+  _compact(btn_shake, true);  // as low as the slider's row allows, in the tall pause panel
   btn_shake->pressed.connect(life(), [this] {
     shake_on = !shake_on;
     _refresh_shake_button();

@@ -48,6 +48,7 @@ void Main::_show_panel(const std::string& title, const std::string& body, const 
   panel_button->visible = true;
   panel_button2->text = button2;
   panel_button2->visible = !button2.empty();
+  panel_box->custom_minimum_size.x = PANEL_W;  // a screen that needs more widens it after
   level_row->visible = levels;
   btn_power->visible = levels;
   // The lords beaten, the level and the power may have changed since the row was last shown.
