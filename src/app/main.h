@@ -234,6 +234,9 @@ struct PanelWidgets {
   Button* panel_button4 = nullptr;
   Portcullis* fader = nullptr;
   TweenRef pop_in;             // the panel box's running pop-in
+  // The panel's least width; the pause panel is wider, so that its counts, the whole rules
+  // reminder, the volume row and its buttons fit the screen's height.
+  static constexpr float PANEL_W = 400, PAUSE_PANEL_W = 520;
 };
 
 // The menu layer.
@@ -342,6 +345,9 @@ class Main : public Node2D,
   void _quit();
   // Presses the panel's way back (its first shown, enabled button named by a back word).
   bool _press_back_button();
+  // A key on an open panel that no control took: Escape goes back, the first arrow, Tab,
+  // Enter or Space gives the first button the focus. Whether the key was the panel's.
+  bool _panel_key(const InputEvent& e);
   int64_t _real_ms() const;
 
   // ---- settings and sound (shell/main_settings.cpp) ----

@@ -263,6 +263,9 @@ TEST_F(CampaignHubTest, BuildServeRestAndRaiseEachSurviveARestart) {
     SCOPED_TRACE(s.what);
     m->_campaign_domain();
     const Record before = m->campaign.to_dict();
+    const std::string body = m->panel_body->text;
+    std::vector<std::string> texts;
+    for (Button* b : loot()) texts.push_back(b->text);
     sounds.clear();
     click(building(s.press));
     EXPECT_TRUE(played(s.ok ? "build" : "error"));
@@ -271,8 +274,12 @@ TEST_F(CampaignHubTest, BuildServeRestAndRaiseEachSurviveARestart) {
     EXPECT_EQ(m->campaign.in_service, s.serving);
     EXPECT_EQ(m->campaign.gold, s.gold);
     if (!s.ok) {
+      // The domain screen comes back as it was.
       EXPECT_EQ(m->campaign.to_dict(), before);
-      EXPECT_TRUE(body_has("\nToutes les places sont prises : mets d'abord un bâtiment au repos."));
+      EXPECT_EQ(m->panel_body->text, body);
+      std::vector<std::string> now;
+      for (Button* b : loot()) now.push_back(b->text);
+      EXPECT_EQ(now, texts);
     }
     const Record now = m->campaign.to_dict();
     EXPECT_EQ(restarted(), now);
@@ -311,11 +318,15 @@ TEST_F(CampaignHubTest, AnUpgradeBeyondThePurseIsRefused) {
   EXPECT_TRUE(upgrades()[0]->disabled);  // no essence, no gold
   // Neither a click on it, nor a press that reaches it anyway, changes anything.
   const Record before = m->campaign.to_dict();
+  const std::string body = m->panel_body->text;
   click(upgrades()[0]);
   EXPECT_FALSE(played("build"));
   upgrades()[0]->pressed.emit();
   EXPECT_TRUE(played("error"));
-  EXPECT_TRUE(body_has("\nPas assez d'or : il en faut 60."));
+  EXPECT_EQ(m->panel_title->text, "DOMAINE");
+  EXPECT_EQ(m->panel_body->text, body);  // the screen as it was
+  ASSERT_EQ(upgrades().size(), 1u);
+  EXPECT_TRUE(upgrades()[0]->disabled);
   EXPECT_EQ(m->campaign.to_dict(), before);
   EXPECT_EQ(restarted(), before);
 }
@@ -386,27 +397,29 @@ TEST_F(CampaignHubTest, LearningATalentAndItsRefusals) {
   click(loot()[0]);
   EXPECT_TRUE(sounds.empty());
   EXPECT_EQ(m->campaign.to_dict(), after);
-  // A refused talent that a press reaches anyway: the error, a reason, no change.
+  // A refused talent that a press reaches anyway: the error, and the screen as it was.
   struct Refusal {
     int button;
     int64_t xp;
-    const char* why;
+    const char* what;
   };
   const Refusal refusals[] = {
-      {2, 40, "\nAucun point de talent à dépenser : gagne d'abord un niveau."},
-      {3, 100, "\nApprends d'abord « Augure »."},
+      {2, 40, "no talent point left"},
+      {3, 100, "its prerequisite not learned"},
   };
   for (const Refusal& r : refusals) {
-    SCOPED_TRACE(r.why);
+    SCOPED_TRACE(r.what);
     m->campaign.xp = r.xp;
     m->_save_settings();
     const Record before = m->campaign.to_dict();
     m->_campaign_hero();
+    const std::string body = m->panel_body->text;
     ASSERT_TRUE(loot()[r.button]->disabled);
     sounds.clear();
     loot()[r.button]->pressed.emit();
     EXPECT_TRUE(played("error"));
-    EXPECT_TRUE(body_has(r.why));
+    EXPECT_EQ(m->panel_title->text, "HÉROS");
+    EXPECT_EQ(m->panel_body->text, body);
     EXPECT_EQ(m->campaign.to_dict(), before);
     EXPECT_EQ(restarted(), before);
   }

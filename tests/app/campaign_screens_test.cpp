@@ -428,7 +428,7 @@ TEST_F(CampaignScreensTest, RestartingTheActKeepsTheBeatenLords) {
   EXPECT_EQ(stored(), m.campaign.to_dict());
 }
 
-TEST_F(CampaignScreensTest, ARefusedPurchaseChangesNothingAndTheMarketSaysWhy) {
+TEST_F(CampaignScreensTest, ARefusedPurchaseChangesNothingAndTheMarketStaysAsItIs) {
   Game g;
   Main& m = *g.main;
   m.campaign = CampaignState::create(5);
@@ -445,17 +445,18 @@ TEST_F(CampaignScreensTest, ARefusedPurchaseChangesNothingAndTheMarketSaysWhy) {
   EXPECT_NE(m.panel_body->text.find(price_line), std::string::npos);
   const Record before = m.campaign.to_dict();
   const std::string file_before = slurp(cfg());
-  cards[0]->clicked.emit(cards[0], MouseButton::Left);
-  EXPECT_TRUE(sounding(g, "error"));
-  EXPECT_EQ(m.campaign.to_dict(), before);
-  EXPECT_EQ(slurp(cfg()), file_before);
-  EXPECT_EQ(m.panel_title->text, "MARCHÉ");
-  const std::string why = "\nPas assez d'or : il te manque " + std::to_string(m.campaign.market_price(m.campaign.market[0])) +
-                          " or pour « " + std::string(CardDB::card(cards[0]->card_id).name) + " ».";
-  EXPECT_EQ(m.panel_body->text.substr(m.panel_body->text.size() - why.size()), why);
-  // Said once, however often the card is touched.
-  cards[0]->clicked.emit(cards[0], MouseButton::Left);
-  EXPECT_EQ(m.panel_body->text.find("Pas assez d'or"), m.panel_body->text.rfind("Pas assez d'or"));
+  const std::string body_before = m.panel_body->text;
+  // However often the card is touched: the error, and the market as it was.
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    cards[0]->clicked.emit(cards[0], MouseButton::Left);
+    EXPECT_TRUE(sounding(g, "error"));
+    EXPECT_EQ(m.campaign.to_dict(), before);
+    EXPECT_EQ(slurp(cfg()), file_before);
+    EXPECT_EQ(m.panel_title->text, "MARCHÉ");
+    EXPECT_EQ(m.panel_body->text, body_before);
+    EXPECT_EQ(row_items<CardView>(m), cards);
+  }
 
   // Rich enough: the card leaves the market, two copies join the deck, the gold is paid.
   const std::string id = m.campaign.market[0];

@@ -1,5 +1,6 @@
 // Whole matches played on the headless host with nothing but keys, or nothing but gamepad
-// buttons, fed into the input stream as a player would press them; the pause left by the pad;
+// buttons, fed into the input stream as a player would press them; one from the title to the
+// end panel and back by keys; the pause left by the pad;
 // a hidden button that Enter cannot press; Escape that pauses and does not resume at once.
 #include <functional>
 
@@ -84,6 +85,64 @@ TEST_F(InputMatchTest, AWholeMatchPlayedWithKeysOnly) {
   EXPECT_EQ(m->loops_ended, 1);
   EXPECT_GE(m->state.winner, 0);
   EXPECT_GE(played, 5) << "the player's cards were played by the keys";
+}
+
+// From the title to the end panel and back with nothing but keys: the menus hold the focus,
+// a panel takes it at the first key, the match plays from the digits and Enter.
+TEST_F(InputMatchTest, FromTheTitleThroughAWholeMatchAndBackWithKeysOnly) {
+  Gui* gui = Gui::find(g->host.tree());
+  ASSERT_NE(gui, nullptr);
+  m->level = 0;  // the easiest computer at the fastest speed, from a fixed seed
+  m->speed_i = 2;
+  m->_apply_speed();
+  m->forced_seed = 41;
+  auto press = [&](int k, int phys_key) {
+    g->host.key(k, phys_key);
+    g->host.step(2);
+  };
+  g->host.step();
+  ASSERT_EQ(gui->focus_owner(), m->menu_buttons["Un joueur"]);
+  press(key::Enter, phys::Enter);
+  ASSERT_EQ(m->menu_screen, "solo");
+  ASSERT_EQ(gui->focus_owner(), m->menu_tiles["campagne"]);
+  press(key::Right, phys::Right);
+  ASSERT_EQ(gui->focus_owner(), m->menu_tiles["rapide"]);
+  press(key::Enter, phys::Enter);
+  ASSERT_TRUE(m->panel_shown());
+  ASSERT_EQ(m->panel_title->text, "PARTIE RAPIDE");
+  EXPECT_EQ(gui->focus_owner(), nullptr);
+  press(key::Enter, phys::Enter);  // the first key only gives "Jouer" the focus
+  ASSERT_EQ(gui->focus_owner(), m->panel_button);
+  EXPECT_EQ(m->panel_title->text, "PARTIE RAPIDE");
+  press(key::Enter, phys::Enter);
+  EXPECT_TRUE(m->fading);
+
+  const int played = play_out([&] {
+    if (m->selected < 0) {
+      const int i = first_playable();
+      if (i < 0) return false;
+      g->host.key(i == 9 ? '0' : '1' + i, i == 9 ? phys::Digit0 : phys::Digit1 + i);
+    } else {
+      g->host.key(key::Enter, phys::Enter);
+    }
+    return true;
+  });
+  EXPECT_EQ(m->mode, "libre");
+  EXPECT_GE(played, 5) << "the player's cards were played by the keys";
+  ASSERT_GE(m->state.winner, 0);
+  for (int f = 0; f < 2000 && !m->panel_shown(); ++f) g->host.step();
+  ASSERT_TRUE(m->panel_shown());
+  const std::string title = m->state.winner == 0 ? "VICTOIRE !" : "DÉFAITE";
+  ASSERT_EQ(m->panel_title->text, title);
+  ASSERT_EQ(m->panel_button2->text, "Menu");
+  press(key::Tab, phys::Tab);  // the focus comes to "Rejouer", the arrow takes it to "Menu"
+  ASSERT_EQ(gui->focus_owner(), m->panel_button);
+  press(key::Right, phys::Right);
+  ASSERT_EQ(gui->focus_owner(), m->panel_button2);
+  press(key::Space, phys::Space);
+  EXPECT_FALSE(m->panel_shown());
+  EXPECT_TRUE(m->menu_root->visible);
+  EXPECT_EQ(m->menu_screen, "home");
 }
 
 TEST_F(InputMatchTest, AWholeMatchPlayedWithGamepadEventsOnly) {

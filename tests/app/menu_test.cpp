@@ -1,6 +1,9 @@
 // The menu screens and the panels they open: home without a save, the tiles' locks and texts,
 // the options, the focus order, the puzzle panels, the sky button and the network panel.
+#include <functional>
+
 #include "art/art.h"
+#include "campaign/campaign.h"
 #include "game.h"
 #include "platform/date.h"
 #include "platform/ui/gui.h"
@@ -183,6 +186,60 @@ TEST_F(MenuTest, TheSkyButtonCycles) {
   EXPECT_EQ(seen.back(), "Ciel : au hasard");
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(seen[i], "Ciel : " + std::string(WorldView::find_mood(SKY_ORDER[i + 1])->label));
+}
+
+// Every control of the quick-duel panel answers a press with the click; "Jouer" comes last,
+// since it starts the duel.
+TEST_F(MenuTest, EveryControlOfTheQuickDuelPanelClicks) {
+  Game g;
+  Main& m = *g.main;
+  std::vector<std::pair<std::string, double>> sounds;
+  m.sound_trace = &sounds;
+  m.lords_beaten = 2;  // the lord button has lords to cycle through
+  const std::pair<const char*, Button*> controls[] = {
+      {"Facile", m.level_buttons[0]}, {"Normal", m.level_buttons[1]}, {"Difficile", m.level_buttons[2]},
+      {"the power", m.btn_power},     {"the lord", m.btn_free_foe},   {"the sky", m.btn_sky},
+      {"Retour", m.panel_button2},    {"Jouer", m.panel_button},
+  };
+  for (const auto& [name, b] : controls) {
+    SCOPED_TRACE(name);
+    m._quick_panel();
+    g.host.step();
+    ASSERT_TRUE(b->visible_in_tree());
+    sounds.clear();
+    b->pressed.emit();
+    EXPECT_EQ(sounds, (std::vector<std::pair<std::string, double>>{{"click", 1.0}}));
+  }
+  m.sound_trace = nullptr;
+}
+
+// The lord button tells the lords beaten so far each time a panel with the level row opens,
+// whatever it said when it was last pressed.
+TEST_F(MenuTest, TheLordButtonFollowsTheLordsBeatenWheneverItsRowOpens) {
+  Game g;
+  Main& m = *g.main;
+  const std::string first = rec_str(Campaign::FOES[0], "name");
+  const std::pair<const char*, std::function<void()>> ways_in[] = {
+      {"the quick-duel panel", [&m] { m._quick_panel(); }},
+      {"a quick duel's end panel",
+       [&m] { m._show_panel("VICTOIRE !", "", "Rejouer", [] {}, true, "Menu", [&m] { m._title_panel(); }); }},
+  };
+  for (const auto& [name, open] : ways_in) {
+    SCOPED_TRACE(name);
+    m.lords_beaten = 0;
+    m.free_foe = -1;
+    open();
+    EXPECT_EQ(m.btn_free_foe->text, "Seigneur : aucun");
+    m.btn_free_foe->pressed.emit();
+    EXPECT_EQ(m.btn_free_foe->text, "Aucun seigneur vaincu");
+    m._title_panel();
+    m.lords_beaten = 2;  // two lords beaten in the campaign meanwhile
+    open();
+    EXPECT_EQ(m.btn_free_foe->text, "Seigneur : aucun");
+    m.btn_free_foe->pressed.emit();
+    EXPECT_EQ(m.btn_free_foe->text, first);
+    m._title_panel();
+  }
 }
 
 TEST_F(MenuTest, TheNetworkPanelListsTheBestAddressesFirst) {

@@ -229,6 +229,10 @@ TEST_F(SavedGameTest, HomeMenuOffersASaveAndContinueResumesIt) {
   EXPECT_EQ(m.mode, "libre");
   EXPECT_EQ(m.level, 2);  // the saved level replaces the chosen one
   EXPECT_EQ(m.free_foe, 3);
+  // The buttons that "Jouer" and "Rejouer" go by show the saved level and lord.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(m.level_buttons[i]->button_pressed(), i == 2) << i;
+  EXPECT_EQ(m.btn_free_foe->text, rec_str(Campaign::FOES[3], "name"));
+  EXPECT_NE(m.btn_free_foe->icon, nullptr);
 }
 
 TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {

@@ -1,11 +1,13 @@
-// The shell on the headless host: start-up, the back request on each kind of screen, the
-// catalogue, the system keys and the touch screen's long press.
+// The shell on the headless host: start-up, the back request and the keys on each kind of
+// screen, the actions menu, the rules, the catalogue, the system keys and the touch screen's
+// long press.
 #include <algorithm>
 #include <set>
 
 #include "game.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"
+#include "platform/ui/gui.h"
 #include "temp_home.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
@@ -86,6 +88,46 @@ TEST_F(ShellTest, StoredOptionsAreAppliedAtStartUp) {
   EXPECT_FALSE(g.sfx->enabled());
   EXPECT_TRUE(g.host.fullscreen());
   EXPECT_EQ(g.main->btn_speed->text, "Vitesse ×3,5");
+  EXPECT_EQ(g.main->btn_sound->text, "Son : non");
+}
+
+// The actions menu closes on a press of any of its buttons, the emotes of a network game too.
+TEST_F(ShellTest, ThePressOfAnyActionsMenuButtonClosesIt) {
+  Game g;
+  Main& m = *g.main;
+  m._set_battle_hud(true);
+  m.mode = "lan";  // the emotes are shown
+  std::vector<std::pair<std::string, Button*>> buttons = {
+      {"hint", m.btn_hint}, {"speed", m.btn_speed}, {"sound", m.btn_sound}};
+  for (int i = 0; i < m.emote_grid->child_count(); ++i)
+    buttons.emplace_back("emote " + std::to_string(i), static_cast<Button*>(m.emote_grid->child(i)));
+  ASSERT_EQ(buttons.size(), 3 + EMOTES.size());
+  for (const auto& [name, b] : buttons) {
+    SCOPED_TRACE(name);
+    m.btn_menu->pressed.emit();
+    g.host.step();
+    ASSERT_TRUE(m.actions_panel->visible);
+    ASSERT_TRUE(b->visible_in_tree());
+    b->pressed.emit();
+    EXPECT_FALSE(m.actions_panel->visible);
+  }
+}
+
+// The rules name the dearest card of the catalogue; the rules panel shows them whole, and the
+// pause panel from their first bullet on.
+TEST_F(ShellTest, TheRulesNameTheDearestCardsPrice) {
+  int dearest = 0;
+  for (const CardDef& c : CardDB::CARDS) dearest = std::max(dearest, c.cost);
+  EXPECT_NE(Main::RULES.find("vaut, " + std::to_string(dearest) + " or au plus ;"), std::string::npos);
+  Game g;
+  Main& m = *g.main;
+  m._rules_panel();
+  EXPECT_EQ(m.panel_title->text, "RÈGLES");
+  EXPECT_EQ(m.panel_body->text, Main::RULES);
+  m._title_panel();
+  m._pause();
+  const std::string& body = m.panel_body->text;
+  EXPECT_EQ(body.substr(body.find("\n\nRappel des règles :\n")), "\n\nRappel des règles :\n" + Main::RULES);
 }
 
 struct BackCase {
@@ -166,6 +208,70 @@ TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
   }
 }
 
+// Escape on a panel over the running scene does what the back request does there.
+TEST_F(ShellTest, EscapeOnAPanelPressesItsWayBack) {
+  struct EscapeCase {
+    const char* name;
+    const char* b1;
+    const char* b2;
+    bool disable_second, fading;
+    const char* pressed;  // "" for none
+  };
+  const EscapeCase cases[] = {
+      {"an end panel: Menu", "Rejouer", "Menu", false, false, "Menu"},
+      {"the campaign defeat: Carte", "Réessayer", "Carte", false, false, "Carte"},
+      {"two back words: the second", "Fermer", "Retour", false, false, "Retour"},
+      {"a disabled back button is passed over", "Fermer", "Retour", true, false, "Fermer"},
+      {"a network failure: its one Retour", "Retour", "", false, false, "Retour"},
+      {"no back word: nothing", "Prêt", "", false, false, ""},
+      {"while the portcullis falls: nothing", "Rejouer", "Menu", false, true, ""},
+  };
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    Main& m = *g.main;
+    std::string pressed;
+    m._show_panel("X", "", c.b1, [&pressed, &c] { pressed = c.b1; }, false, c.b2,
+                  [&pressed, &c] { pressed = c.b2; });
+    m.panel_button2->disabled = c.disable_second;
+    m.fading = c.fading;
+    g.host.step();
+    g.host.key(key::Escape, phys::Escape);
+    g.host.step(2);
+    EXPECT_EQ(pressed, c.pressed);
+    EXPECT_TRUE(m.panel_shown());  // the recorded actions leave the panel up
+    EXPECT_FALSE(g.host.tree().quit_requested());
+  }
+}
+
+// On a panel that nothing holds the focus of, the first arrow, Tab, Enter or Space gives its
+// first button the focus and presses nothing; the next Enter presses it.
+TEST_F(ShellTest, TheFirstKeyOnAPanelFocusesItsFirstButton) {
+  const std::pair<int, int> keys[] = {{key::Left, phys::Left},   {key::Right, phys::Right},
+                                      {key::Up, phys::Up},       {key::Down, phys::Down},
+                                      {key::Tab, phys::Tab},     {key::Enter, phys::Enter},
+                                      {key::KpEnter, 0},         {key::Space, phys::Space}};
+  Game g;
+  Main& m = *g.main;
+  Gui* gui = Gui::find(g.host.tree());
+  ASSERT_NE(gui, nullptr);
+  for (const auto& [k, p] : keys) {
+    SCOPED_TRACE(k);
+    int first = 0, second = 0;
+    m._show_panel("X", "", "Un", [&first] { ++first; }, false, "Deux", [&second] { ++second; });
+    g.host.step();
+    ASSERT_EQ(gui->focus_owner(), nullptr);
+    g.host.key(k, p);
+    g.host.step();
+    EXPECT_EQ(gui->focus_owner(), m.panel_button);
+    EXPECT_EQ(first + second, 0);
+    g.host.key(key::Enter, phys::Enter);
+    g.host.step();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+  }
+}
+
 TEST_F(ShellTest, EscapeLeavesTheCatalogueOpenedFromThePauseAsTheBackRequestDoes) {
   Game g;
   Main& m = *g.main;
@@ -181,6 +287,42 @@ TEST_F(ShellTest, EscapeLeavesTheCatalogueOpenedFromThePauseAsTheBackRequestDoes
   g.host.key(key::Escape, phys::Escape);  // on the pause panel itself it resumes
   g.host.step();
   EXPECT_FALSE(g.host.tree().paused());
+}
+
+bool inside(const Rect2& inner, const Rect2& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+}
+
+// The pause panel, with its counts, the whole rules reminder, the volume row and its three
+// buttons, lies on the screen with every control whole; so does the catalogue opened from it,
+// and the pause panel it comes back to.
+TEST_F(ShellTest, ThePausePanelAndItsCatalogueFitTheScreen) {
+  Game g;
+  Main& m = *g.main;
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"the pause panel", [&m] { m._pause(); }},
+      {"its catalogue", [&m] { m.panel_button3->pressed.emit(); }},  // "Cartes"
+      {"back from the catalogue", [&m] { m.panel_button2->pressed.emit(); }},  // "Retour"
+  };
+  const char* titles[] = {"PAUSE", "CARTES 1/8", "PAUSE"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(ways[i].first);
+    ways[i].second();
+    g.host.step(20);  // the pop-in and the settling of the rows
+    ASSERT_EQ(m.panel_title->text, titles[i]);
+    ASSERT_EQ(m.panel_box->scale, Vec2(1, 1));
+    const Rect2 box = m.panel_box->global_rect();
+    EXPECT_TRUE(inside(box, {0, 0, 640, 360})) << box.x << " " << box.y << " " << box.w << " " << box.h;
+    int shown = 0;
+    for (UiControl* c : std::initializer_list<UiControl*>{m.panel_button, m.panel_button2, m.panel_button3,
+                                                          m.panel_button4, m.volume_slider, m.btn_shake}) {
+      if (!c->visible_in_tree()) continue;
+      ++shown;
+      const Rect2 r = c->global_rect();
+      EXPECT_TRUE(inside(r, box)) << r.x << " " << r.y << " " << r.w << " " << r.h;
+    }
+    EXPECT_EQ(shown, i == 1 ? 3 : 5);
+  }
 }
 
 TEST_F(ShellTest, TheCataloguePagesThroughEveryCard) {

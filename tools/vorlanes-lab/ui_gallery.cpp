@@ -242,4 +242,7 @@ void ui_gallery(Image& out) {
   for (int y = static_cast<int>(typed->position.y); y < typed->position.y + typed->size().y; ++y)
     for (int x = static_cast<int>(typed->position.x); x < typed->position.x + typed->size().x; ++x) a.set(x, y, c.get(x, y));
   out = a;
+  // The nodes go while the host stands: the focused text field hands its typing back to it.
+  Node& top_node = host.tree().root();
+  while (top_node.child_count() > 0) top_node.remove_child(top_node.child(top_node.child_count() - 1));
 }

@@ -33,22 +33,6 @@ void free_children(Node* row) {
   }
 }
 
-// Why the campaign refused to build or raise a building.
-std::string build_refusal(const CampaignState& c, std::string_view id) {
-  if (!c.done.has("q_greniers")) return "Le domaine s'ouvre quand les Combes sont à toi.";
-  const std::vector<int64_t> cost = c.building_cost(id);
-  if (cost.empty()) return "Ce bâtiment est déjà à son plus haut niveau.";
-  if (c.gold < cost[0]) return "Pas assez d'or : il en faut " + std::to_string(cost[0]) + ".";
-  return "Pas assez d'essence : il en faut " + std::to_string(cost[1]) + ".";
-}
-
-// Why the campaign refused a talent that is not learned yet.
-std::string learn_refusal(const CampaignState& c, std::string_view id) {
-  if (c.talent_points() <= 0) return "Aucun point de talent à dépenser : gagne d'abord un niveau.";
-  const std::string needs = rec_str(talent_def(id), "needs");
-  return "Apprends d'abord « " + rec_str(talent_def(needs), "name") + " ».";
-}
-
 }  // namespace
 
 void Main::_campaign_hub() {
@@ -106,17 +90,9 @@ void Main::_campaign_domain() {
         [this, id, lv] {
           if (!loot_row->visible) return;
           const bool ok = lv == 0 ? campaign.build(id) : campaign.toggle_service(id);
-          std::string why;
-          if (ok) {
-            _save_settings();
-            _sound("build");
-          } else {
-            _sound("error");
-            why = lv == 0 ? build_refusal(campaign, id)
-                          : "Toutes les places sont prises : mets d'abord un bâtiment au repos.";
-          }
+          if (ok) _save_settings();
+          _sound(ok ? "build" : "error");
           _campaign_domain();
-          if (!why.empty()) panel_body->text += "\n" + why;
         },
         lv > 0 || c.can_build(id));
   }
@@ -137,16 +113,10 @@ void Main::_campaign_domain() {
     b->disabled = !c.can_build(id);
     b->pressed.connect(life(), [this, id] {
       if (!camp_row->visible) return;
-      std::string why;
-      if (campaign.build(id)) {
-        _save_settings();
-        _sound("build");
-      } else {
-        _sound("error");
-        why = build_refusal(campaign, id);
-      }
+      const bool ok = campaign.build(id);
+      if (ok) _save_settings();
+      _sound(ok ? "build" : "error");
       _campaign_domain();
-      if (!why.empty()) panel_body->text += "\n" + why;
     });
     ++upgrades;
   }
@@ -175,17 +145,14 @@ void Main::_campaign_hero() {
           if (std::find(campaign.talents.begin(), campaign.talents.end(), id) !=
               campaign.talents.end())
             return;  // already learned: the button only shows it
-          if (campaign.learn(id)) {
-            _save_settings();
-            _sound("coin");
-            _campaign_hero();
-          } else {
-            // Only when the campaign changed behind an enabled button.
+          if (!campaign.learn(id)) {
+            // Only when the campaign changed behind an enabled button: the screen stays.
             _sound("error");
-            const std::string why = learn_refusal(campaign, id);
-            _campaign_hero();
-            panel_body->text += "\n" + why;
+            return;
           }
+          _save_settings();
+          _sound("coin");
+          _campaign_hero();
         },
         got || c.can_learn(id));
     b->tooltip_text = rec_str(def, "name") + " (" + rec_str(def, "branch") + ") : " + full;

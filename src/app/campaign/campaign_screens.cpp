@@ -445,16 +445,7 @@ void Main::_campaign_market() {
       if (button != MouseButton::Left || !loot_row->visible || panel_title->text != "MARCHÉ") return;
       const std::string id = card_key(c->card_id);
       if (!campaign.buy(id)) {
-        // Nothing changes; the text says why, under the gold.
-        _play("error");
-        std::string& body = panel_body->text;
-        if (size_t p = body.rfind("\nTon or : "); p != std::string::npos)
-          if (size_t e = body.find('\n', p + 1); e != std::string::npos) body.erase(e);
-        const int64_t price = campaign.market_price(id);
-        body += price > campaign.gold ? "\nPas assez d'or : il te manque " + S(price - campaign.gold) + " or pour « " +
-                                            std::string(CardDB::card(c->card_id).name) + " »."
-                                      : std::string("\nCette carte n'est plus à vendre.");
-        _place_panel();
+        _play("error");  // the market stays as it is
         return;
       }
       _save_settings();

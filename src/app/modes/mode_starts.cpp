@@ -1,7 +1,9 @@
 // The road into every match: the portcullis transition, the starters of the quick duel, the
 // daily challenge and the siege waves, the opponent of the current mode, the pause, and the
 // small buttons of the duel panel and the actions menu.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/main.h"
 #include "art/art.h"
@@ -14,13 +16,25 @@
 
 namespace vorlanes {
 
+namespace {
+
+// The dearest card of the catalogue, so that the rules never promise a lower price.
+int highest_price() {
+  int most = 0;
+  for (const CardDef& c : CardDB::CARDS) most = std::max(most, c.cost);
+  return most;
+}
+
+}  // namespace
+
 const std::string Main::RULES =
     "• Une carte par tour : touche une carte pour la jouer, un appui long la lit. Sans carte jouable, "
     "le tour passe. Le tour s'arrête aussitôt, sauf après une carte qui fait rejouer.\n"
     "• Ensuite toutes tes salles agissent (or, flèches, rochers, charges, foudre, soins) ; une salle "
     "bâtie ce tour-ci est en chantier et n'agit qu'à partir du tour suivant.\n"
     "• L'or : +10 par tour, plus ce que rapportent greniers et comptoirs ; une carte coûte ce qu'elle "
-    "vaut, 25 or au plus ; 1 or achète 1 dégât, 1,25 PV de protection ou 0,75 de construction.\n"
+    "vaut, " + std::to_string(highest_price()) +
+    " or au plus ; 1 or achète 1 dégât, 1,25 PV de protection ou 0,75 de construction.\n"
     "• Les cartes de levée peuplent la salle de ton choix selon sa classe : gueux (attaque), "
     "bourgeois (économie), chevaliers (défense), nobles (magie).\n"
     "• La place compte : archers et mages en hauteur, casernes et écuries au rez-de-chaussée, "
@@ -157,6 +171,7 @@ void Main::_pause() {
   std::string body = std::string(head) + "\nCartes d'habitants à venir : " + coming + ".\n\nRappel des règles :\n" +
                      RULES.substr(RULES.find("•"));
   _show_panel("PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
+  panel_box->custom_minimum_size.x = PAUSE_PANEL_W;
   volume_slider->set_value_no_signal(volume);
   volume_row->visible = true;
   _panel_extra("Cartes", [this] {

@@ -158,7 +158,7 @@ void Main::_on_sky() {
   size_t i = it == SKY_ORDER.end() ? 0 : static_cast<size_t>(it - SKY_ORDER.begin());
   quick_mood = std::string(SKY_ORDER[(i + 1) % SKY_ORDER.size()]);
   _refresh_sky_button();
-  if (!_save_settings()) _play("error");
+  _play(_save_settings() ? "click" : "error");
   _place_panel();
 }
 
@@ -272,12 +272,18 @@ void Main::_build_ui() {
     btn_speed->text = "Vitesse ×1";
     btn_speed->focus_mode = FocusMode::None;
     btn_speed->custom_minimum_size = {90, 28};
-    btn_speed->pressed.connect(life(), [this] { _on_speed(); });
+    btn_speed->pressed.connect(life(), [this] {
+      actions_panel->visible = false;
+      _on_speed();
+    });
     btn_sound = add_to<Button>(row);
     btn_sound->text = "Son : oui";
     btn_sound->focus_mode = FocusMode::None;
     btn_sound->custom_minimum_size = {77, 28};
-    btn_sound->pressed.connect(life(), [this] { _on_sound(); });
+    btn_sound->pressed.connect(life(), [this] {
+      actions_panel->visible = false;
+      _on_sound();
+    });
     emote_grid = add_to<GridContainer>(col);
     emote_grid->columns = 2;
     emote_grid->h_separation = emote_grid->v_separation = 3;
@@ -294,6 +300,7 @@ void Main::_build_ui() {
     }
   }
   _place_actions();
+  _refresh_sound_button();  // the stored switch, before the menu is first opened
 
   // ---- transient overlays ----
   show_root = add_to<PlainControl>(root);
@@ -359,7 +366,7 @@ void Main::_build_ui() {
     dim->mouse_filter = MouseFilter::Ignore;
   }
   panel_box = add_to<PanelContainer>(panel_root);
-  panel_box->custom_minimum_size = {400, 0};
+  panel_box->custom_minimum_size = {PANEL_W, 0};
   panel_box->position = {120, 26};
   panel_box->add_style_override(
       "panel", _frame_box(Art::panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
@@ -422,7 +429,7 @@ void Main::_build_ui() {
   cards_grid->visible = false;
   volume_row = row_of(8);
   volume_row->visible = false;
-  volume_row->add_child(_label("Volume", 11, {0, 0}, 0));
+  static_cast<Label*>(volume_row->add_child(_label("Volume", 11, {0, 0}, 0)))->size_flags_v = size_flags::ShrinkCenter;
   volume_slider = add_to<HSlider>(volume_row);
   volume_slider->set_range(0, 1, 0.05);
   volume_slider->custom_minimum_size = {160, 14};
@@ -433,6 +440,8 @@ void Main::_build_ui() {
   btn_shake = add_to<Button>(volume_row);
   btn_shake->custom_minimum_size = {0, 16};
   btn_shake->focus_mode = FocusMode::None;
+  btn_shake->size_flags_v = size_flags::ShrinkCenter;
+  _compact(btn_shake, true);  // as low as the slider's row allows, in the tall pause panel
   btn_shake->pressed.connect(life(), [this] {
     shake_on = !shake_on;
     _refresh_shake_button();

@@ -100,6 +100,8 @@ void Main::_continue_game() {
   level = c.level;
   free_foe = c.lord;
   camp_foe = Record::object();
+  // The level and lord buttons show what "Jouer" and "Rejouer" now start: the saved ones.
+  _refresh_level_buttons();
   if (mode == "conquete" && campaign.pending.empty()) {
     _clear_save();
     _campaign_map();

@@ -48,8 +48,11 @@ void Main::_show_panel(const std::string& title, const std::string& body, const 
   panel_button->visible = true;
   panel_button2->text = button2;
   panel_button2->visible = !button2.empty();
+  panel_box->custom_minimum_size.x = PANEL_W;  // a screen that needs more widens it after
   level_row->visible = levels;
   btn_power->visible = levels;
+  // The lords beaten, the level and the power may have changed since the row was last shown.
+  if (levels) _refresh_level_buttons();
   // 5-6: every optional row is hidden.
   for (UiControl* c : std::initializer_list<UiControl*>{extra_row, panel_map, camp_map, camp_row, panel_portrait,
                                                         loot_row, volume_row, cards_grid, feats_grid, medal_row,

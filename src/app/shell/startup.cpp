@@ -41,7 +41,7 @@ void Main::on_exit() {
   ai_threads.clear();
 }
 
-void Main::_play(const std::string& sound) { svc.sfx.play(sound); }
+void Main::_play(const std::string& sound) { _sound(sound); }  // the interface's sounds are traced too
 
 void Main::_startup() {
   // 1-2: the generators and the computer's budget.
@@ -139,7 +139,25 @@ bool Main::PauseKey::unhandled_input(const InputEvent& e) {
     if (!main->_press_back_button()) main->_resume();
     return true;
   }
-  return false;
+  return main->_panel_key(e);
+}
+
+bool Main::_panel_key(const InputEvent& e) {
+  if (!panel_shown()) return false;
+  // Escape leaves the screen by its way back, as the back request does.
+  if (e.key == key::Escape) {
+    if (!fading) _press_back_button();
+    return true;
+  }
+  // The first key that moves or presses, with nothing focused, puts the focus on the first
+  // button, as the gamepad does; the keys then move it and press what it holds.
+  const bool moves = e.key == key::Left || e.key == key::Right || e.key == key::Up || e.key == key::Down ||
+                     e.key == key::Tab;
+  const bool presses = (e.key == key::Enter || e.key == key::KpEnter || e.key == key::Space) && !e.alt;
+  if (!moves && !presses) return false;
+  Gui* gui = Gui::find(*tree());
+  if (gui && !gui->focus_owner() && panel_button->visible_in_tree()) panel_button->grab_focus();
+  return true;
 }
 
 void Main::_toggle_fullscreen() {
