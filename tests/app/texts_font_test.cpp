@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
+#include <cstdio>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ bool reads_as_text(const std::u32string& s) {
   return false;
 }
 
-// The characters of the font's lack, each with the first few places it was found.
+// The characters that the font lacks, each with the first few places where it was found.
 struct Missing {
   std::map<char32_t, std::vector<std::string>> where;
 
@@ -68,7 +69,8 @@ struct Missing {
     for (char32_t c : s) {
       if (PixelFont::font().glyph(c)) continue;
       auto& list = where[c];
-      if (list.size() < 4 && (list.empty() || list.back() != place)) list.push_back(place + ": \"" + text + "\"");
+      const std::string entry = place + ": \"" + text + "\"";
+      if (list.size() < 4 && std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
     }
   }
   // Every string of a record, under its path; keys are identifiers and never shown.
@@ -179,7 +181,7 @@ std::vector<Literal> string_literals(std::string_view src) {
       }
       for (++i; i < src.size() && src[i] != '\'' && src[i] != '\n'; ++i)
         if (src[i] == '\\') ++i;
-      ++i;
+      if (i < src.size() && src[i] == '\'') ++i;
     } else if (c == '"') {
       Literal lit{line, {}};
       for (++i; i < src.size() && src[i] != '"' && src[i] != '\n';) {
@@ -190,7 +192,7 @@ std::vector<Literal> string_literals(std::string_view src) {
           lit.text += src[i++];
         }
       }
-      ++i;
+      if (i < src.size() && src[i] == '"') ++i;
       out.push_back(std::move(lit));
     } else {
       ++i;
@@ -199,8 +201,8 @@ std::vector<Literal> string_literals(std::string_view src) {
   return out;
 }
 
-// Sources whose texts go to developers only (reports on the standard error, the invariant
-// checker's findings), never to the screen.
+// Sources whose texts only developers read (the invariant checker's findings, for the tests and
+// the lab), never the player.
 bool developer_only(const std::string& path) {
   for (const std::string_view p : {"rules/invariants.cpp"})
     if (path.size() >= p.size() && path.compare(path.size() - p.size(), p.size(), p) == 0) return true;
