@@ -150,13 +150,14 @@ class RoomView : public Node2D {
   void _draw_crack(DrawTarget& ci, uint64_t seed);
 
   // The residents' person drawn as Art::draw_person draws it, from sprites kept by the view in
-  // the tint of the moment: a frame of 48 rooms cannot afford a cache lookup per walker.
+  // the lamp's bake tint and drawn under its undo: a frame of 48 rooms cannot afford a cache
+  // lookup per walker.
   void _person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin, const Lamp& lamp);
 
   std::array<TextureRef, BAKE_KEYS.size()> _bake;
-  // The room texture with its interior lit by the lamp (walls × ambient, interior × lamp, drawn
-  // under Lamp::undo), mirrored on the right castle so that it is drawn row by row; made again
-  // when the art's texture or the tints change.
+  // The room texture with its interior lit by the lamp (under a lamp that is not white: walls ×
+  // ambient and interior × lamp, drawn under Lamp::undo), mirrored on the right castle so that
+  // it is drawn row by row; made again when the art's texture or the tints change.
   struct Look {
     uint64_t src = 0;
     Color bake, undo;
