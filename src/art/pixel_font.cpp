@@ -110,6 +110,11 @@ const std::array<PixelFont::Accent, 20> PixelFont::ACCENTS = {{
     {U'Ê', U'E', "circ"},  {U'À', U'A', "grave"}, {U'Ç', U'C', "cedil"}, {U'Ô', U'O', "circ"},
 }};
 
+// The degree ring of "n°", raised to the top of the capitals.
+const std::array<PixelFont::Def, 1> PixelFont::SIGNS = {{
+    {U'°', ".#.|#.#|.#."},
+}};
+
 const std::array<PixelFont::Alias, 4> PixelFont::ALIASES = {{
     {U'\u2019', U'\''},
     {U'\u2013', U'-'},
@@ -166,6 +171,8 @@ const PixelFont::Def* find_def(char32_t ch) {
     if (d.ch == ch) return &d;
   for (const auto& d : PixelFont::EXTRA)
     if (d.ch == ch) return &d;
+  for (const auto& d : PixelFont::SIGNS)
+    if (d.ch == ch) return &d;
   return nullptr;
 }
 
@@ -220,6 +227,7 @@ std::unique_ptr<BitmapFont> build_font() {
   for (const auto& d : PixelFont::GLYPHS) all.push_back({d.ch, PixelFont::parse(d.rows)});
   for (const auto& d : PixelFont::EXTRA) all.push_back({d.ch, PixelFont::parse(d.rows)});
   for (const auto& a : PixelFont::ACCENTS) all.push_back({a.ch, derive(a)});
+  for (const auto& d : PixelFont::SIGNS) all.push_back({d.ch, PixelFont::parse(d.rows)});
 
   int total = 0;
   for (const auto& e : all) total += static_cast<int>(e.bm[0].size()) + 1;

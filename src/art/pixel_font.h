@@ -77,6 +77,8 @@ struct PixelFont {
   static const std::array<Def, 82> GLYPHS;
   static const std::array<Def, 8> EXTRA;
   static const std::array<Accent, 20> ACCENTS;
+  // Signs drawn after the accented letters in the atlas, so that no earlier glyph moves.
+  static const std::array<Def, 1> SIGNS;
   static const std::array<Alias, 4> ALIASES;
 
   // The shared font object, built on the first call.

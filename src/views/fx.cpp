@@ -150,8 +150,9 @@ void Fx::bolt(Vec2 a, Vec2 b) {
 }
 
 void Fx::float_text(Vec2 pos, std::string_view s, const Color& col, int size) {
+  // The line height follows the size asked for; the text is drawn at the nearest whole scale.
+  const float L = 10.0f * static_cast<float>(size) / 11.0f;
   size = PixelFont::CELL_H * std::max(1, static_cast<int>(std::lround(size / float(PixelFont::CELL_H))));
-  const float L = 10.0f * size / 11.0f;
   for (int moves = 0; moves < 4; ++moves) {
     const bool crowded = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
       return o.life > 0.9f && std::fabs(o.pos.x - pos.x) <= 24 && std::fabs(o.pos.y - pos.y) < L;
@@ -280,11 +281,13 @@ void Fx::process(double step) {
 
   quake_t = std::max(0.0f, quake_t - dt);
 
+  // Side 1's dragon is out for as long as it flies at the start of the step: the frame in which
+  // it leaves still keeps the perch empty.
+  dragon_out = drag && drag->side == 1;
   if (drag) {
     drag->x += 170 * dt * Layout::dir(drag->side);
     if ((drag->side == 0 && drag->x > 680) || (drag->side == 1 && drag->x < -40)) drag.reset();
   }
-  dragon_out = drag && drag->side == 1;
 }
 
 // ---- painting ---------------------------------------------------------------------------------

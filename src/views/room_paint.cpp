@@ -13,10 +13,18 @@ namespace vorlanes {
 
 using namespace room_paint;
 
+RoomView::Lamp RoomView::_lamp(bool lit) {
+  const Color boost = lit ? WorldView::lamp_boost() : Color::white();
+  if (boost.is_white()) return {boost, boost, boost};
+  const Color a = WorldView::light();
+  return {boost, boost * a, Color(1 / a.r, 1 / a.g, 1 / a.b, 1)};
+}
+
 void RoomView::paint(DrawTarget& ci) {
   const std::string_view key = CardDB::room_key(kind);
   const bool rampart = kind == RoomKind::rempart;
-  const Color lamp = rampart ? Color::white() : WorldView::lamp_boost();
+  const Lamp lit = _lamp(!rampart);
+  const Color& lamp = lit.tint;
   const float ratio = static_cast<float>(hp) / static_cast<float>(std::max(1, max_hp));
 
   // 1. Hit jitter: up to 2 px while the shake is above one half, then up to 1 px.
@@ -29,16 +37,21 @@ void RoomView::paint(DrawTarget& ci) {
 
   // 2-4. The room, its interior lit again by the lamp, its moving details.
   const TextureRef tex = Art::room_tex(key, side);
-  if (tex && (!_look.tex || _look.src != tex->id() || !(_look.lamp == lamp))) {
-    Image img = tex->image();
-    if (!lamp.is_white()) {
-      DrawTarget lit(img);
-      lit.draw_texture_rect_region(tex, INSIDE, INSIDE, lamp);
+  if (tex && (!_look.tex || _look.src != tex->id() || !(_look.bake == lit.bake) || !(_look.undo == lit.undo))) {
+    Image img;
+    if (lamp.is_white()) {
+      img = tex->image();
+    } else {
+      // The walls in the ambient tint that `undo` takes off again, the interior in the lamp's.
+      img = Image(tex->image().width(), tex->image().height());
+      DrawTarget bake(img);
+      bake.draw_texture(tex, {0, 0}, WorldView::light());
+      bake.draw_texture_rect_region(tex, INSIDE, INSIDE, lit.bake);
     }
-    _look = {tex->id(), lamp, Texture::make(side == 1 ? img.mirrored_x() : std::move(img))};
+    _look = {tex->id(), lit.bake, lit.undo, Texture::make(side == 1 ? img.mirrored_x() : std::move(img))};
   }
   // Drawn mirrored into a mirrored view: the picture of the texture, copied row by row.
-  ci.draw_texture_rect(_look.tex, side == 1 ? Rect2(40, 0, -40, 30) : Rect2(0, 0, 40, 30));
+  ci.draw_texture_rect(_look.tex, side == 1 ? Rect2(40, 0, -40, 30) : Rect2(0, 0, 40, 30), lit.undo);
   Art::room_anim(ci, key, t);
 
   // 5. The ground-floor rampart's gate (valley side) or drain (outer side).
@@ -62,7 +75,7 @@ void RoomView::paint(DrawTarget& ci) {
   }
 
   // 8. Residents.
-  _draw_residents(ci, lamp);
+  _draw_residents(ci, lit);
 
   // 9-10. Oil cauldron and the wall shield.
   if (oil) _draw_oil(ci);
@@ -112,8 +125,9 @@ void RoomView::paint(DrawTarget& ci) {
   ci.reset_transform();
 }
 
-void RoomView::_draw_residents(DrawTarget& ci, const Color& lamp) {
+void RoomView::_draw_residents(DrawTarget& ci, const Lamp& lit) {
   const float tf = static_cast<float>(t);
+  const Color& lamp = lit.tint;
   if (kind == RoomKind::trone) {
     _draw_treasury(ci, lamp);
     if (people <= 0) return;
@@ -122,7 +136,7 @@ void RoomView::_draw_residents(DrawTarget& ci, const Color& lamp) {
     const float idle = pmod(tf + 1.3f * static_cast<float>(room_id), 9);
     if (h == 0 && idle < 0.35f) h = -1;
     const float facing = idle > 5 && idle < 6.2f ? -1.0f : 1.0f;
-    _person(ci, {20, 23 - h}, 0, facing, false, 0, lamp);
+    _person(ci, {20, 23 - h}, 0, facing, false, 0, lit);
     if (hp * 3 < max_hp) {
       const float k = pmod(1.4f * tf, 1);
       rect(ci, 25, 12 + std::floor(4 * k), 1, 2, Color(0.66f, 0.91f, 0.96f, 1 - 0.5f * k) * lamp);
@@ -140,11 +154,11 @@ void RoomView::_draw_residents(DrawTarget& ci, const Color& lamp) {
         rect(ci, foot.x + dx, foot.y - 11, 1, 3, Art::K * lamp);
         rect(ci, foot.x + dx, foot.y - 12, 1, 1, hand);
       }
-      _person(ci, foot, 0, w.dir, false, w.skin, lamp);
+      _person(ci, foot, 0, w.dir, false, w.skin, lit);
       continue;
     }
     const float hop = w.jump > 0 ? std::floor(3 * std::sin(float(M_PI) * std::clamp(w.jump / 0.4f, 0.0f, 1.0f))) : 0;
-    _person(ci, {w.x, 26 - hop}, t + w.ph, w.dir, w.wait <= 0, w.skin, lamp);
+    _person(ci, {w.x, 26 - hop}, t + w.ph, w.dir, w.wait <= 0, w.skin, lit);
     if (w.wait > 0 && hop == 0) {
       const Vec2 foot{w.x, 26};
       if (night && (room_id + static_cast<int>(i)) % 3 == 0) {
@@ -158,10 +172,10 @@ void RoomView::_draw_residents(DrawTarget& ci, const Color& lamp) {
 }
 
 void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin,
-                       const Color& tint) {
+                       const Lamp& lit) {
   const Shades3& ban = Art::BANNER[side];
-  if (_sprites.person != person || _sprites.ban != ban || !(_sprites.tint == tint)) {
-    _sprites = {person, ban, tint, {}};
+  if (_sprites.person != person || _sprites.ban != ban || !(_sprites.bake == lit.bake)) {
+    _sprites = {person, ban, lit.bake, {}};
   }
   const int frame = walking && std::isfinite(clock) ? static_cast<int>(std::fmod(std::floor(std::fabs(clock) * 6), 2.0)) : 0;
   const bool flip = facing < 0;
@@ -171,13 +185,13 @@ void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bo
     const TextureRef plain = Art::person_tex(person, side, frame, flip, s);
     Image img(Art::PERSON_W, Art::PERSON_H);
     DrawTarget tinted(img);
-    tinted.draw_texture(plain, {0, 0}, tint);
+    tinted.draw_texture(plain, {0, 0}, lit.bake);
     tex = Texture::make(std::move(img));
   }
   const float fx = std::floor(foot.x), fy = std::floor(foot.y);
   const float bob = walking && frame == 1 ? 1.0f : 0.0f;
   ci.draw_rect({fx - 3, fy - 1, 6, 1}, Art::K.with_alpha(0.35f));
-  ci.draw_texture(tex, {fx - 4, fy - 12 - bob});
+  ci.draw_texture(tex, {fx - 4, fy - 12 - bob}, lit.undo);
 }
 
 void RoomView::_draw_treasury(DrawTarget& ci, const Color& lamp) {

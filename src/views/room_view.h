@@ -110,8 +110,17 @@ class RoomView : public Node2D {
   const TextureRef& _baked(std::string_view key, const Painter& draw, Pt size = {40, 30});
   void _sync_walkers();
 
+  // The lamp of one paint. `tint` multiplies what is drawn live (lamp_boost, whose channels go
+  // above 1 at night). An 8-bit copy cannot hold that, so the baked copies hold the texel times
+  // `bake` (the lamp tint itself, never above 1) and are drawn under `undo` (one over the
+  // ambient tint): inside a castle tinted by the ambient they come out as texel × lamp.
+  struct Lamp {
+    Color tint, bake, undo;
+  };
+  static Lamp _lamp(bool lit);
+
   // Paint layers.
-  void _draw_residents(DrawTarget& ci, const Color& lamp);
+  void _draw_residents(DrawTarget& ci, const Lamp& lamp);
   void _draw_treasury(DrawTarget& ci, const Color& lamp);
   void _draw_oil(DrawTarget& ci);
   void _draw_shield(DrawTarget& ci);
@@ -141,21 +150,24 @@ class RoomView : public Node2D {
   void _draw_crack(DrawTarget& ci, uint64_t seed);
 
   // The residents' person drawn as Art::draw_person draws it, from sprites kept by the view in
-  // the tint of the moment: a frame of 48 rooms cannot afford a cache lookup per walker.
-  void _person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin, const Color& tint);
+  // the lamp's bake tint and drawn under its undo: a frame of 48 rooms cannot afford a cache
+  // lookup per walker.
+  void _person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin, const Lamp& lamp);
 
   std::array<TextureRef, BAKE_KEYS.size()> _bake;
-  // The room texture with its interior lit by the lamp, mirrored on the right castle so that
-  // it is drawn row by row; made again when the art's texture or the lamp changes.
+  // The room texture with its interior lit by the lamp (under a lamp that is not white: walls ×
+  // ambient and interior × lamp, drawn under Lamp::undo), mirrored on the right castle so that
+  // it is drawn row by row; made again when the art's texture or the tints change.
   struct Look {
     uint64_t src = 0;
-    Color lamp;
+    Color bake, undo;
     TextureRef tex;
   } _look;
+  // The residents in Lamp::bake.
   struct Sprites {
     std::string person;
     Shades3 ban;
-    Color tint;
+    Color bake;
     std::array<TextureRef, 16> tex;  // by frame, flip and skin
   } _sprites;
 };

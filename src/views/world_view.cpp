@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "audio/sfx.h"
 #include "platform/rng.h"
 #include "platform/scene_tree.h"
 #include "platform/task.h"
@@ -171,7 +172,8 @@ void WorldView::process(double dt) {
     const bool storm = mood == "orage";
     const double c = fmod_pos(t, 7);
     lightning = storm && (c < 0.06 || (c > 0.11 && c < 0.15)) ? 0.35f : 0.0f;
-    if (storm && before < 0.4 && c >= 0.4 && sound) sound("thunder");
+    if (storm && before < 0.4 && c >= 0.4 && tree())
+      if (Sfx* sfx = tree()->service<Sfx>()) sfx->play("thunder");
   }
 }
 

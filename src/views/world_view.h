@@ -9,7 +9,6 @@
 // the siege camp's flags and the picture caches) is shared by the whole presentation on the
 // main thread.
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,8 +57,6 @@ class WorldView : public Node2D {
   static inline float lightning = 0;  // 0.35 during the storm's flashes
   static inline bool camp = false;    // the besiegers' camp stands in the valley
   static inline int camp_wave = 1;
-  // Plays a one-shot sound through the global sound node; empty while there is none.
-  static inline std::function<void(const std::string&)> sound;
 
   static constexpr float HORIZON = 205.0f;
   static constexpr std::array<Vec2, 3> CRYSTALS = {{{30, 257}, {222, 257}, {612, 258}}};

@@ -131,7 +131,7 @@ TEST(Canvas, StringsAtWholeScales) {
   Image c(20, 12);
   Canvas::on(c)->draw_string(nullptr, {0, 9}, "A");
   EXPECT_EQ(count_set(c), 0);
-  Canvas::on(c)->draw_string(f, {0, 9}, "°A", 0, -1, 11);
+  Canvas::on(c)->draw_string(f, {0, 9}, "€A", 0, -1, 11);
   EXPECT_EQ(c.get(0, 5).a, 255);
 }
 

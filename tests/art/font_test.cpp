@@ -31,7 +31,7 @@ TEST(PixelFont, GlyphWidthsFollowTheTable) {
   const std::vector<std::pair<int, std::string>> table = {
       {1, "i.:!'·"},
       {2, "jl,;()•"},
-      {3, "Icfrtı1\"-+=/×<>*çîï"},
+      {3, "Icfrtı1\"-+=/×<>*çîï°"},
       {4, "ABCDEFGHJKLNOPQRSUZabdeghknopqsuxyz023456789?«»éèêëàâùûüôöÉÈÊÀÇÔ"},
       {5, "MTVWXYmvw%…—"},
       {7, "Œœ"},
@@ -68,6 +68,17 @@ TEST(PixelFont, RowsStayInTheirBands) {
       EXPECT_FALSE(row_empty(bm, 4)) << static_cast<uint32_t>(d.ch);
     }
   }
+  // The signs beyond the first table keep off the accent rows and the descent.
+  std::vector<PixelFont::Def> signs(PixelFont::EXTRA.begin(), PixelFont::EXTRA.end());
+  signs.insert(signs.end(), PixelFont::SIGNS.begin(), PixelFont::SIGNS.end());
+  for (const auto& d : signs) {
+    auto bm = PixelFont::parse(d.rows);
+    EXPECT_TRUE(row_empty(bm, 0) && row_empty(bm, 1) && row_empty(bm, 9) && row_empty(bm, 10)) << static_cast<uint32_t>(d.ch);
+  }
+  // The degree sign rides at the top of the capitals, nothing of it below row 4.
+  auto deg = PixelFont::bitmap(U'°');
+  EXPECT_FALSE(row_empty(deg, 2));
+  for (int r = 5; r < 11; ++r) EXPECT_TRUE(row_empty(deg, r)) << r;
   for (char32_t c : std::u32string_view(U"gjpqy")) EXPECT_FALSE(row_empty(PixelFont::bitmap(c), 10));
   for (char32_t c : std::u32string_view(U",;")) EXPECT_FALSE(row_empty(PixelFont::bitmap(c), 9));
 }
@@ -87,7 +98,7 @@ TEST(PixelFont, AliasesAndSpaces) {
   EXPECT_TRUE(PixelFont::bitmap(U' ').empty());
   EXPECT_TRUE(PixelFont::bitmap(U'\u00a0').empty());
   EXPECT_TRUE(PixelFont::bitmap(U'\u202f').empty());
-  EXPECT_TRUE(PixelFont::bitmap(U'°').empty());
+  EXPECT_TRUE(PixelFont::bitmap(U'€').empty());  // outside the set
   // Callers may change the list they get.
   auto a = PixelFont::bitmap(U'A');
   a[0] = "####";
@@ -122,11 +133,11 @@ TEST(PixelFont, AtlasLayoutAndFontObject) {
   EXPECT_EQ(&f, &PixelFont::font());
   EXPECT_EQ(&f, &Art::font());
   const Image& atlas = f.atlas()->image();
-  EXPECT_EQ(atlas.width(), 517);
+  EXPECT_EQ(atlas.width(), 521);  // the first 110 glyphs in 517 columns, then the degree sign
   EXPECT_EQ(atlas.height(), 11);
   EXPECT_EQ(f.ascent(), 9);
   EXPECT_EQ(f.descent(), 2);
-  const std::pair<char32_t, int> at[] = {{U'A', 0}, {U'B', 5}, {U'C', 10}, {U'é', 420}, {U'Ô', 512}};
+  const std::pair<char32_t, int> at[] = {{U'A', 0}, {U'B', 5}, {U'C', 10}, {U'é', 420}, {U'Ô', 512}, {U'°', 517}};
   for (auto [c, x] : at) {
     const FontGlyph* g = f.glyph(c);
     ASSERT_NE(g, nullptr);
@@ -141,7 +152,7 @@ TEST(PixelFont, AtlasLayoutAndFontObject) {
   EXPECT_EQ(f.glyph(U'\u2013')->rect, f.glyph(U'-')->rect);
   EXPECT_EQ(f.glyph(U'\u00a0')->advance, 3);
   EXPECT_EQ(f.glyph(U'\u00a0')->rect.w, 0);
-  EXPECT_EQ(f.glyph(U'°'), nullptr);
+  EXPECT_EQ(f.glyph(U'€'), nullptr);
 }
 
 TEST(PixelFont, TextWidths) {
@@ -152,8 +163,8 @@ TEST(PixelFont, TextWidths) {
   };
   const Case cases[] = {
       {"œuvre", 11, 28}, {"œuvre", 22, 56}, {"a b", 11, 13}, {"a b", 22, 26}, {" ", 11, 3},
-      {"A", 11, 5},      {"A", 22, 10},     {"A", 33, 15},   {"", 11, 0},     {"n°5", 11, 10},
-      {"l’a", 11, 10},   {"a\u00a0!", 11, 10},
+      {"A", 11, 5},      {"A", 22, 10},     {"A", 33, 15},   {"", 11, 0},     {"n°5", 11, 14},
+      {"n€5", 11, 10},   {"l’a", 11, 10},   {"a\u00a0!", 11, 10},
   };
   for (const Case& c : cases) EXPECT_EQ(Art::text_width(c.text, c.size), c.width) << c.text << " @" << c.size;
 }

@@ -158,6 +158,24 @@ TEST_F(FxFixture, FloatingTextsStackAndSnapToWholeScales) {
   EXPECT_EQ(fx->texts.back().size, 22);
 }
 
+// The line height comes from the size asked for (10 px at 11, 140/11 px at 14, 20 px at 22),
+// not from the whole scale the text is drawn at.
+TEST_F(FxFixture, FloatingTextsStackOneLineHeightOfTheirSizeApart) {
+  for (const int size : {11, 14, 22}) {
+    fx->texts.clear();
+    for (int i = 0; i < 6; ++i) fx->float_text({300, 200}, "+1", Color::white(), size);
+    ASSERT_EQ(fx->texts.size(), 6u);
+    const float L = 10.0f * static_cast<float>(size) / 11.0f;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_NEAR(fx->texts[i].pos.y, 200 - L * static_cast<float>(std::min(i, 4)), 1e-4) << "size " << size << " text " << i;
+  }
+  // A text of 14 that lies a line of 11 (10 px) above another still moves on: 10 < 140/11.
+  fx->texts.clear();
+  fx->float_text({100, 100}, "+2", Color::white(), 14);
+  fx->float_text({100, 90}, "+3", Color::white(), 14);
+  EXPECT_NEAR(fx->texts[1].pos.y, 90 - 140.0f / 11, 1e-4);
+}
+
 TEST_F(FxFixture, BigTextPopsForItsFirstMoment) {
   fx->float_text({320, 100}, "Victoire", Art::GOLD, 22);
   frames(1, 0.05);
@@ -197,4 +215,31 @@ TEST_F(FxFixture, RingRubbleAndDragon) {
   fx->process(0.01);
   fx->clear();
   EXPECT_FALSE(Fx::dragon_out);
+}
+
+// Side 1's dragon keeps its perch empty through the frame in which it leaves the screen; the
+// perch shows it again from the next frame on. Side 0's dragon never empties that perch.
+TEST_F(FxFixture, DragonIsOutUntilTheFrameAfterItLeaves) {
+  const struct {
+    int side;
+    float x;     // where it flies at the start of the step
+    bool flies;  // after one step of 1/170 s (one pixel)
+    bool out;    // the perch's flag during that frame
+  } cases[] = {
+      {1, 470, true, true},   {1, -38.5f, true, true},   {1, -39.5f, false, true},
+      {0, 170, true, false},  {0, 679.5f, false, false},
+  };
+  for (const auto& c : cases) {
+    fx->clear();
+    fx->dragon(c.side);
+    fx->drag->x = c.x;
+    fx->process(1.0 / 170);
+    EXPECT_EQ(fx->dragon_flying(), c.flies) << "side " << c.side << " at " << c.x;
+    EXPECT_EQ(Fx::dragon_out, c.out) << "side " << c.side << " at " << c.x;
+    if (!c.flies) {
+      fx->process(1.0 / 60);
+      EXPECT_FALSE(Fx::dragon_out) << "side " << c.side << " the frame after it left";
+    }
+  }
+  fx->clear();
 }

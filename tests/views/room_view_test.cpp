@@ -23,12 +23,13 @@ Room room_of(RoomKind kind, int id, int people = 0, int hp = 10, int max = 10) {
   return r;
 }
 
-// Paints a view on its own into a 120 × 90 image, its room box at (40, 40).
-Image paint_alone(RoomView& v) {
+// Paints a view on its own into a 120 × 90 image, its room box at (40, 40), in the tint of the
+// castle it stands in.
+Image paint_alone(RoomView& v, const Color& castle_tint = Color::white()) {
   Image img(120, 90);
   DrawTarget t(img);
   const Vec2 at = v.scale.x < 0 ? Vec2(80, 40) : Vec2(40, 40);
-  t.set_base(Transform2D::translation(at) * Transform2D::scaling(v.scale), Color::white());
+  t.set_base(Transform2D::translation(at) * Transform2D::scaling(v.scale), castle_tint);
   v.paint(t);
   return img;
 }
@@ -346,4 +347,71 @@ TEST_F(RoomPaint, PreviewText) {
     if (!(with.get(x, 50) == without.get(x, 50))) blo = std::min(blo, x), bhi = std::max(bhi, x);
   EXPECT_LT(blo, lo);
   EXPECT_GT(bhi, hi);
+}
+
+// Inside a castle tinted by the ambient light, a lit room shows its walls in the ambient and its
+// interior and residents in the lamp's colour: texel × lamp, also where the lamp is far brighter
+// than the ambient (the night's red and green), never clipped to the ambient.
+TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
+  const struct {
+    const char* mood;
+    bool lamp_lit;  // whether the interior takes the lamp (else the ambient, as the walls)
+  } cases[] = {{"nuit", true}, {"orage", true}, {"couchant", true}, {"aube", false}};
+  auto close = [](Rgba8 got, Rgba8 want) {
+    return std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 && std::abs(got.b - want.b) <= 1 &&
+           got.a == 255;
+  };
+  for (const auto& c : cases) {
+    WorldView::set_mood(c.mood);
+    const Mood& m = WorldView::current();
+    const Color inner = c.lamp_lit ? m.lamp : m.light;
+    for (int side = 0; side < 2; ++side) {
+      auto v = make(RoomKind::caserne, 5, side, 1);
+      v->t = 0;
+      v->cap = 0;  // no pips over the interior
+      RoomView::Walker w;
+      w.x = 20, w.dir = 1, w.skin = 0, w.wait = 0, w.ph = 0;  // walking, first frame, no bob
+      v->walkers = {w};
+      const Image shown = paint_alone(*v, m.light);
+      auto local = [&](int x, int y) { return shown.get(side == 1 ? 79 - x : 40 + x, 40 + y); };
+      const std::string_view key = CardDB::room_key(v->kind);
+
+      // What the moving details cover is left out; so is the walker's box and shadow.
+      Image anim(40, 30);
+      DrawTarget pen(anim);
+      Art::room_anim(pen, key, 0);
+      const Image& tex = Art::room_tex(key, side)->image();
+      int walls = 0, interior = 0, bad = 0;
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+          if (anim.get(x, y).a || tex.get(x, y).a != 255) continue;
+          if (x >= 16 && x < 24 && y >= 14 && y < 26) continue;
+          const bool in = RoomView::INSIDE.has_point({x + 0.5f, y + 0.5f});
+          (in ? interior : walls) += 1;
+          const Rgba8 want = (Color::from8(tex.get(x, y)) * (in ? inner : m.light)).to8();
+          if (!close(local(x, y), want)) {
+            ++bad;
+            if (bad < 4)
+              ADD_FAILURE() << c.mood << " side " << side << (in ? " interior " : " wall ") << x << "," << y << ": "
+                            << int(local(x, y).r) << " " << int(local(x, y).g) << " " << int(local(x, y).b)
+                            << " for " << int(want.r) << " " << int(want.g) << " " << int(want.b);
+          }
+        }
+      EXPECT_GT(interior, 500) << c.mood;
+      EXPECT_GT(walls, 150) << c.mood;
+      EXPECT_EQ(bad, 0) << c.mood << " side " << side;
+
+      const Image& sprite = Art::person_tex(v->person, side, 0, false, 0)->image();
+      int inked = 0, off = 0;
+      for (int y = 0; y < Art::PERSON_H; ++y)
+        for (int x = 0; x < Art::PERSON_W; ++x) {
+          if (sprite.get(x, y).a != 255) continue;
+          ++inked;
+          const Rgba8 want = (Color::from8(sprite.get(x, y)) * inner).to8();
+          off += !close(local(16 + x, 14 + y), want);
+        }
+      EXPECT_GT(inked, 30);
+      EXPECT_EQ(off, 0) << c.mood << " side " << side << ": walker texels off the lamp";
+    }
+  }
 }

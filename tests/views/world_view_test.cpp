@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "audio/sfx.h"
 #include "platform/scene_tree.h"
 #include "views/fx.h"
 #include "views/layout.h"
@@ -29,6 +30,24 @@ struct World {
     ground = tree.root().add<WorldView>();
     ground->layer = 1;
     ground->modulate = WorldView::light();
+  }
+};
+
+// The sound node as the game provides it to the tree, its 40 ms gate on the sky's clock.
+// Nothing runs its voices down in a test, so each thunder started keeps its voice.
+struct Thunder {
+  AudioMixer mixer;  // outlives the tree, whose sound node plays on it
+  Sfx* sfx = nullptr;
+  void provide(SceneTree& tree, const WorldView* sky) {
+    sfx = tree.root().add<Sfx>(mixer, [sky] { return static_cast<int64_t>(sky->t * 1000); });
+    tree.provide(sfx);
+  }
+  int count() const {
+    const AudioStreamPtr thunder = sfx->bank().sounds().at("thunder");
+    int n = 0;
+    for (int i = 0; i < SfxBank::VOICES; ++i)
+      n += sfx->bank().voice(i).is_playing() && sfx->bank().voice(i).stream() == thunder;
+    return n;
   }
 };
 
@@ -175,44 +194,45 @@ TEST(WorldView, GoldEasesAndLandsExactly) {
 }
 
 TEST(WorldView, StormFlashesAndThunderOncePerCycle) {
-  int thunder = 0;
-  WorldView::sound = [&](const std::string& s) { thunder += s == "thunder"; };
+  Thunder sound;
+  SceneTree tree;
   WorldView::set_mood("orage");
-  WorldView sky;
+  WorldView* sky = tree.root().add<WorldView>();
+  sound.provide(tree, sky);
   const struct {
     double t;
     float lightning;
   } phases[] = {{0.0, 0.35f}, {0.05, 0.35f}, {0.08, 0}, {0.12, 0.35f}, {0.16, 0}, {3.0, 0}, {7.02, 0.35f}};
   for (const auto& p : phases) {
-    sky.t = p.t;
-    sky.process(0);
+    sky->t = p.t;
+    sky->process(0);
     EXPECT_EQ(WorldView::lightning, p.lightning) << p.t;
   }
-  thunder = 0;
-  sky.t = 0;
-  for (int i = 0; i < 60 * 14; ++i) sky.process(1.0 / 60);  // two cycles
-  EXPECT_EQ(thunder, 2);
-  sky.t = 7.3;
-  sky.process(7.0);  // from 0.3 past the next cycle's 0.3: no thunder in that cycle
-  EXPECT_EQ(thunder, 2);
-  WorldView::sound = nullptr;
-  sky.t = 0.39;
-  sky.process(0.02);  // without a sound node the storm is silent
-  EXPECT_EQ(thunder, 2);
+  EXPECT_EQ(sound.count(), 0);
+  sky->t = 0;
+  for (int i = 0; i < 60 * 14; ++i) sky->process(1.0 / 60);  // two cycles
+  EXPECT_EQ(sound.count(), 2);
+  sky->t = 7.3;
+  sky->process(7.0);  // from 0.3 past the next cycle's 0.3: no thunder in that cycle
+  EXPECT_EQ(sound.count(), 2);
+  tree.provide<Sfx>(nullptr);
+  sky->t = 14.39;
+  sky->process(0.02);  // without a sound node the storm is silent
+  EXPECT_EQ(sound.count(), 2);
   WorldView::set_mood("jour");
-  sky.process(1.0 / 60);
+  sky->process(1.0 / 60);
   EXPECT_EQ(WorldView::lightning, 0);
 }
 
 TEST(WorldView, TwiceTheSpeedIsTwiceTheTimeAndPauseFreezes) {
   for (const char* mood : {"orage", "nuit", "brume", "jour"}) {
-    int thunder_fast = 0, thunder_slow = 0;
+    Thunder sound_fast, sound_slow;
     World fast(mood);
     fast.tree.set_time_scale(2);
     Fx* fx_fast = fast.tree.root().add<Fx>();
     (void)fx_fast->shot("arrow", {100, 100}, {400, 120}, 3, 40);
     fx_fast->plant_flag({300, 200}, 1);
-    WorldView::sound = [&](const std::string&) { ++thunder_fast; };
+    sound_fast.provide(fast.tree, fast.sky);
     for (int i = 0; i < 240; ++i) fast.tree.frame(1.0 / 60);
     const Image a = fast.tree.screen();
 
@@ -220,12 +240,13 @@ TEST(WorldView, TwiceTheSpeedIsTwiceTheTimeAndPauseFreezes) {
     Fx* fx_slow = slow.tree.root().add<Fx>();
     (void)fx_slow->shot("arrow", {100, 100}, {400, 120}, 3, 40);
     fx_slow->plant_flag({300, 200}, 1);
-    WorldView::sound = [&](const std::string&) { ++thunder_slow; };
+    sound_slow.provide(slow.tree, slow.sky);
     for (int i = 0; i < 480; ++i) slow.tree.frame(1.0 / 60);
     EXPECT_NEAR(fast.sky->t, 8.0, 1e-9);
     EXPECT_NEAR(slow.sky->t, 8.0, 1e-9);
     EXPECT_TRUE(a == slow.tree.screen()) << mood;
-    EXPECT_EQ(thunder_fast, thunder_slow) << mood;
+    EXPECT_EQ(sound_fast.count(), sound_slow.count()) << mood;
+    EXPECT_EQ(sound_slow.count(), std::string_view(mood) == "orage" ? 2 : 0) << mood;
 
     slow.tree.set_paused(true);
     for (int i = 0; i < 30; ++i) slow.tree.frame(1.0 / 60);
@@ -233,7 +254,6 @@ TEST(WorldView, TwiceTheSpeedIsTwiceTheTimeAndPauseFreezes) {
     EXPECT_NEAR(slow.ground->t, 8.0, 1e-9);
     EXPECT_NEAR(fx_slow->t, 8.0, 1e-9);
   }
-  WorldView::sound = nullptr;
 }
 
 TEST(WorldView, GroundLayerProbes) {

@@ -449,7 +449,8 @@ int cmd_sheet(const lab::Args& args) {
 
   Sheet font("font");
   font.heading("Atlas de la police");
-  font.add("atlas 517 × 11", Art::font().atlas()->image());
+  const Image& atlas = Art::font().atlas()->image();
+  font.add("atlas " + std::to_string(atlas.width()) + " × " + std::to_string(atlas.height()), atlas);
   const Color ink = rgb(0xf2f0e6);
   for (int size : {11, 22, 33}) {
     font.heading("Taille " + std::to_string(size));
@@ -462,7 +463,7 @@ int cmd_sheet(const lab::Args& args) {
   font.add("capitales", text_image("ABCDEFGHIJKLMNOŒPQRSTUVWXYZ", 11, ink));
   font.add("minuscules", text_image("abcdefghijklmnoœpqrstuvwxyz ı", 11, ink));
   font.add("chiffres", text_image("0123456789 .,:;!?'\"-+=/()%·×", 11, ink));
-  font.add("extra", text_image("• « » … — < > * ’ –", 11, ink));
+  font.add("extra", text_image("• « » … — < > * ’ – °", 11, ink));
   font.add("phrase", text_image("« Où est l’œuvre ? » — Le maître jette 3 × 5 dés…", 11, ink));
   font.add("phrase", text_image("Gagnez +2 PV ; perdez 10 % (forêt, fêtes, naïve).", 11, ink));
   sheets.push_back(std::move(font));

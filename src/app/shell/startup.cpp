@@ -47,9 +47,6 @@ void Main::_startup() {
   // 1-2: the generators and the computer's budget.
   ai_rng = Rng();
   AI::time_budget_ms = AI_THINK_MS;
-  // The sky's thunder goes through the global sound node (the other views find it as the
-  // tree's service).
-  WorldView::sound = [this](const std::string& s) { svc.sfx.play(s); };
   // 3-4: options, progress, campaign; the saved game's place.
   _load_settings();
   game_save = files::data_path(SAVE_GAME_FILE);
