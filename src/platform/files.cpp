@@ -29,7 +29,10 @@ bool exists(const std::string& path) {
 
 ReadResult read_whole(const std::string& path, size_t max_bytes) {
   ReadResult r;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe or a device in place of the file is refused at once by
+  // the check below instead of waiting in `open` for a writer; reading a regular file is
+  // never held up by the flag.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
     return r;

@@ -21,7 +21,8 @@ struct ReadResult {
   ReadStatus status = ReadStatus::Missing;
   std::string text;
 };
-// The whole file; Unreadable when it cannot be opened or read, or is larger than max_bytes.
+// The whole file; Unreadable when it cannot be opened or read, is no regular file (a named pipe
+// is refused without waiting for a writer), or is larger than max_bytes.
 ReadResult read_whole(const std::string& path, size_t max_bytes);
 
 // Replaces the file with `text` through a temporary file in its folder; false (and the old file

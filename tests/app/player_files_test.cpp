@@ -1,0 +1,106 @@
+// The player's two files when something else stands in their place: a named pipe is refused at
+// once as an unreadable file, and the game starts normally around it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+
+#include "app/match/savegame.h"
+#include "app/shell/settings.h"
+#include "game.h"
+#include "platform/files.h"
+#include "temp_home.h"
+
+namespace vorlanes {
+namespace {
+
+using test::Game;
+
+class PlayerFilesTest : public test::TempHome {
+ protected:
+  std::string folder() const { return dir + "/data/vorlanes"; }
+  std::string settings_file() const { return folder() + "/vorlanes.cfg"; }
+  std::string save_file() const { return folder() + "/partie.cfg"; }
+  void make_fifo(const std::string& path) {
+    std::filesystem::create_directories(folder());
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+  }
+  static bool is_fifo(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+  }
+};
+
+// Runs `read` and tells whether it came back by itself. A reader that waits in `open` for a
+// writer is let go by one, so that the fault fails the test instead of hanging it.
+bool returns_without_a_writer(const std::string& fifo, const std::function<void()>& read) {
+  auto done = std::async(std::launch::async, read);
+  if (done.wait_for(std::chrono::seconds(60)) == std::future_status::ready) return true;
+  const int w = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  done.wait();
+  if (w >= 0) ::close(w);
+  return false;
+}
+
+TEST_F(PlayerFilesTest, ANamedPipeInPlaceOfEitherFileIsRefusedAtOnce) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::function<void()> read_and_check;
+  };
+  const Case cases[] = {
+      {"the settings file", settings_file(),
+       [this] {
+         Settings s;
+         SettingsStore store(settings_file());
+         SettingsLoad r = store.load(s, 77);
+         EXPECT_EQ(r.file, SettingsFile::Unreadable);
+         EXPECT_EQ(s.level, 1);
+         EXPECT_EQ(s.campaign.seed, 77);
+         // Put aside as any unreadable file, and the first change writes a real file.
+         EXPECT_EQ(r.moved_to, settings_file() + ".abime");
+         EXPECT_TRUE(is_fifo(r.moved_to));
+         EXPECT_TRUE(store.save(s));
+         EXPECT_EQ(files::read_whole(settings_file(), SettingsStore::MAX_BYTES).status, files::ReadStatus::Ok);
+       }},
+      {"the saved game", save_file(),
+       [this] {
+         SavedGame g = savegame::read(save_file());
+         EXPECT_TRUE(g.exists);
+         EXPECT_TRUE(g.damaged);
+         EXPECT_FALSE(g.resumable);
+         EXPECT_EQ(savegame::lab_line(g)["action"], "delete");
+         EXPECT_TRUE(is_fifo(save_file()));  // reading never changes it
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    make_fifo(c.path);
+    EXPECT_TRUE(returns_without_a_writer(c.path, c.read_and_check));
+  }
+}
+
+TEST_F(PlayerFilesTest, TheGameStartsNormallyBesideNamedPipes) {
+  make_fifo(settings_file());
+  make_fifo(save_file());
+  // Only once both readers are known to return does the game read them itself.
+  for (const std::string& path : {settings_file(), save_file()})
+    ASSERT_TRUE(returns_without_a_writer(path, [&] { files::read_whole(path, 1 << 20); })) << path;
+  Game g;
+  Main& m = *g.main;
+  g.host.step(2);
+  EXPECT_EQ(m.settings_load.file, SettingsFile::Unreadable);
+  EXPECT_TRUE(m.menu_root->visible);
+  EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
+  // "Continuer" reached another way (the campaign map's) deletes it as a damaged save.
+  m._continue_game();
+  EXPECT_FALSE(files::exists(save_file()));
+  EXPECT_FALSE(m.panel_shown());
+}
+
+}  // namespace
+}  // namespace vorlanes
