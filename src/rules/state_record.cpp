@@ -96,7 +96,7 @@ int32_t opt_int(const Record& r, std::string_view key, int64_t lo, int64_t hi) {
   return static_cast<int32_t>(std::clamp(n, lo, hi));
 }
 
-// Cards the catalogue lacks are dropped; `room_left` bounds all piles together.
+// Cards the catalogue lacks are dropped; `room_left` bounds a castle's piles together.
 void read_cards(const Record& list, CardList& out, int& room_left) {
   if (!list.is_array()) return;
   for (const Record& v : list) {
@@ -216,9 +216,12 @@ std::optional<GameState> GameState::from_dict(const Record& record) {
   const Record* castles = rec_find(record, "castles");
   if (!castles || !castles->is_array() || castles->size() != 2) return std::nullopt;
   GameState g;
-  int cards_left = MAX_CARDS;
-  for (int side = 0; side < 2; ++side)
+  // Each castle reads as many cards as set-up deals it at most, whatever the other holds: the
+  // two together stay within what any pile can take, wherever the spy moves them.
+  for (int side = 0; side < 2; ++side) {
+    int cards_left = DECK_MAX;
     if (!read_castle((*castles)[side], g.castles[side], cards_left)) return std::nullopt;
+  }
   g.turn_side = int_in(record, "turn_side", 0, 0, 1);
   g.turn_count = int_in(record, "turn_count", 0, 0, BIG);
   g.winner = int_in(record, "winner", -1, -1, 1);

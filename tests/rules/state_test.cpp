@@ -275,3 +275,19 @@ TEST(StateRecord, HostileNumbersAndPilesStayBounded) {
   EXPECT_GE(back->castles[0].cols[0][0].hp, 1);
   EXPECT_GE(back->turn_count, 0);
 }
+
+// A castle that holds more cards than any castle can is cut to its own share, and the other
+// keeps all of its own.
+TEST(StateRecord, EachCastleReadsItsOwnShareOfCards) {
+  GameState g;
+  g.setup(3);
+  Record r = g.to_dict();
+  Record hand = Record::array();
+  for (int i = 0; i < MAX_CARDS; ++i) hand.push_back("sape");
+  r["castles"][0]["hand"] = hand;
+  auto back = GameState::from_dict(r);
+  ASSERT_TRUE(back);
+  const Castle& mine = back->castles[0];
+  EXPECT_EQ(mine.hand.size() + mine.deck.size() + mine.discard.size(), static_cast<size_t>(GameState::DECK_MAX));
+  EXPECT_EQ(back->castles[1].deck, g.castles[1].deck);
+}
