@@ -1,9 +1,13 @@
-// The player's two files when something else stands in their place: a named pipe is refused at
-// once as an unreadable file, and the game starts normally around it.
+// The player's two files when something else stands in their place or beside them: a named
+// pipe is refused at once as an unreadable file, and the game starts normally around it; the
+// temporaries a killed writer left behind go when the game next reads or writes that file.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -100,6 +104,60 @@ TEST_F(PlayerFilesTest, TheGameStartsNormallyBesideNamedPipes) {
   m._continue_game();
   EXPECT_FALSE(files::exists(save_file()));
   EXPECT_FALSE(m.panel_shown());
+}
+
+TEST_F(PlayerFilesTest, AKilledWritersTemporariesGoWhenTheGameNextReadsOrWritesTheFile) {
+  enum class Kind { file, folder, link };
+  struct Entry {
+    const char* name;
+    Kind kind;
+    bool old;
+    const char* removed_by;  // "settings read", "save write" or nullptr for never
+  };
+  const Entry entries[] = {
+      {"vorlanes.cfg.tmp-a1B2c3", Kind::file, true, "settings read"},
+      {"partie.cfg.tmp-Q1w2E3", Kind::file, true, "save write"},
+      {"vorlanes.cfg.tmp-Zz9Yy8", Kind::file, false, nullptr},  // a write in progress elsewhere
+      {"partie.cfg.tmp-Zz9Yy8", Kind::file, false, nullptr},
+      {"vorlanes.cfg.tmp-a1B2c", Kind::file, true, nullptr},    // not six letters
+      {"vorlanes.cfg.tmp-a1B2c3d", Kind::file, true, nullptr},
+      {"vorlanes.cfg.tmp-a1B2c!", Kind::file, true, nullptr},
+      {"vorlanes.cfx.tmp-a1B2c3", Kind::file, true, nullptr},   // another file's
+      {"autre.cfg.tmp-a1B2c3", Kind::file, true, nullptr},
+      {"vorlanes.cfg.abime", Kind::file, true, nullptr},
+      {"vorlanes.cfg.tmp-D1r2e3", Kind::folder, true, nullptr},  // no regular file
+      {"vorlanes.cfg.tmp-L1n2k3", Kind::link, true, nullptr},
+  };
+  std::filesystem::create_directories(folder());
+  const std::string target = dir + "/elsewhere";
+  spit(target, "x");
+  const timespec long_ago[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  for (const Entry& e : entries) {
+    const std::string path = folder() + "/" + e.name;
+    if (e.kind == Kind::file) spit(path, "half a file");
+    if (e.kind == Kind::folder) std::filesystem::create_directory(path);
+    if (e.kind == Kind::link) std::filesystem::create_symlink(target, path);
+    if (e.old) {
+      ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), long_ago, AT_SYMLINK_NOFOLLOW), 0) << e.name;
+    }
+  }
+  ::utimensat(AT_FDCWD, target.c_str(), long_ago, 0);
+  auto expect_left = [&](std::initializer_list<std::string> gone_by) {
+    for (const Entry& e : entries) {
+      const bool gone = e.removed_by && std::find(gone_by.begin(), gone_by.end(), e.removed_by) != gone_by.end();
+      struct stat st;
+      EXPECT_EQ(::lstat((folder() + "/" + e.name).c_str(), &st) != 0, gone) << e.name;
+    }
+  };
+
+  Settings s;
+  SettingsStore(settings_file()).load(s, 1);
+  expect_left({"settings read"});
+  GameState g;
+  g.setup(5);
+  ASSERT_TRUE(savegame::write(save_file(), g.to_dict(), SaveContext{}));
+  expect_left({"settings read", "save write"});
+  EXPECT_TRUE(files::exists(target));
 }
 
 }  // namespace
