@@ -27,11 +27,14 @@ class Ordered {
   template <class Make>
   Value& at(std::string_view name, Make make) {
     if (items_.size() * 2 >= slots_.size()) grow();
-    const size_t h = hash(name), mask = slots_.size() - 1;
+    const uint64_t h = hash(name);
+    const size_t mask = slots_.size() - 1;
     const uint32_t tag = static_cast<uint32_t>(h >> 32);
     size_t s = h & mask;
-    for (; slots_[s].index != 0; s = (s + 1) & mask)
-      if (slots_[s].tag == tag && items_[slots_[s].index - 1].first == name) return items_[slots_[s].index - 1].second;
+    for (; slots_[s].index != 0; s = (s + 1) & mask) {
+      auto& item = items_[slots_[s].index - 1];
+      if (slots_[s].tag == tag && item.first == name) return item.second;
+    }
     items_.emplace_back(std::string(name), make());
     slots_[s] = {static_cast<uint32_t>(items_.size()), tag};
     return items_.back().second;
@@ -47,14 +50,14 @@ class Ordered {
     uint32_t tag = 0;
   };
 
-  static size_t hash(std::string_view k) { return std::hash<std::string_view>{}(k); }
+  static uint64_t hash(std::string_view k) { return std::hash<std::string_view>{}(k); }
 
   // Doubles the table, which stays at most half full.
   void grow() {
     slots_.assign(std::max<size_t>(16, slots_.size() * 2), Slot{});
     const size_t mask = slots_.size() - 1;
     for (size_t i = 0; i < items_.size(); ++i) {
-      const size_t h = hash(items_[i].first);
+      const uint64_t h = hash(items_[i].first);
       size_t s = h & mask;
       while (slots_[s].index != 0) s = (s + 1) & mask;
       slots_[s] = {static_cast<uint32_t>(i + 1), static_cast<uint32_t>(h >> 32)};
@@ -112,7 +115,8 @@ KvRead parse_kv(std::string_view text) {
     // A repeated key keeps its first place and takes its last value.
     section->at(key, [] { return Record(); }) = std::move(v);
   }
-  out.sections = object_of(sections.items(), [](Section& s) { return object_of(s.items(), [](Record& v) { return std::move(v); }); });
+  auto values = [](Record& v) { return std::move(v); };
+  out.sections = object_of(sections.items(), [&](Section& s) { return object_of(s.items(), values); });
   return out;
 }
 
