@@ -115,11 +115,30 @@ IdCounts read_counts(const Record& r, std::string_view key, Keep keep, int64_t h
   return out;
 }
 
+// Whether `battle` is a duel that the quest can start: its own, a choice's, or that of one of
+// its story overrides (or of an override's choices).
+bool quest_battle(const Record& quest, const std::string& battle) {
+  auto names = [&](const Record& q) {
+    if (rec_str(q, "battle") == battle) return true;
+    for (const Record& c : rec_list(q, "choices"))
+      if (rec_str(c, "battle") == battle) return true;
+    return false;
+  };
+  if (names(quest)) return true;
+  const Record& overrides = rec_obj(quest, "by_flag");
+  for (auto it = overrides.begin(); it != overrides.end(); ++it)
+    if (names(it.value())) return true;
+  return false;
+}
+
+// A pending duel names a quest and one of that quest's encounters, or there is none.
 PendingBattle read_pending(const Record& r) {
   const Record* p = field_object(r, "pending");
   if (!p) return {};
   PendingBattle out{rec_str(*p, "quest"), rec_str(*p, "choice"), rec_str(*p, "battle")};
-  if (!rec_find(CampaignData::QUESTS, out.quest) || !rec_find(CampaignData::ENCOUNTERS, out.battle))
+  const Record* quest = rec_find(CampaignData::QUESTS, out.quest);
+  if (!quest || out.battle.empty() || !rec_find(CampaignData::ENCOUNTERS, out.battle) ||
+      !quest_battle(*quest, out.battle))
     return {};
   return out;
 }

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace vorlanes::files {
 
@@ -27,9 +29,59 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+namespace {
+
+std::string folder_of(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// The writer's temporary name: the file's own name, ".tmp-" and the six letters or digits
+// that mkstemp puts in place of its X's.
+constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr size_t TEMP_LETTERS = 6;
+
+bool is_temp_of(std::string_view entry, std::string_view name) {
+  if (entry.size() != name.size() + TEMP_MARK.size() + TEMP_LETTERS) return false;
+  if (entry.substr(0, name.size()) != name || entry.substr(name.size(), TEMP_MARK.size()) != TEMP_MARK)
+    return false;
+  for (char c : entry.substr(name.size() + TEMP_MARK.size())) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void remove_stale_temporaries(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  if (name.empty()) return;
+  DIR* dir = ::opendir(folder_of(path).c_str());
+  if (!dir) return;
+  const int dfd = ::dirfd(dir);
+  const time_t now = ::time(nullptr);
+  while (const dirent* e = ::readdir(dir)) {
+    if (!is_temp_of(e->d_name, name)) continue;
+    struct stat st;
+    // Only a regular file of ours that nobody has written to for a while: a write in progress
+    // elsewhere touches its temporary at every step and renames it within moments.
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || now - st.st_mtime < TEMP_STALE_S)
+      continue;
+    ::unlinkat(dfd, e->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 ReadResult read_whole(const std::string& path, size_t max_bytes) {
+  remove_stale_temporaries(path);
   ReadResult r;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe or a device in place of the file is refused at once by
+  // the check below instead of waiting in `open` for a writer; reading a regular file is
+  // never held up by the flag.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
     return r;
@@ -56,11 +108,6 @@ ReadResult read_whole(const std::string& path, size_t max_bytes) {
 
 namespace {
 
-std::string folder_of(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
 bool write_all(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
@@ -74,7 +121,8 @@ bool write_all(int fd, std::string_view text) {
 }  // namespace
 
 bool write_whole(const std::string& path, std::string_view text) {
-  std::string tmp = path + ".tmp-XXXXXX";
+  remove_stale_temporaries(path);
+  std::string tmp = path + std::string(TEMP_MARK) + std::string(TEMP_LETTERS, 'X');
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
   ::fchmod(fd, 0644);

@@ -21,12 +21,20 @@ struct ReadResult {
   ReadStatus status = ReadStatus::Missing;
   std::string text;
 };
-// The whole file; Unreadable when it cannot be opened or read, or is larger than max_bytes.
+// The whole file; Unreadable when it cannot be opened or read, is no regular file (a named pipe
+// is refused without waiting for a writer), or is larger than max_bytes.
 ReadResult read_whole(const std::string& path, size_t max_bytes);
 
 // Replaces the file with `text` through a temporary file in its folder; false (and the old file
 // untouched) when any step fails.
 bool write_whole(const std::string& path, std::string_view text);
+
+// A writer killed between its temporary file and the rename leaves "NAME.tmp-XXXXXX" beside
+// the file. Reading or writing the file removes those of its own name and our pattern that are
+// regular files of this user untouched for TEMP_STALE_S seconds; a write in progress in another
+// process is left alone.
+constexpr long TEMP_STALE_S = 10;
+void remove_stale_temporaries(const std::string& path);
 
 // Deletes the file; true when it is gone (also when there was none).
 bool remove(const std::string& path);

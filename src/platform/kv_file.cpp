@@ -1,5 +1,11 @@
 #include "platform/kv_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace vorlanes {
 
 namespace {
@@ -11,12 +17,75 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+// Named entries in first-seen order, found again through an open-addressing table of their
+// indices, so that n entries cost O(n) however often their names come back (the record keeps
+// its keys in order, and looking one up in it is a scan).
+template <class Value>
+class Ordered {
+ public:
+  // The value named `name`, added at the end (with `make`'s value) when it is new.
+  template <class Make>
+  Value& at(std::string_view name, Make make) {
+    if (items_.size() * 2 >= slots_.size()) grow();
+    const uint64_t h = hash(name);
+    const size_t mask = slots_.size() - 1;
+    const uint32_t tag = static_cast<uint32_t>(h >> 32);
+    size_t s = h & mask;
+    for (; slots_[s].index != 0; s = (s + 1) & mask) {
+      auto& item = items_[slots_[s].index - 1];
+      if (slots_[s].tag == tag && item.first == name) return item.second;
+    }
+    items_.emplace_back(std::string(name), make());
+    slots_[s] = {static_cast<uint32_t>(items_.size()), tag};
+    return items_.back().second;
+  }
+
+  std::vector<std::pair<std::string, Value>>& items() { return items_; }
+
+ private:
+  // An index into the items plus one (0 for an empty slot), and the high half of the name's
+  // hash, which settles most mismatches without reading the name.
+  struct Slot {
+    uint32_t index = 0;
+    uint32_t tag = 0;
+  };
+
+  static uint64_t hash(std::string_view k) { return std::hash<std::string_view>{}(k); }
+
+  // Doubles the table, which stays at most half full.
+  void grow() {
+    slots_.assign(std::max<size_t>(16, slots_.size() * 2), Slot{});
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const uint64_t h = hash(items_[i].first);
+      size_t s = h & mask;
+      while (slots_[s].index != 0) s = (s + 1) & mask;
+      slots_[s] = {static_cast<uint32_t>(i + 1), static_cast<uint32_t>(h >> 32)};
+    }
+  }
+
+  std::vector<std::pair<std::string, Value>> items_;
+  std::vector<Slot> slots_;
+};
+
+// An object made of entries already in their order, with no lookup.
+template <class Value, class Convert>
+Record object_of(std::vector<std::pair<std::string, Value>>& items, Convert convert) {
+  Record r = Record::object();
+  auto& entries = static_cast<Record::object_t::Container&>(r.get_ref<Record::object_t&>());
+  entries.reserve(items.size());
+  for (auto& [name, value] : items) entries.emplace_back(std::move(name), convert(value));
+  return r;
+}
+
 }  // namespace
 
 KvRead parse_kv(std::string_view text) {
   KvRead out;
   if (text.empty() || text.back() != '\n') out.damaged = true;
-  Record* section = nullptr;
+  using Section = Ordered<Record>;
+  Ordered<Section> sections;
+  Section* section = nullptr;
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = trim(text.substr(0, end));
@@ -27,10 +96,8 @@ KvRead parse_kv(std::string_view text) {
         out.damaged = true, section = nullptr;
         continue;
       }
-      std::string name(trim(line.substr(1, line.size() - 2)));
-      Record& s = out.sections[name];
-      if (!s.is_object()) s = Record::object();
-      section = &s;
+      // A section named again goes on where it left off.
+      section = &sections.at(trim(line.substr(1, line.size() - 2)), [] { return Section(); });
       continue;
     }
     size_t eq = line.find('=');
@@ -38,15 +105,18 @@ KvRead parse_kv(std::string_view text) {
       out.damaged = true;
       continue;
     }
-    std::string key(trim(line.substr(0, eq)));
+    std::string_view key = trim(line.substr(0, eq));
     std::string_view value = trim(line.substr(eq + 1));
     Record v = parse_record(value);
     if (key.empty() || (v.is_null() && value != "null")) {
       out.damaged = true;
       continue;
     }
-    (*section)[key] = std::move(v);
+    // A repeated key keeps its first place and takes its last value.
+    section->at(key, [] { return Record(); }) = std::move(v);
   }
+  auto values = [](Record& v) { return std::move(v); };
+  out.sections = object_of(sections.items(), [&](Section& s) { return object_of(s.items(), values); });
   return out;
 }
 

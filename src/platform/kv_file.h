@@ -5,11 +5,13 @@
 //   niveau=1
 //   ciel="brume"
 //
-// The sections are a record of records, in file order. Reading is tolerant: every line that
-// reads well is kept, and the file is marked damaged when any line does not (a value that does
-// not parse through the bounded record reader, a line that is neither a section, a key nor
-// blank), when a key comes before any section, or when the text does not end with a line
-// break as every written file does (so a file cut short is noticed).
+// The sections are a record of records, in file order; a section or a key named again keeps its
+// first place, and a key takes its last value. Reading takes time linear in the text, however
+// many keys a section holds. Reading is tolerant: every line that reads well is kept, and the
+// file is marked damaged when any line does not (a value that does not parse through the
+// bounded record reader, a line that is neither a section, a key nor blank), when a key comes
+// before any section, or when the text does not end with a line break as every written file
+// does (so a file cut short is noticed).
 #include <string>
 #include <string_view>
 

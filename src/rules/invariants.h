@@ -1,12 +1,25 @@
 #pragma once
 // The properties every reachable state keeps; checked after each operation by the
-// random matches and the fuzzer.
+// random matches and the fuzzer, and before a saved match is resumed.
 #include <array>
 #include <string>
 
 #include "rules/game_state.h"
 
 namespace vorlanes {
+
+// What every state keeps after each operation, on its own: at most six rooms a column,
+// people within capacity, hit points above 0, room ids unique and below next_id, gold
+// within 0..60. "" when all hold, else what broke.
+std::string standing_fault(const GameState& g);
+
+// What a match saved between two actions keeps besides, and a loaded record may still get
+// wrong (loading brings numbers into range but takes rooms and piles as stored): one throne
+// a castle, and one standing while the match goes on; no room above its maximum hit points;
+// a card at least in each side's hand, deck or discard, or that side could never play again;
+// no hand above the largest that play deals.
+// "" when the match can be resumed, else why not.
+std::string resume_fault(const GameState& g);
 
 class InvariantWatch {
  public:

@@ -1,5 +1,6 @@
 // GameStateRecord: the saved and checksummed form of a match, and its tolerant reader.
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "rules/game_state.h"
@@ -96,7 +97,7 @@ int32_t opt_int(const Record& r, std::string_view key, int64_t lo, int64_t hi) {
   return static_cast<int32_t>(std::clamp(n, lo, hi));
 }
 
-// Cards the catalogue lacks are dropped; `room_left` bounds all piles together.
+// Cards the catalogue lacks are dropped; `room_left` bounds a castle's piles together.
 void read_cards(const Record& list, CardList& out, int& room_left) {
   if (!list.is_array()) return;
   for (const Record& v : list) {
@@ -108,6 +109,19 @@ void read_cards(const Record& list, CardList& out, int& room_left) {
       --room_left;
     }
   }
+}
+
+// The cards of a castle's piles that the catalogue knows, counted up to MAX_CARDS.
+int known_cards(const Record& castle) {
+  int n = 0;
+  for (const char* pile : {"hand", "deck", "discard"}) {
+    for (const Record& v : rec_list(castle, pile)) {
+      std::string key;
+      if (n == MAX_CARDS) return n;
+      if (as_str(v, key) && CardDB::find_card(key)) ++n;
+    }
+  }
+  return n;
 }
 
 std::optional<Room> read_room(const Record& r) {
@@ -216,9 +230,14 @@ std::optional<GameState> GameState::from_dict(const Record& record) {
   const Record* castles = rec_find(record, "castles");
   if (!castles || !castles->is_array() || castles->size() != 2) return std::nullopt;
   GameState g;
-  int cards_left = MAX_CARDS;
-  for (int side = 0; side < 2; ++side)
+  // The two castles together hold at most MAX_CARDS, so that no pile overflows wherever the
+  // spy moves them. Each keeps its cards up to what the other leaves free, and never fewer than
+  // set-up deals: a state of play loads whole, and no castle crowds the other out.
+  const std::array<int, 2> held = {known_cards((*castles)[0]), known_cards((*castles)[1])};
+  for (int side = 0; side < 2; ++side) {
+    int cards_left = std::min(held[side], std::max(DECK_MAX, MAX_CARDS - held[1 - side]));
     if (!read_castle((*castles)[side], g.castles[side], cards_left)) return std::nullopt;
+  }
   g.turn_side = int_in(record, "turn_side", 0, 0, 1);
   g.turn_count = int_in(record, "turn_count", 0, 0, BIG);
   g.winner = int_in(record, "winner", -1, -1, 1);

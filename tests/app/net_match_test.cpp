@@ -209,12 +209,14 @@ TEST_F(NetMatchTest, AChecksumMismatchStopsBothSides) {
 
 TEST_F(NetMatchTest, AKilledPeerIsSeenLostWithinTheTimeout) {
   const std::string port = std::to_string(test_port(4));
-  Child host(lab_args({"--host", "--port", port, "--stall-at", "3"}));
+  Child host(lab_args({"--host", "--port", port, "--stall-after", "3"}));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Child client(lab_args({"--join", "127.0.0.1", "--port", port}));
   const auto until = in_seconds(120);
   while (!host.has("stalled:") && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(host.has("stalled:")) << host.text;
+  // Quiet after its third move, waiting on its fourth.
+  EXPECT_TRUE(host.has("stalled: 3\n")) << host.text;
   host.kill_now();
   // The timeout is 1 s; the client ends on the lost screen well within a few.
   ASSERT_TRUE(client.wait(Clock::now() + std::chrono::seconds(4))) << client.text;

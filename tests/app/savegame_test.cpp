@@ -1,5 +1,6 @@
 // The saved game: what reading makes of good, damaged and hostile files, the round trip through
 // the controller, the home menu's summary, and "Continuer" on each kind of file.
+#include <cstdio>
 #include <filesystem>
 
 #include "app/match/savegame.h"
@@ -262,6 +263,90 @@ TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
     EXPECT_FALSE(files::exists(save_path()));
     EXPECT_FALSE(m.panel_shown());
     EXPECT_EQ(m.menu_screen, "home");
+  }
+}
+
+// The lab's reading of a saved game: its one JSON line.
+Record lab_savegame(const std::string& path) {
+  std::string out;
+  if (FILE* p = popen((std::string(VORLANES_LAB) + " savegame '" + path + "'").c_str(), "r")) {
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return parse_record(out);
+}
+
+// States that play never leaves between two actions, which a file can still hold: the menu,
+// "Continuer" and the lab treat them as damaged. What loading merely brings into range stays a
+// save that resumes.
+TEST_F(SavedGameTest, StatesPlayNeverSavesAreDamaged) {
+  auto castle = [](Record& s, int side) -> Record& { return s["etat"]["castles"][side]; };
+  struct StateCase {
+    const char* name;
+    std::function<void(Record&)> edit;
+    bool resumable;
+  };
+  const StateCase cases[] = {
+      {"two thrones in a castle",
+       [&](Record& s) {
+         castle(s, 0)["cols"][2].push_back(
+             Record{{"id", 50}, {"kind", "trone"}, {"hp", 30}, {"max", 30}, {"people", 1}, {"cap", 1}});
+       },
+       false},
+      {"no throne while the match goes on", [&](Record& s) { castle(s, 1)["cols"][1].erase(0); }, false},
+      {"a room above its maximum hp", [&](Record& s) { castle(s, 0)["cols"][0][1]["hp"] = 99; }, false},
+      {"a side with no card at all",
+       [&](Record& s) {
+         for (const char* pile : {"hand", "deck", "discard"}) castle(s, 1)[pile] = Record::array();
+       },
+       false},
+      {"a hand of 240 cards",
+       [&](Record& s) {
+         Record hand = Record::array();
+         for (int i = 0; i < MAX_CARDS; ++i) hand.push_back("sape");
+         castle(s, 0)["hand"] = hand;
+       },
+       false},
+      {"gold past the cap, a room without hp and two rooms of one id",
+       [&](Record& s) {
+         castle(s, 0)["gold"] = 999;
+         castle(s, 1)["cols"][0][0]["hp"] = -5;
+         castle(s, 1)["cols"][0][1]["id"] = 1;
+       },
+       true},
+      {"a full hand and a side whose cards all wait in its discard",
+       [&](Record& s) {
+         Record& c = castle(s, 1);
+         Record hand = Record::array();
+         for (int i = 0; i < GameState::HAND_MAX; ++i) hand.push_back(c["deck"][i]);
+         castle(s, 0)["hand"] = hand;
+         c["discard"] = c["deck"];
+         c["deck"] = Record::array();
+       },
+       true},
+  };
+  std::filesystem::create_directories(dir + "/data/vorlanes");
+  Game g;
+  Main& m = *g.main;
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(save_text(7, c.edit));
+    const SavedGame read = savegame::read(save_path());
+    EXPECT_EQ(read.resumable, c.resumable);
+    EXPECT_EQ(read.damaged, !c.resumable);
+    const Record line = lab_savegame(save_path());
+    EXPECT_EQ(line["resumable"], c.resumable) << line.dump();
+    EXPECT_EQ(line["action"], c.resumable ? "resume" : "delete");
+    EXPECT_EQ(line["turn"], c.resumable ? Record(4) : Record()) << line.dump();
+    m._menu_show("home");
+    EXPECT_EQ(m.menu_buttons["Continuer"]->visible, c.resumable);
+    if (!c.resumable) {
+      m._continue_game();
+      EXPECT_FALSE(files::exists(save_path()));
+      EXPECT_TRUE(m._resume_data.empty());
+      EXPECT_EQ(m.menu_screen, "home");
+    }
   }
 }
 

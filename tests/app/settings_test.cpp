@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <random>
 
 #include "app/shell/settings.h"
+#include "game.h"
+#include "platform/date.h"
 #include "opponent/puzzles.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"
@@ -129,6 +132,12 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesUsableFields) {
          EXPECT_EQ(s.quick_mood, "");
          EXPECT_EQ(s.level, 0);
        }},
+      {"the daily record's counts past any bound",
+       jeu("defi={\"date\":\"2024-05-01\",\"tours\":-3,\"essais\":9223372036854775807,\"autre\":1}"),
+       SettingsFile::Ok,
+       [](const Settings& s) {
+         EXPECT_EQ(s.daily_best, (Record{{"date", "2024-05-01"}, {"tours", 0}, {"essais", 1'000'000'000}, {"autre", 1}}));
+       }},
       {"an empty file", "\n", SettingsFile::Ok, [](const Settings& s) { EXPECT_EQ(s.level, 1); }},
   };
   for (const FileCase& c : cases) {
@@ -244,6 +253,50 @@ TEST_F(SettingsFileTest, AWriterKilledAtAnyPointLeavesTheOldFileOrTheNew) {
   }
   EXPECT_EQ(torn, 0);
   EXPECT_GT(seen_b, 0);  // the writer did get through
+}
+
+TEST(SettingsDaily, EachStartCountsOneTryUpToTheBound) {
+  const int64_t big = INT64_MAX;
+  struct Case {
+    const char* name;
+    Record before;
+    Record after;
+  };
+  const Case cases[] = {
+      {"the first daily ever", Record::object(), Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", 1}}},
+      {"another try the same day", Record{{"date", "2025-03-04"}, {"tours", 6}, {"essais", 3}},
+       Record{{"date", "2025-03-04"}, {"tours", 6}, {"essais", 4}}},
+      {"a new day", Record{{"date", "2025-03-03"}, {"tours", 6}, {"essais", 3}},
+       Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", 1}}},
+      {"a count at the largest integer", Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", big}},
+       Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", 1'000'000'000}}},
+      {"a count of no number", Record{{"date", "2025-03-04"}, {"essais", "x"}},
+       Record{{"date", "2025-03-04"}, {"essais", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record daily = c.before;
+    count_daily_try(daily, "2025-03-04");
+    EXPECT_EQ(daily, c.after);
+  }
+}
+
+// The game itself: a stored count at the largest integer is read bounded, and the day's start
+// writes the bound back, never a count that wrapped around.
+TEST_F(SettingsFileTest, TheDailyStartWritesABoundedCount) {
+  const std::string file = dir + "/data/vorlanes/vorlanes.cfg";
+  std::filesystem::create_directories(dir + "/data/vorlanes");
+  spit(file, jeu("defi={\"date\":\"" + local_date() + "\",\"tours\":0,\"essais\":9223372036854775807}"));
+  test::Game g;
+  Main& m = *g.main;
+  EXPECT_EQ(rec_int(m.daily_best, "essais"), 1'000'000'000);
+  m._start_daily();
+  g.host.step(30);
+  ASSERT_EQ(m.mode, "defi");
+  EXPECT_EQ(rec_int(m.daily_best, "essais"), 1'000'000'000);
+  Settings back;
+  SettingsStore(file).load(back, 1);
+  EXPECT_EQ(rec_int(back.daily_best, "essais"), 1'000'000'000);
 }
 
 TEST(SettingsText, RecordLine) {

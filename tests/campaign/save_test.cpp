@@ -144,6 +144,39 @@ TEST(CampaignSave, ForgivingReads) {
   EXPECT_EQ(p.pending.choice, "");
 }
 
+// A pending duel is kept only when its encounter is one that its quest starts.
+TEST(CampaignSave, APendingDuelNamesAnEncounterOfItsQuest) {
+  struct Case {
+    const char* quest;
+    const char* choice;
+    const char* battle;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"q_col", "", "eclaireurs", true},               // the quest's own duel
+      {"q_pont", "defendre", "mercenaires", true},     // a choice's duel
+      {"q_abbaye", "", "anselme_furieux", true},       // a story override's duel
+      {"q_fortin", "", "brisefer_honneur", true},
+      {"q_col", "", "gaspard", false},                 // another quest's own duel
+      {"q_greniers", "", "dragon", false},
+      {"q_abbaye", "", "brisefer_furieux", false},     // another quest's override
+      {"q_pont", "peage", "", false},                  // a choice that starts no duel
+      {"q_ancienne", "", "eclaireurs", false},         // no such quest
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.quest) + " / " + c.battle);
+    Record r = CampaignState::create(5).to_dict();
+    r["pending"] = Record{{"quest", c.quest}, {"choice", c.choice}, {"battle", c.battle}};
+    CampaignState back = CampaignState::from_dict(r);
+    if (c.kept) {
+      EXPECT_EQ(back.pending.to_record(), r["pending"]);
+      EXPECT_EQ(CampaignState::from_dict(back.to_dict()).pending, back.pending);
+    } else {
+      EXPECT_TRUE(back.pending.empty());
+    }
+  }
+}
+
 TEST(CampaignSave, DamagedRecordsLoad) {
   const char* records[] = {
       "null",

@@ -275,3 +275,39 @@ TEST(StateRecord, HostileNumbersAndPilesStayBounded) {
   EXPECT_GE(back->castles[0].cols[0][0].hp, 1);
   EXPECT_GE(back->turn_count, 0);
 }
+
+// The castles together hold at most MAX_CARDS: each keeps its cards up to what the other leaves
+// free and never fewer than set-up deals, so a state of play loads whole and no castle crowds
+// the other out.
+TEST(StateRecord, EachCastleKeepsItsShareOfCards) {
+  GameState g;
+  g.setup(3);
+  const Record set_up = g.to_dict();
+  const size_t dealt = g.castles[1].deck.size();
+  auto piles = [](const Castle& c) { return c.hand.size() + c.deck.size() + c.discard.size(); };
+  auto sapes = [](int n) {
+    Record list = Record::array();
+    for (int i = 0; i < n; ++i) list.push_back("sape");
+    return list;
+  };
+  struct Case {
+    const char* name;
+    int hand0, hand1;  // cards put in each hand besides the dealt decks
+    size_t kept0, kept1;
+  };
+  const Case cases[] = {
+      {"a castle past its set-up share that stole within what the other leaves", 40, 0, dealt + 40, dealt},
+      {"a hand of 240 cards", MAX_CARDS, 0, MAX_CARDS - dealt, dealt},
+      {"both castles crowded", MAX_CARDS, MAX_CARDS, GameState::DECK_MAX, GameState::DECK_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record r = set_up;
+    r["castles"][0]["hand"] = sapes(c.hand0);
+    r["castles"][1]["hand"] = sapes(c.hand1);
+    auto back = GameState::from_dict(r);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(piles(back->castles[0]), c.kept0);
+    EXPECT_EQ(piles(back->castles[1]), c.kept1);
+  }
+}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "app/match/autoplay.h"
@@ -16,15 +17,56 @@
 #include "opponent/ai.h"
 #include "platform/audio_mixer.h"
 #include "platform/headless_host.h"
+#include "platform/net_peer.h"
 
 using namespace vorlanes;
 
 namespace lab {
 
+namespace {
+
+// This machine's peer, counting the moves it sends: each is one local move, sent before it is
+// applied, so the test hooks count what this side has played. The count outlives the peer,
+// which the controller drops when the connection goes.
+class CountingPeer final : public NetPeer {
+ public:
+  CountingPeer(std::shared_ptr<NetPeer> inner, std::shared_ptr<long long> moves)
+      : inner_(std::move(inner)), moves_(std::move(moves)) {
+    inner_->on.connected = [this](int id) {
+      if (on.connected) on.connected(id);
+    };
+    inner_->on.lost = [this] {
+      if (on.lost) on.lost();
+    };
+    inner_->on.failed = [this] {
+      if (on.failed) on.failed();
+    };
+    inner_->on.message = [this](const Record& m) {
+      if (on.message) on.message(m);
+    };
+  }
+  bool open() const override { return inner_->open(); }
+  bool connected() const override { return inner_->connected(); }
+  bool is_server() const override { return inner_->is_server(); }
+  bool send(const Record& m) override {
+    const bool sent = inner_->send(m);
+    if (sent && rec_str(m, "t") == "act") ++*moves_;
+    return sent;
+  }
+  void poll() override { inner_->poll(); }
+  void close() override { inner_->close(); }
+
+ private:
+  std::shared_ptr<NetPeer> inner_;
+  std::shared_ptr<long long> moves_;
+};
+
+}  // namespace
+
 int play_lan(const Args& a) {
   std::string bad;
   if (!check_options(a, {"--mode", "--join", "--port", "--level", "--seed", "--budget", "--max-frames", "--timeout-ms",
-                         "--corrupt-at", "--stall-at", "--speed"},
+                         "--corrupt-at", "--stall-after", "--speed"},
                      {"--host"}, bad))
     return fail("play: unknown or incomplete option " + bad);
   bool ok = true;
@@ -37,7 +79,7 @@ int play_lan(const Args& a) {
   const long long max_frames = opt_int(a, "--max-frames", 2'000'000, ok);
   const long long timeout_ms = opt_int(a, "--timeout-ms", 5000, ok);
   const long long corrupt_at = opt_int(a, "--corrupt-at", -1, ok);
-  const long long stall_at = opt_int(a, "--stall-at", -1, ok);
+  const long long stall_after = opt_int(a, "--stall-after", -1, ok);
   double speed = 1.0;
   if (has_flag(a, "--speed")) {
     const std::string text = opt(a, "--speed", "1", ok);
@@ -66,6 +108,10 @@ int play_lan(const Args& a) {
   if (hosting) m->_lan_host();
   else m->_lan_join(address);
   if (!m->_net_open()) return fail("play: " + m->panel_body->text);
+  // The peer just opened, before any callback: handed back to the controller with a count of
+  // the moves it sends.
+  const auto local_moves = std::make_shared<long long>(0);
+  m->_net_install(std::make_unique<CountingPeer>(m->net_peer, local_moves));
 
   std::vector<double> frame_ms;
   long long frames = 0;
@@ -76,20 +122,20 @@ int play_lan(const Args& a) {
     const auto t0 = std::chrono::steady_clock::now();
     h.host.step(1);
     frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    const int turn = (m->state.turn_count + 1) / 2;
     if (started()) {
-      // The test hooks: one value of this machine's state changed, or its player gone quiet.
-      if (!corrupted && corrupt_at >= 0 && turn >= corrupt_at) {
+      // The test hooks, after K local moves: one value of this machine's state changed, or its
+      // player gone quiet.
+      if (!corrupted && corrupt_at >= 0 && *local_moves >= corrupt_at) {
         corrupted = true;
         m->state.castles[m->net_side].gold += 1;
       }
-      if (!stalled && stall_at >= 0 && turn >= stall_at) {
+      if (!stalled && stall_after >= 0 && *local_moves >= stall_after) {
         stalled = true;
         m->autoplay = false;
       }
       if (stalled && !told && m->player_turn) {
         told = true;
-        std::printf("stalled: %d\n", turn);
+        std::printf("stalled: %lld\n", *local_moves);  // waiting for a move that never comes
         std::fflush(stdout);
       }
     }

@@ -266,9 +266,7 @@ void Main::new_game() {
 
   // 10: the day's tries.
   if (mode == "defi" && !resuming) {
-    const std::string date = rec_str(daily_run, "date");
-    if (rec_str(daily_best, "date") != date) daily_best = Record{{"date", date}, {"tours", 0}, {"essais", 0}};
-    daily_best["essais"] = rec_int(daily_best, "essais") + 1;
+    count_daily_try(daily_best, rec_str(daily_run, "date"));
     _save_settings();
   }
 

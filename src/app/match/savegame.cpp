@@ -7,6 +7,7 @@
 #include "platform/kv_file.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
+#include "rules/invariants.h"
 #include "views/world_view.h"
 
 namespace vorlanes::savegame {
@@ -143,10 +144,12 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   const Record& sec = rec_obj(kv.sections, SECTION);
   const Record* etat = rec_find(sec, "etat");
   // A file cut short or scribbled over, or a state that is no game, is no save: only a whole
-  // state can be resumed at the action it was saved before.
+  // state can be resumed at the action it was saved before. Nor is a state that play never
+  // leaves between two actions (two thrones, a room above its maximum, a side without a card):
+  // the game's own saves never look like that, and the match could not go on from it.
   std::optional<GameState> st;
   if (!kv.damaged && etat && etat->is_object()) st = GameState::from_dict(*etat);
-  if (!st || st->winner >= 0) {
+  if (!st || st->winner >= 0 || !resume_fault(*st).empty()) {
     g.damaged = true;
     g.action = SavedGame::Action::Delete;
     return g;

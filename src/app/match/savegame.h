@@ -3,9 +3,10 @@
 // of the quick duel, the campaign, the daily challenge, the siege or the two-player game, so
 // that it can be resumed from the home menu after the program was closed.
 //
-// Reading checks every field: a file that cannot be read, or whose state record is missing or
-// damaged, counts as no save; a mode that cannot be resumed (a puzzle, a network game, an
-// unknown one) is refused; out-of-range numbers are brought back into range.
+// Reading checks every field: a file that cannot be read, or whose state record is missing,
+// damaged or no state that play leaves between two actions, counts as no save; a mode that
+// cannot be resumed (a puzzle, a network game, an unknown one) is refused; out-of-range
+// numbers are brought back into range.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ struct SaveContext {
 struct SavedGame {
   enum class Action { None, Resume, Delete };
   bool exists = false;     // a file is there
-  bool damaged = false;    // unreadable, or its state record is missing or no game
+  bool damaged = false;    // unreadable, or its state record is missing or no game to go on with
   bool resumable = false;  // a match that "Continuer" resumes
   Action action = Action::None;  // what "Continuer" does with it
   std::string summary;     // the home menu's line; empty for no save

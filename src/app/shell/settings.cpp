@@ -47,6 +47,15 @@ bool known_puzzle(const std::string& id) {
   return std::any_of(list.begin(), list.end(), [&](const PuzzleSpec& p) { return p.id == id; });
 }
 
+// The day's record taken whole, its two counts bounded like every other count.
+Record daily_record(const Record* v) {
+  if (!v || !v->is_object()) return Record::object();
+  Record out = *v;
+  for (const char* key : {"tours", "essais"})
+    if (const Record* n = rec_find(out, key)) out[key] = settings_int(n, 0, 0, COUNT_MAX);
+  return out;
+}
+
 Record string_list(const std::vector<std::string>& v) {
   Record out = Record::array();
   for (const auto& s : v) out.push_back(s);
@@ -67,6 +76,13 @@ int64_t settings_int(const Record* v, int64_t def, int64_t lo, int64_t hi) {
   return static_cast<int64_t>(d);
 }
 
+void count_daily_try(Record& daily_best, const std::string& date) {
+  if (!daily_best.is_object() || rec_str(daily_best, "date") != date)
+    daily_best = Record{{"date", date}, {"tours", 0}, {"essais", 0}};
+  const int64_t tries = std::clamp<int64_t>(rec_int(daily_best, "essais"), 0, COUNT_MAX);
+  daily_best["essais"] = std::min(tries + 1, COUNT_MAX);
+}
+
 std::string settings_path() { return files::data_path(SettingsStore::FILE_NAME); }
 
 bool SettingsStore::from_sections(const Record& sections, Settings& s) {
@@ -79,8 +95,7 @@ bool SettingsStore::from_sections(const Record& sections, Settings& s) {
   s.shake_on = as_bool(rec_find(jeu, "secousses"), true);
   s.games_done = settings_int(rec_find(jeu, "parties"), 0, 0, COUNT_MAX);
   s.feats = id_list(rec_find(jeu, "hauts_faits"), known_feat);
-  const Record* defi = rec_find(jeu, "defi");
-  s.daily_best = defi && defi->is_object() ? *defi : Record::object();
+  s.daily_best = daily_record(rec_find(jeu, "defi"));
   s.siege_best = settings_int(rec_find(jeu, "siege"), 0, 0, COUNT_MAX);
   s.my_power = static_cast<int>(settings_int(rec_find(jeu, "pouvoir"), -1, -1, static_cast<int>(MY_POWERS.size()) - 1));
   s.puzzles_solved = id_list(rec_find(jeu, "enigmes"), known_puzzle);

@@ -73,6 +73,10 @@ class SettingsStore {
 // [lo, hi]; `def` for anything else.
 int64_t settings_int(const Record* v, int64_t def, int64_t lo, int64_t hi);
 
+// A daily challenge started on `date`: the day's record (a new one on another day) counts one
+// more try, up to the bound of every stored count.
+void count_daily_try(Record& daily_best, const std::string& date);
+
 // "Ton bilan (victoires-défaites) : Normal 3-1 · Difficile 0-2." after a blank line, or empty.
 std::string record_text(const std::array<std::array<int64_t, 2>, 3>& record);
 
