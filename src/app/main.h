@@ -652,6 +652,9 @@ class Main : public Node2D,
   void _tip_set(const std::string& text);
   void _tip_place(Vec2 p);  // at p, kept on screen
   static std::string _brief(CardId cid);
+  // The "Charivari" card's line of the moment for `side`: the enemy throne against the third
+  // of its real maximum, and the lead in cells.
+  static std::string charivari_now(const GameState& g, int side);
   static std::string tip_bbcode(const std::string& text);
   static std::string color_values(const std::string& ln);
   std::string _tip_raw;
