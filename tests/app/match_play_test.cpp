@@ -206,6 +206,37 @@ TEST_F(MatchPlayTest, EachEventKindShowsPlaysAndLastsAsItShould) {
   }
 }
 
+// The rules take the chased king's throne away with the card; the view still shows the room,
+// and the king who runs off is no longer drawn on his seat.
+TEST_F(MatchPlayTest, TheCharivariTakesTheKingOffHisSeatAsHeRunsOff) {
+  start();
+  const int throne = m->state.throne(1)->id;
+  m->state.room(1, throne)->hp = 10;  // a third of its hp or less: the king is frightened
+  Castle& me = m->state.castles[0];
+  me.gold = 60;
+  me.hand[0] = CardId::sommation;
+  MoveResult r = play_move(m->state, 0, Move::play(0, Target::none()));
+  ASSERT_TRUE(r.played());
+  ASSERT_EQ(m->state.throne(1), nullptr);
+  RoomView* seat = m->castle_views[1]->view_of(throne);
+  ASSERT_NE(seat, nullptr);
+  ASSERT_GT(seat->people, 0);
+  bool done = false;
+  m->spawn(run(m, std::move(r.events), &done));
+  int frames = 0;
+  while (m->msg_label->text.rfind("Charivari !", 0) != 0 && frames < 600) g->host.step(), ++frames;
+  ASSERT_EQ(m->msg_label->text, "Charivari ! Le roi ennemi, poule mouillée, détale !");
+  seat = m->castle_views[1]->view_of(throne);
+  ASSERT_NE(seat, nullptr);
+  EXPECT_EQ(seat->people, 0);
+  // One king runs off, the one that left the seat.
+  EXPECT_EQ(std::count_if(m->fx->arrivals.begin(), m->fx->arrivals.end(),
+                          [](const Fx::Arrival& a) { return a.leave && a.side == 1 && a.n == 1; }),
+            1);
+  while (!done && frames < 2000) g->host.step(), ++frames;
+  EXPECT_TRUE(done);
+}
+
 TEST_F(MatchPlayTest, AReplacedStateStopsTheEventsWithoutResyncing) {
   start();
   bool done = false;

@@ -219,8 +219,8 @@ Task<void> Main::_anim_hit(GameEvent ev) {
       for (int k = 0; k <= 2; ++k) fx->spark(at(dp, -14 + 14.0f * k, -6), Color::hex("8a8ca0"), 4, 30, 0.5f, 60, 2);
       fx->float_text(at(dp, 0, -26), "Cot cot cot !", Color::hex("fff6d8"), 14);
       fx->spark(at(dp, 0, -4), Color::hex("f2eee0"), 10, 34, 1.4f, 18, 2);
-      if (const Room* t = state.throne(ts))
-        if (RoomView* v = tcv->view_of(t->id)) v->people = 0;
+      // The rules have already taken the throne away: its view is found by the event's target.
+      if (RoomView* v = tcv->view_of(ev.target)) v->people = 0;
       fx->dust(at(dp, 0, 12), 18, brown);
       fx->leave(ts, 1, tcv->throne_person);
       co_await _wait(0.5);
