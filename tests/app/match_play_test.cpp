@@ -501,14 +501,22 @@ TEST_F(MatchPlayTest, TheBeatenCastleFallsAndOnlyTheLeftOneGetsFireworks) {
 }
 
 TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
-  start();
-  m->mode = "lan";
-  m->net_side = 1;
-  m->human = 1;
-  m->spawn(m->_show_played(CardId::caserne, 0));
-  EXPECT_EQ(m->msg_label->text, "Bleu joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
-  EXPECT_TRUE(played("card"));
-  g->host.step(120);
+  struct Case {
+    const char* mode;
+    int net_side;  // this machine's side, in "lan"
+    int played_by;
+  };
+  for (const Case& c : {Case{"libre", 0, 1}, Case{"lan", 0, 1}, Case{"lan", 1, 0}}) {
+    SCOPED_TRACE(std::string(c.mode) + " on side " + std::to_string(c.net_side));
+    start();
+    m->mode = c.mode;
+    m->net_side = c.net_side;
+    m->human = c.net_side;
+    m->spawn(m->_show_played(CardId::caserne, c.played_by));
+    EXPECT_EQ(m->msg_label->text, "L'ennemi joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
+    EXPECT_TRUE(played("card"));
+    g->host.step(120);
+  }
 }
 
 TEST_F(MatchPlayTest, ThePointerPicksACardThenAColumnOfTheCastle) {

@@ -404,8 +404,7 @@ Task<void> Main::_show_played(CardId cid, int side) {
   side = side == 1 ? 1 : 0;
   const CardDef& card = CardDB::card(cid);
   // Every card of the other side is named, also the host's on a network client (side 0).
-  if (!_is_human(side))
-    _msg(fmt("%s joue « %s ».", mode == "lan" ? _side_name(side).c_str() : "L'ennemi", str(card.name).c_str()));
+  if (!_is_human(side)) _msg(fmt("L'ennemi joue « %s ».", str(card.name).c_str()));
   _sound("card");
   if (card.effect == Effect::tocsin) _sound("bell");
   if (card.effect == Effect::fetch_room) _sound("mallet");
