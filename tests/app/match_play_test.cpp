@@ -519,6 +519,31 @@ TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
   }
 }
 
+// A room's tooltip names its side only for the other side's rooms: "ennemi", or on a shared
+// screen the side whose hand is hidden.
+TEST_F(MatchPlayTest, ARoomsTooltipNamesOnlyTheOtherSidesRooms) {
+  struct Case {
+    const char* mode;
+    int human, room_side;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"libre", 0, 0, ""},       {"libre", 0, 1, " (ennemi)"}, {"duo", 0, 0, ""},          {"duo", 0, 1, " (Rouge)"},
+      {"duo", 1, 0, " (Bleu)"},  {"duo", 1, 1, ""},            {"lan", 1, 0, " (ennemi)"}, {"lan", 1, 1, ""},
+  };
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + ", player " + std::to_string(c.human) + ", room of " + std::to_string(c.room_side));
+    m->mode = c.mode;
+    m->human = c.human;
+    m->net_side = c.human;
+    RoomView* v = m->castle_views[c.room_side]->view_of(m->state.throne(c.room_side)->id);
+    ASSERT_NE(v, nullptr);
+    const std::string tip = m->_room_tooltip(*v, c.room_side);
+    EXPECT_EQ(tip.substr(0, tip.find('\n')), std::string(CardDB::room_def(RoomKind::trone).name) + c.suffix);
+  }
+}
+
 TEST_F(MatchPlayTest, ThePointerPicksACardThenAColumnOfTheCastle) {
   start();
   Castle& me = m->state.castles[0];

@@ -597,8 +597,9 @@ void Main::_update_tooltip() {
 std::string Main::_room_tooltip(const RoomView& v, int fs) {
   const RoomDef& rd = CardDB::room_def(v.kind);
   std::string t = str(rd.name);
-  if (mode == "duo") t += " (" + _side_name(fs) + ")";
-  else if (fs != human) t += " (ennemi)";
+  // Only the other side's rooms are named; on a shared screen that side is the one whose
+  // hand is hidden.
+  if (fs != human) t += mode == "duo" ? " (" + _side_name(fs) + ")" : std::string(" (ennemi)");
   t += fmt("\nPV %d/%d", v.hp, v.max_hp);
   if (v.cap > 0 && v.kind != RoomKind::trone)
     t += fmt("   %d/%d %s", v.people, v.cap, str(CardDB::people_name(rd.cls, 2)).c_str());
