@@ -499,6 +499,8 @@ class Main : public Node2D,
   static std::string _side_name(int side);
   static std::string _hud_name(const std::string& full);
   std::string _end_sentence(int turns) const;
+  // The message of a puzzle's turn: its text, then the turns left, with one full stop.
+  static std::string puzzle_prompt(const std::string& text, int turns_left);
   int _ai_level(int side);
   int _ai_hand_bonus();
   void _apply_look();

@@ -158,6 +158,20 @@ TEST_F(MatchPlayTest, EachEventKindShowsPlaysAndLastsAsItShould) {
          return e;
        },
        {{"card", 1.0}}, "L'espion vole une carte !", "", 1, 0.2},
+      {"theft by the player",
+       [](const GameState&) {
+         GameEvent e = event(EventKind::steal, 0);
+         e.src = -1, e.amount = 7, e.got = 7;
+         return e;
+       },
+       {{"steal", 1.0}, {"coin", 1.0}}, "Tu voles 7 or !", "-7 or", 5, 1.05},
+      {"theft by the enemy",
+       [](const GameState&) {
+         GameEvent e = event(EventKind::steal, 1);
+         e.src = -1, e.amount = 2, e.got = 2;
+         return e;
+       },
+       {{"steal", 1.0}, {"coin", 1.0}}, "L'ennemi vole 2 or !", "+2 or", 2, 1.05},
       {"order on a room gone", [](const GameState&) {
          GameEvent e = event(EventKind::order);
          e.room = 999;

@@ -8,6 +8,7 @@
 #include "campaign/campaign.h"
 #include "game.h"
 #include "opponent/ai.h"
+#include "opponent/puzzles.h"
 #include "platform/date.h"
 #include "rules/cards.h"
 #include "temp_home.h"
@@ -419,6 +420,46 @@ TEST_F(MatchTest, ShortNamesAndSummaries) {
   EXPECT_EQ(m._ev_summary({a, gold, b, other}, 0),
             std::string(CardDB::ROOMS[static_cast<int>(RoomKind::trone)].name) + " -5 PV, +4 or");
   EXPECT_EQ(m._ev_summary({}, 0), "");
+}
+
+// A puzzle's turn opens with its text and the turns left, ended by one full stop.
+TEST_F(MatchTest, ThePuzzlePromptEndsWithOneStop) {
+  struct Case {
+    const char* puzzle;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"grace", "frappe d'abord par en dessous — dernier tour."},
+      {"chantier", "tu as deux tours — encore 2 tours."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.puzzle);
+    Game g;
+    Main& m = *g.main;
+    const PuzzleSpec* p = Puzzles::find(c.puzzle);
+    ASSERT_NE(p, nullptr);
+    m.mode = "enigme";
+    m.puzzle_spec = *p;
+    m.new_game();
+    for (int f = 0; f < 2000 && !m.player_turn; ++f) g.host.step(1);
+    ASSERT_TRUE(m.player_turn);
+    const std::string& said = m.msg_label->text;
+    ASSERT_GE(said.size(), c.tail.size());
+    EXPECT_EQ(said.substr(said.size() - c.tail.size()), c.tail);
+    EXPECT_TRUE(begins(said, p->text.substr(0, p->text.size() - 1) + " — "));
+  }
+  struct Text {
+    std::string text;
+    int left;
+    std::string prompt;
+  };
+  const Text texts[] = {
+      {"Tiens bon.", 1, "Tiens bon — dernier tour."},
+      {"Tiens bon", 3, "Tiens bon — encore 3 tours."},
+      {"Et ensuite…", 2, "Et ensuite… — encore 2 tours."},
+      {"", 1, " — dernier tour."},
+  };
+  for (const Text& t : texts) EXPECT_EQ(Main::puzzle_prompt(t.text, t.left), t.prompt) << t.text;
 }
 
 TEST_F(MatchTest, TheMessageBackdropFitsTheLines) {
