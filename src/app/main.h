@@ -663,6 +663,9 @@ class Main : public Node2D,
 
   // ---- event animation (match/animate.cpp) ----
   static constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
+  // How long "Tu rejoues !" (or the other side's "… rejoue !") stays, in game time, before the
+  // next action's message.
+  static constexpr double REPLAY_SHOWN = 0.8;
   // The drivers and animations stop when their state was replaced; the sequences that
   // outlive one state (the collapse, the fireworks) when the match changed.
   bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }

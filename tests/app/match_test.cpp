@@ -462,6 +462,71 @@ TEST_F(MatchTest, ThePuzzlePromptEndsWithOneStop) {
   for (const Text& t : texts) EXPECT_EQ(Main::puzzle_prompt(t.text, t.left), t.prompt) << t.text;
 }
 
+// A side that plays again is told so, and the message line keeps it for its time before the
+// next action's message takes its place.
+TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
+  struct Case {
+    const char* what;
+    int side;   // who plays the replay card
+    int gold;   // that side's gold when it acts (the other card in hand costs 16)
+    std::string replay, next;
+  };
+  const Case cases[] = {
+      {"the player, nothing left to play", 0, 6, "Tu rejoues !", "Plus aucune carte jouable : ton tour s'arrête là."},
+      {"the player, another card to play", 0, 60, "Tu rejoues !", "Tu rejoues : joue une autre carte."},
+      {"the computer", 1, 14, "L'ennemi rejoue !", "L'ennemi réfléchit…"},
+  };
+  const int budget = AI::time_budget_ms;
+  AI::time_budget_ms = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    Main& m = *g.main;
+    m.mode = "libre";
+    m.speed_i = 2;
+    m._apply_speed();
+    m.new_game();
+    for (int f = 0; f < 3000 && !m.player_turn; ++f) g.host.step(1);
+    ASSERT_TRUE(m.player_turn);
+    auto first_target = [&m](CardId id) {
+      const Targets ts = m.state.targets_for(0, id);
+      EXPECT_GT(ts.size(), 0u) << CardDB::card(id).name;
+      return ts.size() > 0 ? ts[0] : Target::none();
+    };
+    Castle& who = m.state.castles[c.side];
+    m.state.room(c.side, m.state.throne(c.side)->id)->hp -= 10;  // a prayer has something to heal
+    who.hand.clear();
+    who.hand.push_back(CardId::priere);
+    who.hand.push_back(CardId::caserne);
+    if (c.side == 0) {
+      who.gold = c.gold;
+      m._rebuild_hand();
+      m.spawn(m._play(0, first_target(CardId::priere)));
+    } else {
+      who.gold = c.gold - m.state.income_preview(1);  // its turn's income comes first
+      ASSERT_GE(who.gold, 0);
+      // The player's own turn ends with any card it can play.
+      const CardList& mine = m.state.castles[0].hand;
+      int idx = 0;
+      while (idx < int(mine.size()) && !m.state.can_play(0, idx)) ++idx;
+      ASSERT_LT(idx, int(mine.size()));
+      m.spawn(m._play(idx, first_target(mine[idx])));
+    }
+    double shown_at = -1;
+    std::string after;
+    for (int f = 0; f < 60 * 60 && after.empty(); ++f) {
+      g.host.step(1);
+      const std::string& now = m.msg_label->text;
+      if (shown_at < 0 && now == c.replay) shown_at = m.time;
+      else if (shown_at >= 0 && now != c.replay) after = now;
+    }
+    ASSERT_GE(shown_at, 0) << m.msg_label->text;
+    EXPECT_EQ(after, c.next);
+    EXPECT_GE(m.time - shown_at, Main::REPLAY_SHOWN - 1e-9);
+  }
+  AI::time_budget_ms = budget;
+}
+
 TEST_F(MatchTest, TheMessageBackdropFitsTheLines) {
   Game g;
   Main& m = *g.main;

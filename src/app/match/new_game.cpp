@@ -504,6 +504,9 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       else _msg((mode == "lan" ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
       Vec2 c = _throne_center(side);
       fx->float_text({c.x, c.y - 30}, "Rejoue !", Color::hex("8ae07a"), 14);
+      // Read before the next action's message takes the line.
+      co_await _wait(REPLAY_SHOWN);
+      if (!_live(token)) co_return;
     }
     if (!_live(token)) co_return;
     if (state.winner >= 0) break;
