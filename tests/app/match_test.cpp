@@ -468,7 +468,7 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
   struct Case {
     const char* what;
     int side;   // who plays the replay card
-    int gold;   // that side's gold when it acts (the other card in hand costs 16)
+    int gold;   // that side's gold for its action (the other card in hand costs 16)
     std::string replay, next;
   };
   const Case cases[] = {
@@ -493,24 +493,30 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
       EXPECT_GT(ts.size(), 0u) << CardDB::card(id).name;
       return ts.size() > 0 ? ts[0] : Target::none();
     };
-    Castle& who = m.state.castles[c.side];
-    m.state.room(c.side, m.state.throne(c.side)->id)->hp -= 10;  // a prayer has something to heal
-    who.hand.clear();
-    who.hand.push_back(CardId::priere);
-    who.hand.push_back(CardId::caserne);
+    // A prayer for a hurt throne, then a card too dear for what is left.
+    auto give_prayer = [&m](int side, int gold) {
+      Castle& who = m.state.castles[side];
+      m.state.room(side, m.state.throne(side)->id)->hp -= 10;
+      who.hand.clear();
+      who.hand.push_back(CardId::priere);
+      who.hand.push_back(CardId::caserne);
+      who.gold = gold;
+    };
     if (c.side == 0) {
-      who.gold = c.gold;
+      give_prayer(0, c.gold);
       m._rebuild_hand();
       m.spawn(m._play(0, first_target(CardId::priere)));
     } else {
-      who.gold = c.gold - m.state.income_preview(1);  // its turn's income comes first
-      ASSERT_GE(who.gold, 0);
-      // The player's own turn ends with any card it can play.
-      const CardList& mine = m.state.castles[0].hand;
-      int idx = 0;
-      while (idx < int(mine.size()) && !m.state.can_play(0, idx)) ++idx;
-      ASSERT_LT(idx, int(mine.size()));
-      m.spawn(m._play(idx, first_target(mine[idx])));
+      // The player builds, then the computer's action begins with its prayer in hand.
+      Castle& mine = m.state.castles[0];
+      mine.hand.clear();
+      mine.hand.push_back(CardId::caserne);
+      mine.gold = 60;
+      m._rebuild_hand();
+      m.spawn(m._play(0, first_target(CardId::caserne)));
+      for (int f = 0; f < 3000 && m.msg_label->text != "L'ennemi réfléchit…"; ++f) g.host.step(1);
+      ASSERT_EQ(m.msg_label->text, "L'ennemi réfléchit…");
+      give_prayer(1, c.gold);
     }
     double shown_at = -1;
     std::string after;
