@@ -554,6 +554,16 @@ class Main : public Node2D,
   double emote_in_next = 0;      // the game time before which a received emote is not shown
   int net_ignored = 0;           // received messages ignored or refused on this connection
   Node* net_pump = nullptr;      // polls the peer while the game is paused
+  // A "start" refused in the middle of this machine's match (the other machine, ahead, has
+  // already begun the next one) is kept with the moves that follow it, and begins as soon as
+  // this match's turn loop reaches its end. A later "start" replaces it.
+  struct HeldStart {
+    int64_t seed = 0;
+    std::string mood;
+    std::vector<Record> acts;
+  };
+  std::optional<HeldStart> net_held;
+  int net_live_gid = -1;  // game_id of the network match whose turn loop still runs
   void _lan_host();
   void _lan_join(const std::string& ip);
   void _net_close();
@@ -567,6 +577,7 @@ class Main : public Node2D,
   void _net_desync();
   void _lan_start();
   void _lan_begin(int64_t seed, std::string mood);
+  void _net_match_over();  // the network match's turn loop has reached its end panel
   void _net_msg(const Record& m);
   void _net_send(const Record& move);
   int64_t _state_sum() const;

@@ -558,6 +558,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
   if (!_live(token)) co_return;
   ++loops_ended;
   _end_panel();
+  if (mode == "lan") _net_match_over();
 }
 
 }  // namespace vorlanes
