@@ -547,7 +547,8 @@ TEST_F(MatchPlayTest, ARoomsTooltipNamesOnlyTheOtherSidesRooms) {
   };
   start();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + ", player " + std::to_string(c.human) + ", room of " + std::to_string(c.room_side));
+    SCOPED_TRACE(std::string(c.mode) + ", player " + std::to_string(c.human) + ", room of side " +
+                 std::to_string(c.room_side));
     m->mode = c.mode;
     m->human = c.human;
     m->net_side = c.human;

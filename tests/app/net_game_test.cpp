@@ -422,7 +422,14 @@ TEST_F(NetGameTest, APeerLostAfterTheEndLeavesALogLine) {
 // speed). A start that comes before this machine's winner shows waits for the end panel, with
 // the host's moves that follow it; a later start replaces it.
 TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
-  enum When { EndPanel, RematchScreen, BeforeTheWinner, PausedBeforeTheWinner, ReplacedBeforeTheWinner, InTheCollapse };
+  enum When {
+    EndPanel,
+    RematchScreen,
+    BeforeTheWinner,
+    PausedBeforeTheWinner,
+    ReplacedBeforeTheWinner,
+    InTheCollapse,
+  };
   const std::pair<When, const char*> cases[] = {
       {EndPanel, "on the end panel"},
       {RematchScreen, "on the REVANCHE screen"},
@@ -518,7 +525,8 @@ TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
   c.net_port = h.net_port;
   c._lan_join("127.0.0.1");
   auto stopped = [](Main& x) {
-    return x.panel_shown() && (x.panel_title->text == "DÉSYNCHRONISATION" || x.panel_title->text == "CONNEXION PERDUE");
+    const std::string& title = x.panel_title->text;
+    return x.panel_shown() && (title == "DÉSYNCHRONISATION" || title == "CONNEXION PERDUE");
   };
   int64_t first_seed = -1, rematch_seed = -1;
   bool in_step = false;
