@@ -505,6 +505,8 @@ class Main : public Node2D,
   static std::string _side_name(int side);
   static std::string _hud_name(const std::string& full);
   std::string _end_sentence(int turns) const;
+  // The message of a puzzle's turn: its text, then the turns left, with one full stop.
+  static std::string puzzle_prompt(const std::string& text, int turns_left);
   int _ai_level(int side);
   int _ai_hand_bonus();
   void _apply_look();
@@ -558,6 +560,16 @@ class Main : public Node2D,
   double emote_in_next = 0;      // the game time before which a received emote is not shown
   int net_ignored = 0;           // received messages ignored or refused on this connection
   Node* net_pump = nullptr;      // polls the peer while the game is paused
+  // A "start" refused in the middle of this machine's match (the other machine, ahead, has
+  // already begun the next one) is kept with the moves that follow it, and begins as soon as
+  // this match's turn loop reaches its end. A later "start" replaces it.
+  struct HeldStart {
+    int64_t seed = 0;
+    std::string mood;
+    std::vector<Record> acts;
+  };
+  std::optional<HeldStart> net_held;
+  int net_live_gid = -1;  // game_id of the network match whose turn loop still runs
   void _lan_host();
   void _lan_join(const std::string& ip);
   void _net_close();
@@ -571,6 +583,7 @@ class Main : public Node2D,
   void _net_desync();
   void _lan_start();
   void _lan_begin(int64_t seed, std::string mood);
+  void _net_match_over();  // the network match's turn loop has reached its end panel
   void _net_msg(const Record& m);
   void _net_send(const Record& move);
   int64_t _state_sum() const;
@@ -658,12 +671,18 @@ class Main : public Node2D,
   void _tip_set(const std::string& text);
   void _tip_place(Vec2 p);  // at p, kept on screen
   static std::string _brief(CardId cid);
+  // The "Charivari" card's line of the moment for `side`: the enemy throne against the third
+  // of its real maximum, and the lead in cells.
+  static std::string charivari_now(const GameState& g, int side);
   static std::string tip_bbcode(const std::string& text);
   static std::string color_values(const std::string& ln);
   std::string _tip_raw;
 
   // ---- event animation (match/animate.cpp) ----
   static constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
+  // How long "Tu rejoues !" (or the other side's "… rejoue !") stays, in game time, before the
+  // next action's message.
+  static constexpr double REPLAY_SHOWN = 0.8;
   // The drivers and animations stop when their state was replaced; the sequences that
   // outlive one state (the collapse, the fireworks) when the match changed.
   bool _replaced(const MatchToken& t) const { return t.serial != state_serial; }

@@ -11,6 +11,7 @@ namespace vorlanes {
 class HeadlessHost : public Host {
  public:
   explicit HeadlessHost(double dt = 1.0 / 60.0) : dt_(dt) {}
+  ~HeadlessHost() override { leave_tree(); }
 
   // Runs `n` frames of the fixed step.
   void step(int n = 1);

@@ -18,7 +18,8 @@ struct PixelSize {
 class Host {
  public:
   Host() { tree_.host_ = this; }
-  virtual ~Host() = default;
+  // A node that leaves after the concrete host is gone finds no host rather than half of one.
+  virtual ~Host() { tree_.host_ = nullptr; }
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
@@ -55,6 +56,10 @@ class Host {
   void feed(const InputEvent& e) { tree_.push_input(e); }
 
  protected:
+  // The first step of every concrete host's teardown: the tree's nodes leave while the host
+  // is whole, whatever is still in the tree (a focused text field stops the text input).
+  void leave_tree() { tree_.leave_all(); }
+
   SceneTree tree_;
 };
 

@@ -10,9 +10,14 @@ SceneTree::SceneTree(int width, int height) : root_(std::make_unique<Node>()), s
 }
 
 SceneTree::~SceneTree() {
-  // Every node leaves the tree here; then the members go: the sequences (Scheduler) before the
-  // nodes, so no sequence outlives the nodes it was running for.
-  root_->exit();
+  // Every node leaves the tree here (unless its host already made them); then the members go:
+  // the sequences (Scheduler) before the nodes, so no sequence outlives the nodes it was
+  // running for.
+  leave_all();
+}
+
+void SceneTree::leave_all() {
+  if (root_->inside_tree()) root_->exit();
 }
 
 void SceneTree::call_deferred(std::function<void()> fn) {

@@ -50,6 +50,10 @@ class SceneTree {
   SceneTree& operator=(const SceneTree&) = delete;
 
   Node& root() { return *root_; }
+  // Every node leaves the tree, the newest first (their on_exit runs and their tied work
+  // stops); they stay in place, and a second call does nothing. A host calls it as its own
+  // teardown begins, so nodes that leave still find the host whole.
+  void leave_all();
 
   Clocks& clocks() { return clocks_; }
   const Clocks& clocks() const { return clocks_; }

@@ -224,9 +224,12 @@ struct SdlHost::Impl {
 
 SdlHost::SdlHost() : impl_(std::make_unique<Impl>(*this)) {}
 
-// The window goes first; the tree (in Host) goes after it, and nodes that ask the host for
-// something as they leave find it closed rather than destroyed.
-SdlHost::~SdlHost() { impl_.reset(); }
+// The tree's nodes leave first, while the window is still there to hear them (a focused text
+// field stops the text input); then the window goes. The nodes themselves go with the tree.
+SdlHost::~SdlHost() {
+  leave_tree();
+  impl_.reset();
+}
 
 bool SdlHost::open(const std::string& title, std::string* error) {
   auto fail = [&](const char* what) {

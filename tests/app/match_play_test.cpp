@@ -158,6 +158,20 @@ TEST_F(MatchPlayTest, EachEventKindShowsPlaysAndLastsAsItShould) {
          return e;
        },
        {{"card", 1.0}}, "L'espion vole une carte !", "", 1, 0.2},
+      {"theft by the player",
+       [](const GameState&) {
+         GameEvent e = event(EventKind::steal, 0);
+         e.src = -1, e.amount = 7, e.got = 7;
+         return e;
+       },
+       {{"steal", 1.0}, {"coin", 1.0}}, "Tu voles 7 or !", "-7 or", 5, 1.05},
+      {"theft by the enemy",
+       [](const GameState&) {
+         GameEvent e = event(EventKind::steal, 1);
+         e.src = -1, e.amount = 2, e.got = 2;
+         return e;
+       },
+       {{"steal", 1.0}, {"coin", 1.0}}, "L'ennemi vole 2 or !", "+2 or", 2, 1.05},
       {"order on a room gone", [](const GameState&) {
          GameEvent e = event(EventKind::order);
          e.room = 999;
@@ -204,6 +218,37 @@ TEST_F(MatchPlayTest, EachEventKindShowsPlaysAndLastsAsItShould) {
       EXPECT_TRUE(shown_text(row.text)) << row.text;
     }
   }
+}
+
+// The rules take the chased king's throne away with the card; the view still shows the room,
+// and the king who runs off is no longer drawn on his seat.
+TEST_F(MatchPlayTest, TheCharivariTakesTheKingOffHisSeatAsHeRunsOff) {
+  start();
+  const int throne = m->state.throne(1)->id;
+  m->state.room(1, throne)->hp = 10;  // a third of its hp or less: the king is frightened
+  Castle& me = m->state.castles[0];
+  me.gold = 60;
+  me.hand[0] = CardId::sommation;
+  MoveResult r = play_move(m->state, 0, Move::play(0, Target::none()));
+  ASSERT_TRUE(r.played());
+  ASSERT_EQ(m->state.throne(1), nullptr);
+  RoomView* seat = m->castle_views[1]->view_of(throne);
+  ASSERT_NE(seat, nullptr);
+  ASSERT_GT(seat->people, 0);
+  bool done = false;
+  m->spawn(run(m, std::move(r.events), &done));
+  int frames = 0;
+  while (m->msg_label->text.rfind("Charivari !", 0) != 0 && frames < 600) g->host.step(), ++frames;
+  ASSERT_EQ(m->msg_label->text, "Charivari ! Le roi ennemi, poule mouillée, détale !");
+  seat = m->castle_views[1]->view_of(throne);
+  ASSERT_NE(seat, nullptr);
+  EXPECT_EQ(seat->people, 0);
+  // One king runs off, the one that left the seat.
+  EXPECT_EQ(std::count_if(m->fx->arrivals.begin(), m->fx->arrivals.end(),
+                          [](const Fx::Arrival& a) { return a.leave && a.side == 1 && a.n == 1; }),
+            1);
+  while (!done && frames < 2000) g->host.step(), ++frames;
+  EXPECT_TRUE(done);
 }
 
 TEST_F(MatchPlayTest, AReplacedStateStopsTheEventsWithoutResyncing) {
@@ -470,14 +515,48 @@ TEST_F(MatchPlayTest, TheBeatenCastleFallsAndOnlyTheLeftOneGetsFireworks) {
 }
 
 TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
+  struct Case {
+    const char* mode;
+    int net_side;  // this machine's side, in "lan"
+    int played_by;
+  };
+  for (const Case& c : {Case{"libre", 0, 1}, Case{"lan", 0, 1}, Case{"lan", 1, 0}}) {
+    SCOPED_TRACE(std::string(c.mode) + " on side " + std::to_string(c.net_side));
+    start();
+    m->mode = c.mode;
+    m->net_side = c.net_side;
+    m->human = c.net_side;
+    m->spawn(m->_show_played(CardId::caserne, c.played_by));
+    EXPECT_EQ(m->msg_label->text, "L'ennemi joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
+    EXPECT_TRUE(played("card"));
+    g->host.step(120);
+  }
+}
+
+// A room's tooltip names its side only for the other side's rooms: "ennemi", or on a shared
+// screen the side whose hand is hidden.
+TEST_F(MatchPlayTest, ARoomsTooltipNamesOnlyTheOtherSidesRooms) {
+  struct Case {
+    const char* mode;
+    int human, room_side;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"libre", 0, 0, ""},       {"libre", 0, 1, " (ennemi)"}, {"duo", 0, 0, ""},          {"duo", 0, 1, " (Rouge)"},
+      {"duo", 1, 0, " (Bleu)"},  {"duo", 1, 1, ""},            {"lan", 1, 0, " (ennemi)"}, {"lan", 1, 1, ""},
+  };
   start();
-  m->mode = "lan";
-  m->net_side = 1;
-  m->human = 1;
-  m->spawn(m->_show_played(CardId::caserne, 0));
-  EXPECT_EQ(m->msg_label->text, "Bleu joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
-  EXPECT_TRUE(played("card"));
-  g->host.step(120);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + ", player " + std::to_string(c.human) + ", room of side " +
+                 std::to_string(c.room_side));
+    m->mode = c.mode;
+    m->human = c.human;
+    m->net_side = c.human;
+    RoomView* v = m->castle_views[c.room_side]->view_of(m->state.throne(c.room_side)->id);
+    ASSERT_NE(v, nullptr);
+    const std::string tip = m->_room_tooltip(*v, c.room_side);
+    EXPECT_EQ(tip.substr(0, tip.find('\n')), std::string(CardDB::room_def(RoomKind::trone).name) + c.suffix);
+  }
 }
 
 TEST_F(MatchPlayTest, ThePointerPicksACardThenAColumnOfTheCastle) {

@@ -8,6 +8,7 @@
 #include "campaign/campaign.h"
 #include "game.h"
 #include "opponent/ai.h"
+#include "opponent/puzzles.h"
 #include "platform/date.h"
 #include "rules/cards.h"
 #include "temp_home.h"
@@ -419,6 +420,117 @@ TEST_F(MatchTest, ShortNamesAndSummaries) {
   EXPECT_EQ(m._ev_summary({a, gold, b, other}, 0),
             std::string(CardDB::ROOMS[static_cast<int>(RoomKind::trone)].name) + " -5 PV, +4 or");
   EXPECT_EQ(m._ev_summary({}, 0), "");
+}
+
+// A puzzle's turn opens with its text and the turns left, ended by one full stop.
+TEST_F(MatchTest, ThePuzzlePromptEndsWithOneStop) {
+  struct Case {
+    const char* puzzle;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"grace", "frappe d'abord par en dessous — dernier tour."},
+      {"chantier", "tu as deux tours — encore 2 tours."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.puzzle);
+    Game g;
+    Main& m = *g.main;
+    const PuzzleSpec* p = Puzzles::find(c.puzzle);
+    ASSERT_NE(p, nullptr);
+    m.mode = "enigme";
+    m.puzzle_spec = *p;
+    m.new_game();
+    for (int f = 0; f < 2000 && !m.player_turn; ++f) g.host.step(1);
+    ASSERT_TRUE(m.player_turn);
+    const std::string& said = m.msg_label->text;
+    ASSERT_GE(said.size(), c.tail.size());
+    EXPECT_EQ(said.substr(said.size() - c.tail.size()), c.tail);
+    EXPECT_TRUE(begins(said, p->text.substr(0, p->text.size() - 1) + " — "));
+  }
+  struct Text {
+    std::string text;
+    int left;
+    std::string prompt;
+  };
+  const Text texts[] = {
+      {"Tiens bon.", 1, "Tiens bon — dernier tour."},
+      {"Tiens bon", 3, "Tiens bon — encore 3 tours."},
+      {"Et ensuite…", 2, "Et ensuite… — encore 2 tours."},
+      {"", 1, " — dernier tour."},
+  };
+  for (const Text& t : texts) EXPECT_EQ(Main::puzzle_prompt(t.text, t.left), t.prompt) << t.text;
+}
+
+// A side that plays again is told so, and the message line keeps it for its time before the
+// next action's message takes its place.
+TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
+  struct Case {
+    const char* what;
+    int side;   // who plays the replay card
+    int gold;   // that side's gold for its action (the other card in hand costs 16)
+    std::string replay, next;
+  };
+  const Case cases[] = {
+      {"the player, nothing left to play", 0, 6, "Tu rejoues !", "Plus aucune carte jouable : ton tour s'arrête là."},
+      {"the player, another card to play", 0, 60, "Tu rejoues !", "Tu rejoues : joue une autre carte."},
+      {"the computer", 1, 14, "L'ennemi rejoue !", "L'ennemi réfléchit…"},
+  };
+  const int budget = AI::time_budget_ms;
+  AI::time_budget_ms = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    Main& m = *g.main;
+    m.mode = "libre";
+    m.speed_i = 2;
+    m._apply_speed();
+    m.new_game();
+    for (int f = 0; f < 3000 && !m.player_turn; ++f) g.host.step(1);
+    ASSERT_TRUE(m.player_turn);
+    auto first_target = [&m](CardId id) {
+      const Targets ts = m.state.targets_for(0, id);
+      EXPECT_GT(ts.size(), 0u) << CardDB::card(id).name;
+      return ts.size() > 0 ? ts[0] : Target::none();
+    };
+    // A prayer for a hurt throne, then a card too dear for what is left.
+    auto give_prayer = [&m](int side, int gold) {
+      Castle& who = m.state.castles[side];
+      m.state.room(side, m.state.throne(side)->id)->hp -= 10;
+      who.hand.clear();
+      who.hand.push_back(CardId::priere);
+      who.hand.push_back(CardId::caserne);
+      who.gold = gold;
+    };
+    if (c.side == 0) {
+      give_prayer(0, c.gold);
+      m._rebuild_hand();
+      m.spawn(m._play(0, first_target(CardId::priere)));
+    } else {
+      // The player builds, then the computer's action begins with its prayer in hand.
+      Castle& mine = m.state.castles[0];
+      mine.hand.clear();
+      mine.hand.push_back(CardId::caserne);
+      mine.gold = 60;
+      m._rebuild_hand();
+      m.spawn(m._play(0, first_target(CardId::caserne)));
+      for (int f = 0; f < 3000 && m.msg_label->text != "L'ennemi réfléchit…"; ++f) g.host.step(1);
+      ASSERT_EQ(m.msg_label->text, "L'ennemi réfléchit…");
+      give_prayer(1, c.gold);
+    }
+    double shown_at = -1;
+    std::string after;
+    for (int f = 0; f < 60 * 60 && after.empty(); ++f) {
+      g.host.step(1);
+      const std::string& now = m.msg_label->text;
+      if (shown_at < 0 && now == c.replay) shown_at = m.time;
+      else if (shown_at >= 0 && now != c.replay) after = now;
+    }
+    ASSERT_GE(shown_at, 0) << m.msg_label->text;
+    EXPECT_EQ(after, c.next);
+    EXPECT_GE(m.time - shown_at, Main::REPLAY_SHOWN - 1e-9);
+  }
+  AI::time_budget_ms = budget;
 }
 
 TEST_F(MatchTest, TheMessageBackdropFitsTheLines) {

@@ -417,6 +417,149 @@ TEST_F(NetGameTest, APeerLostAfterTheEndLeavesALogLine) {
   EXPECT_EQ(m().panel_title->text, "VICTOIRE !");
 }
 
+// The host, ahead of this machine, starts the next match once, wherever the client is: on its
+// end panel, on the "REVANCHE" screen, or still showing the last match (paused, or at a slower
+// speed). A start that comes before this machine's winner shows waits for the end panel, with
+// the host's moves that follow it; a later start replaces it.
+TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
+  enum When {
+    EndPanel,
+    RematchScreen,
+    BeforeTheWinner,
+    PausedBeforeTheWinner,
+    ReplacedBeforeTheWinner,
+    InTheCollapse,
+  };
+  const std::pair<When, const char*> cases[] = {
+      {EndPanel, "on the end panel"},
+      {RematchScreen, "on the REVANCHE screen"},
+      {BeforeTheWinner, "before the winner shows"},
+      {PausedBeforeTheWinner, "paused before the winner shows"},
+      {ReplacedBeforeTheWinner, "a second start before the winner shows"},
+      {InTheCollapse, "decided, while the beaten castle collapses"},
+  };
+  for (const auto& [when, what] : cases) {
+    SCOPED_TRACE(what);
+    client();
+    g->host.tree().set_paint_every(16);  // the course of the matches alone is looked at
+    // The host's next move ends this match: an assassin at a throne of 3 hp, on both machines.
+    for (GameState* s : {&twin, &m().state}) {
+      s->room(1, s->throne(1)->id)->hp = 3;
+      s->castles[0].hand[0] = CardId::assassin;
+      s->castles[0].gold = 60;
+    }
+    const Targets at_throne = twin.targets_for(0, CardId::assassin);
+    ASSERT_GT(at_throne.size(), 0u);
+    m()._net_msg(act(Move::play(0, at_throne[0])));
+    ASSERT_EQ(twin.winner, 0);
+    // The host's next match, and its first move there.
+    auto next_match = [this] {
+      m()._net_msg(start_msg(77, "nuit"));
+      twin = GameState();
+      twin.setup(77, {Record::object(), Record::object()});
+      twin.start_turn(0);
+      m()._net_msg(act(legal_play()));
+    };
+    const bool early = when != EndPanel && when != RematchScreen;
+    if (when == PausedBeforeTheWinner) m()._pause();
+    if (when == ReplacedBeforeTheWinner) m()._net_msg(start_msg(55, "jour"));
+    if (when == InTheCollapse) {
+      ASSERT_TRUE(step_until([&] { return m().state.winner >= 0; }));
+      g->host.step(10);
+      ASSERT_FALSE(m().panel_shown());
+    }
+    if (early) {
+      next_match();
+      g->host.step(2);
+      EXPECT_EQ(m().net_seed, SEED);  // this match goes on to its end first
+      ASSERT_TRUE(m().net_held.has_value());
+      EXPECT_EQ(m().net_held->seed, 77);
+      EXPECT_EQ(m().net_held->acts.size(), 1u);  // the next match's move waits with its start
+    }
+    if (when == PausedBeforeTheWinner) {
+      g->host.step(600);
+      EXPECT_EQ(m().net_seed, SEED);
+      m()._resume();
+    }
+    ASSERT_TRUE(step_until([&] { return m().panel_shown() && m().panel_title->text == "DÉFAITE"; }));
+    if (when == RematchScreen) {
+      m()._lan_rematch();
+      ASSERT_EQ(m().panel_title->text, "REVANCHE");
+      EXPECT_EQ(wire->sent.back(), (Record{{"t", "rematch"}}));
+    }
+    if (!early) next_match();
+    // The new match begins here, and the host's first move in it is played in step.
+    EXPECT_TRUE(step_until([&] { return m().net_seed == 77 && m()._state_sum() == twin_sum(); }));
+    EXPECT_EQ(m().net_mood, "nuit");
+    EXPECT_FALSE(m().panel_shown());
+    EXPECT_TRUE(wire->open);
+    EXPECT_FALSE(m().net_held.has_value());
+  }
+}
+
+// Two controllers on the loopback, each side played by the computer: the host at the fastest
+// speed, the client at the slowest and paused from the moment the host's match is decided
+// until the host's rematch waits for it. The host asks for the rematch as soon as its end
+// panel opens and sends one start; the client, still in the last match, is taken into the new
+// one when that match ends, and both play it in step.
+TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
+  const int budget = AI::time_budget_ms;
+  AI::time_budget_ms = 10;
+  Game host, client;
+  for (Game* x : {&host, &client}) {
+    x->main->autoplay = true;
+    x->main->level = 0;
+    x->main->net_options.timeout_ms = 5000;
+    x->host.tree().set_paint_every(16);
+    x->host.set_dt(1.0 / 15);  // coarse frames: the course of the matches alone is looked at
+  }
+  host.host.tree().set_time_scale(Main::speeds[2]);
+  client.host.tree().set_time_scale(Main::speeds[0]);
+  Main& h = *host.main;
+  Main& c = *client.main;
+  for (int k = 0; k < 40 && !h._net_open(); ++k) {
+    h.net_port = uint16_t(30000 + (getpid() * 31 + k * 577) % 25000);
+    h._lan_host();
+  }
+  ASSERT_TRUE(h._net_open());
+  c.net_port = h.net_port;
+  c._lan_join("127.0.0.1");
+  auto stopped = [](Main& x) {
+    const std::string& title = x.panel_title->text;
+    return x.panel_shown() && (title == "DÉSYNCHRONISATION" || title == "CONNEXION PERDUE");
+  };
+  int64_t first_seed = -1, rematch_seed = -1;
+  bool in_step = false;
+  for (int f = 0; f < 60000 && !in_step && !stopped(h) && !stopped(c); ++f) {
+    host.host.step(1);
+    client.host.step(1);
+    if (first_seed < 0 && h.state.winner >= 0) {
+      first_seed = h.net_seed;
+      client.host.tree().set_paused(true);
+    }
+    if (rematch_seed < 0 && h.loops_ended == 1) {
+      EXPECT_EQ(c.loops_ended, 0) << "the client is still in the last match";
+      h._lan_rematch();
+      rematch_seed = h.net_seed;
+      EXPECT_NE(rematch_seed, first_seed);
+    }
+    if (client.host.tree().paused() && rematch_seed >= 0 && h.net_seed == rematch_seed &&
+        h.msg_label->text == "Rouge réfléchit…") {
+      EXPECT_EQ(c.net_seed, first_seed);
+      client.host.tree().set_paused(false);
+    }
+    // A few moves into the rematch, the two states are one.
+    in_step = rematch_seed >= 0 && c.net_seed == rematch_seed && c.loops_ended == 1 && h.state.turn_count >= 4 &&
+              h.state.turn_count == c.state.turn_count && h._state_sum() == c._state_sum();
+    if (!h.ai_jobs.empty() || !c.ai_jobs.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  AI::time_budget_ms = budget;
+  EXPECT_TRUE(in_step) << "host: match " << h.net_seed << " turn " << h.state.turn_count << "; client: match "
+                       << c.net_seed << " turn " << c.state.turn_count;
+  h._net_close();
+  c._net_close();
+}
+
 TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
   g = std::make_unique<Game>();
   install(true);

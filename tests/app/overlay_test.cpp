@@ -57,6 +57,33 @@ TEST(EffectPreview, LeavesTheStateAsItWas) {
   EXPECT_EQ(g.to_dict(), before);
 }
 
+// The "Charivari" card's tooltip names the flee point from the enemy throne's own maximum,
+// which fortifications, the build riposte and a knight's surplus raise.
+TEST(CharivariTip, TheFleePointIsAThirdOfTheThronesRealMaximum) {
+  struct Row {
+    int hp, max;
+    int flee_at;
+  };
+  const std::vector<Row> rows = {{40, 60, 20}, {50, 50, 16}, {12, 62, 20}, {30, 47, 15}};
+  for (const Row& r : rows) {
+    GameState g = test::empty_state();
+    test::castle(g, 0, {{"trone", 1}, {"grenier", 2}});
+    test::castle(g, 1, {{"trone", 1}});
+    Room* th = g.room(1, test::id_of(g, 1, "trone"));
+    th->hp = r.hp;
+    th->max = r.max;
+    EXPECT_EQ(Main::charivari_now(g, 0),
+              "Maintenant : trône ennemi à " + std::to_string(r.hp) + " PV (il détale à " + std::to_string(r.flee_at) +
+                  " ou moins), 2 cases contre 1 (il détale à 5 d'avance).")
+        << r.hp << "/" << r.max;
+    // The line agrees with the rules' own test of a frightened king.
+    th->hp = r.flee_at;
+    EXPECT_TRUE(g.king_scared(1)) << r.max;
+    th->hp = r.flee_at + 1;
+    EXPECT_FALSE(g.king_scared(1)) << r.max;
+  }
+}
+
 // The hint's reason for one card played from a small castle against another.
 TEST(HintReason, NamesWhatTheMoveDoes) {
   struct Row {

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <memory>
+
 #include "platform/headless_host.h"
 #include "platform/net_addresses.h"
+#include "platform/sdl_host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/line_edit.h"
 #include "ui_test_font.h"
 
 using namespace vorlanes;
@@ -20,6 +25,15 @@ struct Sounds : Node {
   void play(const std::string& s) { played.push_back(s); }
 };
 struct Music : Node {};
+// Asks its host, as it leaves, whether typed text is still on.
+struct LastToLeave : Node {
+  bool* had_host = nullptr;
+  bool* text_on = nullptr;
+  void on_exit() override {
+    *had_host = host() != nullptr;
+    if (host()) *text_on = host()->text_input_active();
+  }
+};
 struct Picker : Node {
   // Finds the sounds by their kind, wherever they sit in the tree.
   void on_enter() override {
@@ -70,6 +84,42 @@ TEST(HostAccess, NodesReachTheirHostAndHearTheWindowChangeSize) {
   n->host()->quit();
   host.step();
   EXPECT_TRUE(host.tree().quit_requested());
+}
+
+// A host destroyed with nodes still in its tree (a tool or a test that does not take them off
+// first): they leave while the host is whole, so a focused text field stops the text input on
+// a living host, and a node that leaves after it still finds the host.
+TEST(HostTeardown, NodesLeftInTheTreeLeaveWhileTheHostIsWhole) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<Host>()> make;
+    bool text_on_before;  // the window-less SDL host takes no typed text
+  };
+  const Case cases[] = {
+      {"headless", [] { return std::make_unique<HeadlessHost>(); }, true},
+      {"SDL, no window opened", [] { return std::make_unique<SdlHost>(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool had_host = false, text_on = true;
+    {
+      std::unique_ptr<Host> host = c.make();
+      auto* probe = host->tree().root().add<LastToLeave>();  // the first added leaves last
+      probe->had_host = &had_host;
+      probe->text_on = &text_on;
+      auto* panel = host->tree().root().add<VBoxContainer>();
+      panel->theme = test::block_theme();
+      auto* field = panel->add<LineEdit>();
+      field->custom_minimum_size = {80, 16};
+      host->tree().frame(1.0 / 60);
+      field->grab_focus();
+      host->tree().frame(1.0 / 60);
+      EXPECT_TRUE(field->has_focus());
+      EXPECT_EQ(host->text_input_active(), c.text_on_before);
+    }
+    EXPECT_TRUE(had_host);
+    EXPECT_FALSE(text_on);
+  }
 }
 
 TEST(AfterLayout, CallsSeeTheSizesOfThisFramesLayoutAndWhatTheyChangeIsLaidOutBeforePainting) {

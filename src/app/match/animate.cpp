@@ -258,8 +258,8 @@ Task<void> Main::_anim_steal(GameEvent ev) {
       _msg(fmt("%s prélève %d or chez %s !", side == human ? "Ta chancellerie" : "La chancellerie ennemie", ev.amount,
                side == human ? "l'ennemi" : "toi"));
   } else {
-    std::string who = mode == "duo" ? _side_name(side) : side == human ? "Tu" : "L'ennemi";
-    _msg(fmt("%s vole %d or !", who.c_str(), ev.amount));
+    if (mode != "duo" && side == human) _msg(fmt("Tu voles %d or !", ev.amount));
+    else _msg(fmt("%s vole %d or !", mode == "duo" ? _side_name(side).c_str() : "L'ennemi", ev.amount));
   }
   fx->float_text(at(f, 0, -10), fmt("-%d or", ev.amount), Color::hex("ff6a5a"));
   if (kept > 0) {

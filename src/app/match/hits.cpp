@@ -219,8 +219,8 @@ Task<void> Main::_anim_hit(GameEvent ev) {
       for (int k = 0; k <= 2; ++k) fx->spark(at(dp, -14 + 14.0f * k, -6), Color::hex("8a8ca0"), 4, 30, 0.5f, 60, 2);
       fx->float_text(at(dp, 0, -26), "Cot cot cot !", Color::hex("fff6d8"), 14);
       fx->spark(at(dp, 0, -4), Color::hex("f2eee0"), 10, 34, 1.4f, 18, 2);
-      if (const Room* t = state.throne(ts))
-        if (RoomView* v = tcv->view_of(t->id)) v->people = 0;
+      // The rules have already taken the throne away: its view is found by the event's target.
+      if (RoomView* v = tcv->view_of(ev.target)) v->people = 0;
       fx->dust(at(dp, 0, 12), 18, brown);
       fx->leave(ts, 1, tcv->throne_person);
       co_await _wait(0.5);
@@ -404,8 +404,7 @@ Task<void> Main::_show_played(CardId cid, int side) {
   side = side == 1 ? 1 : 0;
   const CardDef& card = CardDB::card(cid);
   // Every card of the other side is named, also the host's on a network client (side 0).
-  if (!_is_human(side))
-    _msg(fmt("%s joue « %s ».", mode == "lan" ? _side_name(side).c_str() : "L'ennemi", str(card.name).c_str()));
+  if (!_is_human(side)) _msg(fmt("L'ennemi joue « %s ».", str(card.name).c_str()));
   _sound("card");
   if (card.effect == Effect::tocsin) _sound("bell");
   if (card.effect == Effect::fetch_room) _sound("mallet");

@@ -349,6 +349,13 @@ void Main::new_game() {
   spawn(_game_loop(_token(), first, resuming));
 }
 
+std::string Main::puzzle_prompt(const std::string& text, int turns_left) {
+  // The puzzle's own sentence gives up its full stop to the one that ends the prompt.
+  std::string said = text;
+  if (!said.empty() && said.back() == '.' && (said.size() < 2 || said[said.size() - 2] != '.')) said.pop_back();
+  return said + " — " + (turns_left <= 1 ? std::string("dernier tour") : fmt("encore %d tours", turns_left)) + ".";
+}
+
 // ---- the turn loop ----
 
 Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
@@ -467,8 +474,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
                      danger));
             svc.sfx.play("error");
           } else if (mode == "enigme") {
-            const std::string left = puzzle_turns_left <= 1 ? "dernier tour" : fmt("encore %d tours", puzzle_turns_left);
-            _msg(puzzle_spec.text + " — " + left + ".");
+            _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));
           } else if (games_done < 2 && turn >= 1 && turn <= 10 && mode != "duo" && mode != "lan") {
             _msg(TIPS[static_cast<size_t>(turn - 1)].text);
             _point_at(TIPS[static_cast<size_t>(turn - 1)].point);
@@ -496,6 +502,9 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       else _msg((mode == "lan" ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
       Vec2 c = _throne_center(side);
       fx->float_text({c.x, c.y - 30}, "Rejoue !", Color::hex("8ae07a"), 14);
+      // Read before the next action's message takes the line.
+      co_await _wait(REPLAY_SHOWN);
+      if (!_live(token)) co_return;
     }
     if (!_live(token)) co_return;
     if (state.winner >= 0) break;
@@ -547,6 +556,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
   if (!_live(token)) co_return;
   ++loops_ended;
   _end_panel();
+  if (mode == "lan") _net_match_over();
 }
 
 }  // namespace vorlanes

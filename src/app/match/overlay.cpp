@@ -481,6 +481,14 @@ void Main::_panel_card_tip() {
   tooltip->visible = false;
 }
 
+std::string Main::charivari_now(const GameState& g, int side) {
+  // The king flees at a third of his throne's own maximum, which fortifications raise.
+  const Room* th = g.throne(1 - side);
+  const int hp = th ? th->hp : 0, mx = th ? th->max : 0;
+  return fmt("Maintenant : trône ennemi à %d PV (il détale à %d ou moins), %d cases contre %d (il détale à %d d'avance).",
+             hp, mx / 3, g.cells(side), g.cells(1 - side), GameState::CHARIVARI_LEAD);
+}
+
 void Main::_update_tooltip() {
   hover_threat = {-1, -1};
   _long_press_tip();
@@ -515,12 +523,7 @@ void Main::_update_tooltip() {
     if (cd.effect == Effect::revenge)
       now = fmt("Maintenant : -%d PV (%d salles contre %d).", state.revenge_dmg(human, state.card_for(human, cid)),
                 state.rooms_left(human), state.rooms_left(1 - human));
-    if (cd.effect == Effect::ultimatum) {
-      const Room* th = state.throne(1 - human);
-      int hp = th ? th->hp : 0, mx = th ? CardDB::room_def(RoomKind::trone).hp : 0;
-      now = fmt("Maintenant : trône ennemi à %d PV (il détale à %d ou moins), %d cases contre %d (il détale à %d d'avance).",
-                hp, mx / 3, state.cells(human), state.cells(1 - human), GameState::CHARIVARI_LEAD);
-    }
+    if (cd.effect == Effect::ultimatum) now = charivari_now(state, human);
     if (cd.has_cond)
       now = "Maintenant : " + (state.cond_met(human, cid) ? "condition remplie, " + str(cd.cond.tag) : std::string("condition pas remplie, effet simple")) + ".";
     if (!now.empty()) t += "\n" + now;
@@ -594,8 +597,9 @@ void Main::_update_tooltip() {
 std::string Main::_room_tooltip(const RoomView& v, int fs) {
   const RoomDef& rd = CardDB::room_def(v.kind);
   std::string t = str(rd.name);
-  if (mode == "duo") t += " (" + _side_name(fs) + ")";
-  else if (fs != human) t += " (ennemi)";
+  // Only the other side's rooms are named; on a shared screen that side is the one whose
+  // hand is hidden.
+  if (fs != human) t += mode == "duo" ? " (" + _side_name(fs) + ")" : std::string(" (ennemi)");
   t += fmt("\nPV %d/%d", v.hp, v.max_hp);
   if (v.cap > 0 && v.kind != RoomKind::trone)
     t += fmt("   %d/%d %s", v.people, v.cap, str(CardDB::people_name(rd.cls, 2)).c_str());

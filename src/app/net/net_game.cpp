@@ -83,6 +83,8 @@ void Main::_net_close() {
   net_peer = offline_peer();
   net_match = false;
   net_begin_gid = -1;
+  net_held.reset();
+  net_live_gid = -1;
 }
 
 void Main::_net_install(std::unique_ptr<NetPeer> peer) {
@@ -108,6 +110,8 @@ void Main::_net_install(std::unique_ptr<NetPeer> peer) {
   }
   net_match = false;
   net_begin_gid = -1;
+  net_held.reset();
+  net_live_gid = -1;
   net_ignored = 0;
   emote_in_next = 0;
 }
@@ -238,6 +242,7 @@ void Main::_lan_begin(int64_t seed, std::string mood) {
     // match starts that would wait for ever for the other side.
     if (!net_match || !_net_open()) return;
     new_game();
+    net_live_gid = game_id;
   };
   if (!fading) {
     _fade_to(begin);
@@ -248,6 +253,15 @@ void Main::_lan_begin(int64_t seed, std::string mood) {
     while (self->fading) co_await next_frame();
     if (self->net_match && self->_net_open()) self->_fade_to(std::move(then));
   }(this, begin));
+}
+
+void Main::_net_match_over() {
+  if (net_live_gid == game_id) net_live_gid = -1;
+  if (!net_held || !_net_open() || net_peer->is_server()) return;
+  HeldStart held = std::move(*net_held);
+  net_held.reset();
+  _lan_begin(held.seed, std::move(held.mood));
+  net_queue = std::move(held.acts);  // the other machine's first moves of the new match
 }
 
 // ---- the one message ----
@@ -264,11 +278,19 @@ void Main::_net_msg(const Record& m) {
   if (t == "start") {
     int64_t seed = 0;
     std::string mood;
-    // Only the host starts; a start in the middle of a match (or of its start) is refused.
-    const bool running = net_match && (game_id == net_begin_gid || fading || state.winner < 0);
-    if (server || running || !int_field(m, "seed", 0, seed) || seed < 0 || seed > SEED_MAX ||
+    // Only the host starts.
+    if (server || !int_field(m, "seed", 0, seed) || seed < 0 || seed > SEED_MAX ||
         !str_field(m, "mood", "jour", mood) || !WorldView::find_mood(mood)) {
       ++net_ignored;
+      return;
+    }
+    // A start in the middle of a match (or of its start, or before its end panel) is refused
+    // there and then, but not lost: the other machine may simply be ahead of this one.
+    const bool running =
+        net_match && (game_id == net_begin_gid || fading || state.winner < 0 || net_live_gid == game_id);
+    if (running) {
+      ++net_ignored;
+      net_held = HeldStart{seed, std::move(mood), {}};
       return;
     }
     _lan_begin(seed, mood);
@@ -277,8 +299,9 @@ void Main::_net_msg(const Record& m) {
 
   if (t == "act") {
     // Also while this machine's start of the match is still under way: the other one may
-    // already have begun.
-    const bool playing = mode == "lan" && net_match && (state.winner < 0 || game_id == net_begin_gid);
+    // already have begun. After a held start, the moves belong to the match it begins.
+    const bool held = net_held.has_value();
+    const bool playing = held || (mode == "lan" && net_match && (state.winner < 0 || game_id == net_begin_gid));
     if (!playing) {
       ++net_ignored;
       return;
@@ -292,7 +315,8 @@ void Main::_net_msg(const Record& m) {
     const bool ok = str_field(m, "kind", "", kind) && (kind == "play" || kind == "pass") &&
                     int_field(m, "idx", -1, idx) && idx >= -1 && idx <= std::numeric_limits<int32_t>::max() &&
                     int_field(m, "sum", 0, sum) && tg.has_value();
-    if (!ok || net_queue.size() >= NET_QUEUE_MAX) {
+    std::vector<Record>& queue = held ? net_held->acts : net_queue;
+    if (!ok || queue.size() >= NET_QUEUE_MAX) {
       _net_desync();
       return;
     }
@@ -302,7 +326,7 @@ void Main::_net_msg(const Record& m) {
     a["idx"] = idx;
     a["target"] = tg->to_record();
     a["sum"] = sum;
-    net_queue.push_back(std::move(a));
+    queue.push_back(std::move(a));
     return;
   }
 
