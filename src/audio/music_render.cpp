@@ -9,12 +9,12 @@ namespace vorlanes {
 
 namespace {
 constexpr double TWO_PI = 6.283185307179586;
+constexpr int ATTACK = 88;      // 4 ms rise
+constexpr int MAX_RELEASE = 264;  // 12 ms fall at most
 
 // Seen before every note and every pass over a whole track, so that a cancelled render (the
 // program quitting) ends within one note.
 bool cancelled(const std::atomic<bool>& cancel) { return cancel.load(std::memory_order_relaxed); }
-constexpr int ATTACK = 88;      // 4 ms rise
-constexpr int MAX_RELEASE = 264;  // 12 ms fall at most
 }  // namespace
 
 void MusicRenderer::reset_buffers(int64_t length) {
