@@ -11,6 +11,10 @@ namespace {
 constexpr double TWO_PI = 6.283185307179586;
 constexpr int ATTACK = 88;      // 4 ms rise
 constexpr int MAX_RELEASE = 264;  // 12 ms fall at most
+
+// Seen before every note and every pass over a whole track, so that a cancelled render (the
+// program quitting) ends within one note.
+bool cancelled(const std::atomic<bool>& cancel) { return cancel.load(std::memory_order_relaxed); }
 }  // namespace
 
 void MusicRenderer::reset_buffers(int64_t length) {
@@ -158,13 +162,16 @@ void MusicRenderer::echo(int64_t delay, double amount) {
 
 bool MusicRenderer::arrange_title(const TrackScore& track, int step,
                                   const std::atomic<bool>& cancel) {
-  for (const ScoreNote& note : parse_score(track.lead))
+  for (const ScoreNote& note : parse_score(track.lead)) {
+    if (cancelled(cancel)) return false;
     _tone(Buffer::LEAD, int64_t(note.start) * step, int64_t(note.length) * step,
           midi_hz(note.midi), Wave::TRI, 0.34, 0.5, 0.55, 0.5, 0.006);
+  }
+  if (cancelled(cancel)) return false;
   echo(3 * int64_t(step), 0.35);
   static constexpr int ARP_ORDER[8] = {0, 1, 2, 3, 2, 1, 2, 1};
   for (int bar = 0; bar < BARS; ++bar) {
-    if (cancel.load(std::memory_order_relaxed)) return false;
+    if (cancelled(cancel)) return false;
     const Chord c = parse_chord(track.chords[size_t(bar)]);
     const int r = c.root, q = c.third;
     const int64_t s0 = int64_t(bar) * STEPS_PER_BAR * step;
@@ -182,13 +189,16 @@ bool MusicRenderer::arrange_title(const TrackScore& track, int step,
 bool MusicRenderer::arrange_battle(const TrackScore& track, int step,
                                    const std::atomic<bool>& cancel) {
   const bool heavy = track.heavy;
-  for (const ScoreNote& note : parse_score(track.lead))
+  for (const ScoreNote& note : parse_score(track.lead)) {
+    if (cancelled(cancel)) return false;
     _tone(Buffer::LEAD, int64_t(note.start) * step, int64_t(note.length) * step,
           midi_hz(note.midi), Wave::PULSE, 0.15, 0.3, 0.45, 0.25, 0.005);
+  }
+  if (cancelled(cancel)) return false;
   echo(3 * int64_t(step), 0.25);
   const int half = step / 2;
   for (int bar = 0; bar < BARS; ++bar) {
-    if (cancel.load(std::memory_order_relaxed)) return false;
+    if (cancelled(cancel)) return false;
     const Chord c = parse_chord(track.chords[size_t(bar)]);
     const int r = c.root, q = c.third;
     const int low = r > 6 ? 12 : 0;
@@ -233,12 +243,13 @@ bool MusicRenderer::render_track(const TrackScore& track, const std::atomic<bool
   reset_buffers(int64_t(step) * STEPS_PER_BAR * BARS);
   const std::string name(track.name);
   if (name == "title") {
-    if (!arrange_title(track, step, cancel)) return false;
+    if (!arrange_title(track, step, cancel) || cancelled(cancel)) return false;
     out[name] = normalised(buffer(Buffer::MIX), 0.85);
     return true;
   }
-  if (!arrange_battle(track, step, cancel)) return false;
+  if (!arrange_battle(track, step, cancel) || cancelled(cancel)) return false;
   out[name] = normalised(buffer(Buffer::MIX), 0.8);
+  if (cancelled(cancel)) return false;
   out[name + "_drums"] = normalised(buffer(Buffer::DRUMS), 0.7);
   return true;
 }
@@ -247,9 +258,7 @@ MusicStreams MusicRenderer::render_all(const std::atomic<bool>& cancel) {
   rng_.seed(1234);
   MusicStreams out;
   for (const TrackScore& track : TRACKS) {
-    if (cancel.load(std::memory_order_relaxed)) return {};
-    if (!render_track(track, cancel, out)) return {};
-    if (cancel.load(std::memory_order_relaxed)) return {};
+    if (cancelled(cancel) || !render_track(track, cancel, out)) return {};
   }
   for (auto& b : buffers_) std::vector<double>().swap(b);  // the buffers are not kept
   return out;

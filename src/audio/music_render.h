@@ -28,7 +28,8 @@ class MusicRenderer {
 
   MusicRenderer() = default;
 
-  // Every track; empty when `cancel` was seen set (between bars and tracks).
+  // Every track; empty when `cancel` was seen set (it is looked at before every note of a
+  // melody, every bar and every pass over a whole track).
   MusicStreams render_all(const std::atomic<bool>& cancel);
   // One track (and its drum layer for the battle tracks) into `out`; false
   // when cancelled part-way. Draws its noise from this renderer's generator.

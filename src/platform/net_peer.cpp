@@ -9,6 +9,13 @@
 
 namespace vorlanes {
 
+std::optional<Record> read_net_message(std::string_view bytes, size_t max_packet) {
+  if (bytes.size() > max_packet) return std::nullopt;
+  Record r = parse_record(bytes);
+  if (!r.is_object()) return std::nullopt;
+  return r;
+}
+
 std::optional<uint32_t> parse_ipv4(std::string_view text) {
   uint32_t addr = 0;
   int parts = 0;
@@ -115,17 +122,19 @@ class EnetPeer final : public NetPeer {
           remote_ = nullptr;
           break;
         case ENET_EVENT_TYPE_RECEIVE: {
-          Record r;
+          std::optional<Record> r;
           const bool mine = ev.peer == remote_ && up_ && ev.channelID == 0;
-          if (mine && ev.packet->dataLength <= opt_.max_packet)
-            r = parse_record(std::string_view(reinterpret_cast<const char*>(ev.packet->data), ev.packet->dataLength));
+          if (mine)
+            r = read_net_message(
+                std::string_view(reinterpret_cast<const char*>(ev.packet->data), ev.packet->dataLength),
+                opt_.max_packet);
           enet_packet_destroy(ev.packet);
-          if (!r.is_object()) {
+          if (!r) {
             ++refused_;
             break;
           }
           ++messages;
-          list.push_back({Happened::Message, std::move(r)});
+          list.push_back({Happened::Message, std::move(*r)});
           break;
         }
         case ENET_EVENT_TYPE_NONE:

@@ -29,6 +29,10 @@ struct NetOptions {
   size_t max_packet = NET_MAX_PACKET;
 };
 
+// One received packet as the peer reads it: the record of a packet of at most `max_packet`
+// bytes that parses through the bounded record reader into an object; nothing otherwise.
+std::optional<Record> read_net_message(std::string_view bytes, size_t max_packet = NET_MAX_PACKET);
+
 // "a.b.c.d" with four decimal parts of 0 to 255, nothing else (no names: nothing
 // is ever resolved). The address in host byte order.
 std::optional<uint32_t> parse_ipv4(std::string_view text);

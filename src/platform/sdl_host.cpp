@@ -289,6 +289,8 @@ bool SdlHost::run_frame() {
 void SdlHost::run() {
   while (run_frame()) {
   }
+  // Quitting: the window goes at once, while the sound device and the nodes are let go.
+  if (impl_ && impl_->window) SDL_HideWindow(impl_->window);
 }
 
 bool SdlHost::is_mobile() const {

@@ -16,7 +16,8 @@ class SdlHost : public Host {
 
   // Opens the window; false with a reason when there is no display.
   bool open(const std::string& title, std::string* error = nullptr);
-  // Frames until the tree asks to quit. A close request that nobody listens to quits.
+  // Frames until the tree asks to quit, then the window is hidden. A close request that
+  // nobody listens to quits.
   void run();
   // One frame: events, the tree's frame, presentation. False once quitting.
   bool run_frame();

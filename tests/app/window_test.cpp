@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -43,6 +44,13 @@ bool read_ppm(const std::string& path, Picture& out) {
 
 bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
+// Under CI (CI=true) the tools are installed by scripts/test: a missing one is a failure there,
+// not a skip, or the window would never be opened.
+bool in_ci() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
 pid_t start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
             const std::string& log = "/dev/null") {
   pid_t pid = fork();
@@ -59,15 +67,19 @@ pid_t start(const std::vector<std::string>& argv, const std::vector<std::string>
   return pid;
 }
 
-void stop(pid_t pid) {
-  if (pid <= 0) return;
+// Asks the process to end (SIGTERM), waits up to `patience_ms`, then kills it. The exit status,
+// or -1 when it had to be killed.
+int stop(pid_t pid, int patience_ms = 1000) {
+  if (pid <= 0) return -1;
   kill(pid, SIGTERM);
-  for (int i = 0; i < 50; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+  int status = 0;
+  for (int waited = 0; waited < patience_ms; waited += 20) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     usleep(20000);
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
+  return -1;
 }
 
 std::string run(const std::string& cmd) {
@@ -84,8 +96,11 @@ std::string run(const std::string& cmd) {
 class WindowTest : public test::TempHome {};
 
 TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
-  for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert"})
-    if (!have(tool)) GTEST_SKIP() << tool << " is not installed: the window test was skipped";
+  for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert"}) {
+    if (have(tool)) continue;
+    if (in_ci()) FAIL() << tool << " is not installed (scripts/test installs it): the window test cannot run";
+    GTEST_SKIP() << tool << " is not installed: the window test was skipped";
+  }
   // The server picks a free display itself and writes its number to a pipe.
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -114,8 +129,10 @@ TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   // A window mapped while the manager is still starting can stay unmapped: wait for it.
   for (int i = 0; wm && i < 100; ++i, usleep(50000))
     if (std::system((env + " xdotool get_num_desktops >/dev/null 2>&1").c_str()) == 0) break;
+  // The leaks that LeakSanitizer finds when a sanitized game leaves a real display are the
+  // system's display libraries' own: the game's are looked for by the headless tests.
   pid_t game = start({VORLANES_EXE}, {env, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + dir,
-                                      "XDG_DATA_HOME=" + dir + "/data"},
+                                      "XDG_DATA_HOME=" + dir + "/data", "ASAN_OPTIONS=detect_leaks=0"},
                      dir + "/game.log");
   std::string wid;
   bool exited = false;
@@ -132,9 +149,12 @@ TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   usleep(1500000);  // the title settles: the menu's focus frame, the first painted frames
   const std::string shot = dir + "/shot.ppm";
   run(env + " xwd -silent -id " + wid + " | convert xwd:- " + shot);
-  stop(game);
+  // Asked to quit as the system asks it (the window's close button comes to the same request),
+  // the game ends by itself and cleanly.
+  const int status = stop(game, 10000);
   stop(wm);
   stop(xvfb);
+  EXPECT_EQ(status, 0) << "the game did not end cleanly when asked to quit: " << slurp(dir + "/game.log");
 
   Picture pic;
   ASSERT_TRUE(read_ppm(shot, pic));

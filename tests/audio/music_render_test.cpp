@@ -100,6 +100,23 @@ TEST(MusicRender, CancelGivesNothing) {
   EXPECT_TRUE(out.empty());
 }
 
+// Quitting cancels the render and waits for its thread: a cancelled track stops before its
+// first note, so nothing is left in its buffers (a cancel seen only at the bars let the whole
+// melody and its echo render first).
+TEST(MusicRender, ACancelledTrackRendersNoNote) {
+  for (const TrackScore& track : TRACKS) {
+    std::atomic<bool> cancel{true};
+    MusicRenderer r;
+    MusicStreams out;
+    EXPECT_FALSE(r.render_track(track, cancel, out)) << track.name;
+    for (Buffer b : {Buffer::MIX, Buffer::LEAD, Buffer::DRUMS}) {
+      const std::vector<double>& buf = r.buffer(b);
+      EXPECT_TRUE(std::all_of(buf.begin(), buf.end(), [](double s) { return s == 0.0; }))
+          << track.name << " buffer " << int(b);
+    }
+  }
+}
+
 // A tone laid across the end of the loop is the same tone, continued at the start.
 TEST(MusicTone, WrapsAroundTheLoop) {
   for (Wave w : {Wave::PULSE, Wave::TRI, Wave::KICK}) {

@@ -62,7 +62,9 @@ void Main::_startup() {
   // 8-9: the stored game speed; a placeholder match.
   _apply_speed();
   state = GameState();
-  state.setup();
+  // The options spelt out: clang 14 leaves the record's constructor of the defaulted ones
+  // unemitted here, and the instrumented builds do not link.
+  state.setup(-1, std::array<Record, 2>{});
   // 10-11: the sky, both castles as they stand, the HUD, then the home menu.
   WorldView::set_mood(WorldView::mood);
   for (int i = 0; i < 2; ++i) castle_views[i]->sync(state.castles[i], false);
