@@ -10,6 +10,7 @@
 #include "platform/hash.h"
 #include "platform/rng.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -130,9 +131,7 @@ Color warmed(const Color& c, float ks, float kv) {
   return {r + m, g + m, b + m, c.a};
 }
 
-Image build_room_backdrop(int sd) {
-  const Mood* mood = WorldView::find_mood(WorldView::mood);
-  if (!mood) mood = WorldView::find_mood("couchant");
+Image build_room_backdrop(const Mood* mood, int sd) {
   const Shades4& st = Art::STONE[sd];
   Image img = Art::_img(64, 36);
   for (int y = 0; y < 12; ++y)
@@ -705,13 +704,16 @@ std::string_view icon_id(const CardDef& c) {
 
 int CardView::_ground_y(float x, float ph) { return static_cast<int>(33 + 1.2 * std::sin(0.17 * x + ph)); }
 
-TextureRef CardView::_room_backdrop(int sd) {
+TextureRef CardView::_room_backdrop(const MatchLook& lk, int sd) {
   sd = sd == 1 ? 1 : 0;
-  const std::string& mood = WorldView::find_mood(WorldView::mood) ? WorldView::mood : std::string("couchant");
+  const Mood* m = WorldView::find_mood(lk.mood);
+  if (!m) m = &WorldView::MOODS[0];
+  const std::string mood(m->id);
+  const Shades4& stone = Art::STONE[sd];
   auto& cache = room_backdrops();
   for (const RoomBackdropEntry& e : cache)
-    if (e.side == sd && e.stone == Art::STONE[sd] && e.mood == mood) return e.tex;
-  cache.push_back({mood, sd, Art::STONE[sd], Texture::make(build_room_backdrop(sd))});
+    if (e.side == sd && e.stone == stone && e.mood == mood) return e.tex;
+  cache.push_back({mood, sd, stone, Texture::make(build_room_backdrop(m, sd))});
   return cache.back().tex;
 }
 
@@ -721,22 +723,24 @@ TextureRef CardView::_spell_backdrop(Effect effect) {
   return slot;
 }
 
-void CardView::_backdrop(DrawTarget& ci) const { ci.draw_texture(_room_backdrop(side), WIN_POS); }
+void CardView::_backdrop(DrawTarget& ci, const MatchLook& lk) const {
+  ci.draw_texture(_room_backdrop(lk, side), WIN_POS);
+}
 
-void CardView::paint_art(DrawTarget& ci) const {
+void CardView::paint_art(DrawTarget& ci, const MatchLook& lk) const {
   const CardDef& c = CardDB::card(card_id);
   if (c.is_levy)
     _draw_levy(ci, c);
   else if (c.type == CardType::room)
-    draw_room(ci, c);
+    draw_room(ci, lk, c);
   else if (c.type == CardType::people)
     draw_people(ci, c);
   else
     draw_spell(ci, c);
 }
 
-void CardView::draw_room(DrawTarget& ci, const CardDef& c) const {
-  _backdrop(ci);
+void CardView::draw_room(DrawTarget& ci, const MatchLook& lk, const CardDef& c) const {
+  _backdrop(ci, lk);
   Art::draw_room_card(ci, CardDB::room_key(c.room), {16, 17}, t, side == 1 ? 1 : 0);
   if (const Cls cls = CardDB::room_class(c.room); cls != Cls::None) _class_pips(ci, cls);
 }

@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/scene_tree.h"
 #include "platform/utf8.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -153,7 +154,8 @@ void CardView::process(double dt) {
   if (press_t >= 0 && !long_shown && now_ms() - press_t >= LONG_PRESS) {
     long_shown = true;
     hovered = true;
-    if (shakes && host()) host()->vibrate_handheld(20);
+    const MatchLook* lk = look_for(*this, look);
+    if (lk && lk->shakes && host()) host()->vibrate_handheld(20);
     sound("tick");
   }
 }
@@ -283,6 +285,8 @@ Vec2 CardView::_perimeter_point(float d, const Rect2& r) {
 // Painting
 
 void CardView::paint(DrawTarget& ci) {
+  const MatchLook* lk = look_for(*this, look);
+  if (!lk) return;
   if (!texts_made_ || bound_ != card_id) bind_texts();
   float lift = 0;
   if (selected && !face_down) lift = -(5 + std::round(2 * std::fabs(std::sin(3 * t))));
@@ -296,7 +300,7 @@ void CardView::paint(DrawTarget& ci) {
     ci.draw_rect({2, 2, 72, 96}, Color(0, 0, 0, 0.4f));
     ci.draw_texture(Art::card_back_tex(), {0, 0});
   } else {
-    paint_face(ci);
+    paint_face(ci, *lk);
   }
   if (moved) ci.reset_transform();
 }
@@ -317,7 +321,7 @@ void CardView::bake_layers() {
   baked_.ink = Texture::make(std::move(ink));
 }
 
-void CardView::paint_face(DrawTarget& ci) {
+void CardView::paint_face(DrawTarget& ci, const MatchLook& lk) {
   const CardDef& card = CardDB::card(card_id);
   // The drop shadow shows only beside and below the opaque body.
   const Color shadow(0, 0, 0, 0.4f);
@@ -344,7 +348,7 @@ void CardView::paint_face(DrawTarget& ci) {
   ci.draw_rect({3, 50, 66, 1}, Art::K);
   ci.draw_rect({3, 14, 1, 36}, Art::K);
   ci.draw_rect({68, 14, 1, 36}, Art::K);
-  paint_art(ci);
+  paint_art(ci, lk);
 
   // Cost plate.
   const int shown = cost >= 0 ? cost : card.cost;

@@ -17,6 +17,8 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 class CardView : public UiControl {
  public:
   // ---- constants ---------------------------------------------------------------------------
@@ -43,10 +45,9 @@ class CardView : public UiControl {
   // The text icon of a unit word, or "" when it has none.
   static std::string_view unit_icon(std::string_view word);
 
-  // Whether a long press may shake a handheld device (the shakes option, set by Main).
-  static inline bool shakes = true;
-
   // ---- state -------------------------------------------------------------------------------
+  // The game's look (the sky mood, the shakes option); the tree's when unset.
+  MatchLook* look = nullptr;
   CardId card_id = CardId::grenier;
   int side = 0;
   int index = 0;  // place in the owner's row; also shifts the shine by 0.6 s per step
@@ -104,12 +105,13 @@ class CardView : public UiControl {
 
   // ---- the art window (card_art.cpp) --------------------------------------------------------
   // The picture of the upper half, in the window (4, 14, 64 × 36).
-  void paint_art(DrawTarget& ci) const;
-  static TextureRef _room_backdrop(int sd);
+  void paint_art(DrawTarget& ci, const MatchLook& lk) const;
+  // The room cards' backdrop under the look's mood, in the look's stone of side sd.
+  static TextureRef _room_backdrop(const MatchLook& lk, int sd);
   static TextureRef _spell_backdrop(Effect effect);
   static int _ground_y(float x, float ph);
-  void _backdrop(DrawTarget& ci) const;
-  void draw_room(DrawTarget& ci, const CardDef& c) const;
+  void _backdrop(DrawTarget& ci, const MatchLook& lk) const;
+  void draw_room(DrawTarget& ci, const MatchLook& lk, const CardDef& c) const;
   void draw_people(DrawTarget& ci, const CardDef& c) const;
   void _draw_levy(DrawTarget& ci, const CardDef& c) const;
   void draw_spell(DrawTarget& ci, const CardDef& c) const;
@@ -125,7 +127,7 @@ class CardView : public UiControl {
   void sound(const char* name) const;
   int64_t now_ms() const;
   void bind_texts();
-  void paint_face(DrawTarget& ci);
+  void paint_face(DrawTarget& ci, const MatchLook& lk);
   // The parts of the face that change only with the card, its width and its digit: the body
   // with its title (under the art window) and the ink of its lower half (over the cost plate).
   void paint_under(DrawTarget& ci);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "views/layout.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -65,6 +66,7 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
   const int shield = c.wall != ABSENT ? (c.wall_left != ABSENT ? c.wall_left : 1) : 0;
 
   // 3. Every room, column by column from the ground up.
+  MatchLook* lk = look_for(*this, look);
   std::vector<int> seen;
   for (int col = 0; col < COLS; ++col) {
     const Column& column = c.cols[col];
@@ -118,6 +120,7 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
         }
       }
       v->target = target;
+      v->look = lk;
       v->update_data(r);
       v->is_top = row == height - 1;
       v->flag = col == GameState::THRONE_COL && v->is_top;

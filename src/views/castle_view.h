@@ -13,9 +13,13 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 class CastleView : public Node2D {
  public:
   int side = 0;
+  // The game's look, handed down to the room views at every sync; the tree's when unset.
+  MatchLook* look = nullptr;
   // The room views in creation order: the tie-break of the perch and the drawing order.
   std::vector<RoomView*> views;
   std::vector<int> empty_cols;   // the columns that were empty at the last sync, ascending

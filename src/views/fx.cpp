@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/world_paint.h"
 
 namespace vorlanes {
@@ -185,7 +186,7 @@ Vec2 Fx::dragon_pos() const {
 }
 
 void Fx::clear() {
-  dragon_out = false;
+  if (MatchLook* lk = look_for(*this, look)) lk->dragon_out = false;
   release_waiters();
   parts.clear(), texts.clear(), shots.clear(), bolts.clear(), marches.clear(), fallers.clear();
   rubble.clear(), rings.clear(), flashes.clear(), booms.clear(), arrivals.clear(), flags.clear();
@@ -283,7 +284,7 @@ void Fx::process(double step) {
 
   // Side 1's dragon is out for as long as it flies at the start of the step: the frame in which
   // it leaves still keeps the perch empty.
-  dragon_out = drag && drag->side == 1;
+  if (MatchLook* lk = look_for(*this, look)) lk->dragon_out = drag && drag->side == 1;
   if (drag) {
     drag->x += 170 * dt * Layout::dir(drag->side);
     if ((drag->side == 0 && drag->x > 680) || (drag->side == 1 && drag->x < -40)) drag.reset();

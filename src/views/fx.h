@@ -18,9 +18,10 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 class Fx : public Node2D {
  public:
-  static inline bool dragon_out = false;  // side 1's dragon is flying
   static constexpr int BOOM_FRAMES = 6;
   static constexpr float BOOM_DUR = 0.5f;
 
@@ -155,6 +156,8 @@ class Fx : public Node2D {
   void on_exit() override;
 
   // ---- state ----
+  // The game's look, told whether side 1's dragon is out; the tree's when unset.
+  MatchLook* look = nullptr;
   double t = 0;
   Rng rng;  // presentation only
   std::vector<Particle> parts;

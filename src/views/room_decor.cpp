@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/match_look.h"
 #include "views/room_paint_util.h"
 #include "views/room_view.h"
 
@@ -120,7 +121,7 @@ void RoomView::_draw_perched_dragon(DrawTarget& ci, float y) {
   }
 }
 
-void RoomView::_draw_finial(DrawTarget& ci, float top_y) {
+void RoomView::_draw_finial(DrawTarget& ci, const MatchLook& lk, float top_y) {
   const std::string& style = Art::ROOF_STYLE[side];
   const float tf = static_cast<float>(t);
   const At r{ci, {0, top_y}};
@@ -151,7 +152,7 @@ void RoomView::_draw_finial(DrawTarget& ci, float top_y) {
     r(19, -3, 3, 3, Art::K);
     r(20, -2, 1, 1, static_cast<int64_t>(2 * t) % 4 == 0 ? rgb(0x7a1f2e) : rgb(0xff5a4a));
   } else {  // a pennant on a pole
-    const float w = std::sin(4 * tf * _wind()) > 0 ? 1.0f : 0.0f;
+    const float w = std::sin(4 * tf * _wind(lk)) > 0 ? 1.0f : 0.0f;
     r(20, -6, 1, 6, Art::WOOD_D);
     r(19, -7, 3, 1, Art::GOLD);
     r(21, -6 + w, 4, 2, Art::BANNER[side][0]);
@@ -329,12 +330,12 @@ void RoomView::_draw_fire(DrawTarget& ci) {
   }
 }
 
-void RoomView::_draw_wall_banner(DrawTarget& ci, float wx, bool front) {
+void RoomView::_draw_wall_banner(DrawTarget& ci, const MatchLook& lk, float wx, bool front) {
   Shades3 ban = Art::BANNER[side];
   if (side == 0 && !Art::TROPHIES.empty() && room_id % 2 == 0)
     ban = Art::TROPHIES[static_cast<size_t>(room_id / 2) % Art::TROPHIES.size()];
   const float x = front ? wx : wx - 4;
-  const float tw = 2 * static_cast<float>(t) * _wind();
+  const float tw = 2 * static_cast<float>(t) * _wind(lk);
   rect(ci, x - 1, 4, 6, 1, Art::WOOD_D);
   for (int i = 0; i < 4; ++i) {
     const float fi = static_cast<float>(i);

@@ -4,26 +4,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "views/fx.h"
-#include "views/room_view.h"
+#include "views/match_look.h"
 #include "views/room_paint_util.h"
-#include "views/world_view.h"
+#include "views/room_view.h"
 
 namespace vorlanes {
 
 using namespace room_paint;
 
-RoomView::Lamp RoomView::_lamp(bool lit) {
-  const Color boost = lit ? WorldView::lamp_boost() : Color::white();
+RoomView::Lamp RoomView::_lamp(const MatchLook& lk, bool lit) {
+  const Color boost = lit ? lk.lamp_boost() : Color::white();
   if (boost.is_white()) return {boost, boost, boost};
-  const Color a = WorldView::light();
+  const Color a = lk.light();
   return {boost, boost * a, Color(1 / a.r, 1 / a.g, 1 / a.b, 1)};
 }
 
 void RoomView::paint(DrawTarget& ci) {
+  const MatchLook* found = look_for(*this, look);
+  if (!found) return;
+  const MatchLook& lk = *found;
   const std::string_view key = CardDB::room_key(kind);
   const bool rampart = kind == RoomKind::rempart;
-  const Lamp lit = _lamp(!rampart);
+  const Lamp lit = _lamp(lk, !rampart);
   const Color& lamp = lit.tint;
   const float ratio = static_cast<float>(hp) / static_cast<float>(std::max(1, max_hp));
 
@@ -45,7 +47,7 @@ void RoomView::paint(DrawTarget& ci) {
       // The walls in the ambient tint that `undo` takes off again, the interior in the lamp's.
       img = Image(tex->image().width(), tex->image().height());
       DrawTarget bake(img);
-      bake.draw_texture(tex, {0, 0}, WorldView::light());
+      bake.draw_texture(tex, {0, 0}, lk.light());
       bake.draw_texture_rect_region(tex, INSIDE, INSIDE, lit.bake);
     }
     _look = {tex->id(), lit.bake, lit.undo, Texture::make(side == 1 ? img.mirrored_x() : std::move(img))};
@@ -75,7 +77,7 @@ void RoomView::paint(DrawTarget& ci) {
   }
 
   // 8. Residents.
-  _draw_residents(ci, lit);
+  _draw_residents(ci, lk, lit);
 
   // 9-10. Oil cauldron and the wall shield.
   if (oil) _draw_oil(ci);
@@ -94,19 +96,19 @@ void RoomView::paint(DrawTarget& ci) {
   if (hp < max_hp) _draw_hp_bar(ci);
 
   // 14-17. Walls, top, perched animal and flag.
-  _draw_sides(ci);
-  const float top_y = _draw_top(ci);
+  _draw_sides(ci, lk);
+  const float top_y = _draw_top(ci, lk);
   if (perch) {
     const float py = (is_top && roof ? top_y : -5.0f) -
                      std::floor(3 * std::sin(float(M_PI) * king_jump / 0.35f));
     const std::string& style = Art::ROOF_STYLE[side];
     if (style == "roi") {
-      if (!Fx::dragon_out) _draw_perched_dragon(ci, py);
+      if (!lk.dragon_out) _draw_perched_dragon(ci, py);
     } else {
       _draw_mascot(ci, style.empty() ? (side == 0 ? "faucon" : "corbeau") : std::string_view(style), {20, py});
     }
   }
-  if (flag) _draw_flag(ci, top_y);
+  if (flag) _draw_flag(ci, lk, top_y);
 
   // 18-22. The match's markers.
   const Rect2 box{0, 0, 40, 30};
@@ -125,14 +127,14 @@ void RoomView::paint(DrawTarget& ci) {
   ci.reset_transform();
 }
 
-void RoomView::_draw_residents(DrawTarget& ci, const Lamp& lit) {
+void RoomView::_draw_residents(DrawTarget& ci, const MatchLook& lk, const Lamp& lit) {
   const float tf = static_cast<float>(t);
   const Color& lamp = lit.tint;
   if (kind == RoomKind::trone) {
-    _draw_treasury(ci, lamp);
+    _draw_treasury(ci, lk, lamp);
     if (people <= 0) return;
     float h = std::floor(3 * std::sin(float(M_PI) * king_jump / 0.35f));
-    if (talking == side && static_cast<int64_t>(7 * t) % 2 == 0) h += 1;  // the speaking king bobs
+    if (lk.talking == side && static_cast<int64_t>(7 * t) % 2 == 0) h += 1;  // the speaking king bobs
     const float idle = pmod(tf + 1.3f * static_cast<float>(room_id), 9);
     if (h == 0 && idle < 0.35f) h = -1;
     const float facing = idle > 5 && idle < 6.2f ? -1.0f : 1.0f;
@@ -143,7 +145,7 @@ void RoomView::_draw_residents(DrawTarget& ci, const Lamp& lit) {
     }
     return;
   }
-  const bool night = WorldView::mood == "nuit";
+  const bool night = lk.mood == "nuit";
   for (size_t i = 0; i < walkers.size(); ++i) {
     const Walker& w = walkers[i];
     if (cheer) {
@@ -171,8 +173,8 @@ void RoomView::_draw_residents(DrawTarget& ci, const Lamp& lit) {
   }
 }
 
-void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin,
-                       const Lamp& lit) {
+void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking,
+                       int skin, const Lamp& lit) {
   const Shades3& ban = Art::BANNER[side];
   if (_sprites.person != person || _sprites.ban != ban || !(_sprites.bake == lit.bake)) {
     _sprites = {person, ban, lit.bake, {}};
@@ -194,8 +196,8 @@ void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bo
   ci.draw_texture(tex, {fx - 4, fy - 12 - bob}, lit.undo);
 }
 
-void RoomView::_draw_treasury(DrawTarget& ci, const Color& lamp) {
-  float coins = treasury[static_cast<size_t>(side) & 1];
+void RoomView::_draw_treasury(DrawTarget& ci, const MatchLook& lk, const Color& lamp) {
+  float coins = lk.treasury[static_cast<size_t>(side) & 1];
   if (!(coins > 0)) coins = 0;
   const int n = static_cast<int>(std::min(std::ceil(coins), float(MAX_COINS)));
   for (int i = 0; i < n; ++i) {
@@ -269,7 +271,7 @@ void RoomView::_draw_hp_bar(DrawTarget& ci) {
   rect(ci, 24, 4, std::max(1.0f, std::floor(12 * ratio)), 1, fill);
 }
 
-void RoomView::_draw_sides(DrawTarget& ci) {
+void RoomView::_draw_sides(DrawTarget& ci, const MatchLook& lk) {
   for (int s = 0; s < 2; ++s) {
     if (!(s == 0 ? back_open : front_open)) continue;
     const float wx = s == 0 ? 0.0f : 40.0f;
@@ -281,19 +283,19 @@ void RoomView::_draw_sides(DrawTarget& ci) {
     } else if ((room_id + s) % 2 == 0) {
       _draw_sconce(ci, wx, front);
     } else if ((room_id + s) % 3 == 0) {
-      _draw_wall_banner(ci, wx, front);
+      _draw_wall_banner(ci, lk, wx, front);
     }
   }
 }
 
-float RoomView::_draw_top(DrawTarget& ci) {
+float RoomView::_draw_top(DrawTarget& ci, const MatchLook& lk) {
   if (!is_top) return -1;
   const std::string& style = Art::ROOF_STYLE[side];
   if (roof) {
     ci.draw_texture(Art::roof_tex(side), {-float(Art::ROOF_OVER), -float(Art::ROOF_H)});
     if (style == "alchimiste")
       _draw_chimney_smoke(ci, {float(Art::ROOF_W / 2 + 7 - Art::ROOF_OVER), float(-Art::ROOF_H + 3)});
-    if (!flag && !perch) _draw_finial(ci, -21);
+    if (!flag && !perch) _draw_finial(ci, lk, -21);
     return -21;
   }
   const Shades4& st = Art::STONE[side];
@@ -303,8 +305,8 @@ float RoomView::_draw_top(DrawTarget& ci) {
     const float sx = 6 + std::fabs(ph - 28);
     const float facing = ph < 28 ? -1.0f : 1.0f;
     const float fx = std::round(sx);
-    Art::draw_person(ci, "garde", {fx, -1}, t, facing, true, side, 1, room_id % 4, WorldView::light());
-    if (WorldView::mood == "nuit" || WorldView::mood == "orage") {
+    Art::draw_person(ci, "garde", {fx, -1}, t, facing, true, side, 1, room_id % 4, lk.light());
+    if (lk.mood == "nuit" || lk.mood == "orage") {
       const float tx = fx + 3 * facing;
       const int flick = static_cast<int>(static_cast<int64_t>(8 * t) % 2);
       rect(ci, tx - 2, -12, 5, 4, Color(1.0f, 0.7f, 0.3f, 0.15f + 0.05f * static_cast<float>(flick)));
@@ -319,16 +321,16 @@ float RoomView::_draw_top(DrawTarget& ci) {
   rect(ci, 0, -1, 40, 1, st[3]);
   for (float x = 4; x <= 36; x += 8) rect(ci, x - 1, 0, 2, 1, st[3]);
   if (!flag && !perch && (style == "moine" || style == "mage" || style == "soldat" || style == "roi"))
-    _draw_finial(ci, -5);
+    _draw_finial(ci, lk, -5);
   return -1;
 }
 
-void RoomView::_draw_flag(DrawTarget& ci, float top_y) {
+void RoomView::_draw_flag(DrawTarget& ci, const MatchLook& lk, float top_y) {
   const bool on_roof = is_top && roof;
   const float fy = on_roof ? top_y + 3 : -1;
   const float pole = row >= MAX_ROWS - 1 && !on_roof ? 3 : 14;  // the top row's flag stays low
   const float top = fy - pole - 3;
-  const float tf = static_cast<float>(t), wind = _wind();
+  const float tf = static_cast<float>(t), wind = _wind(lk);
   const Shades3& ban = Art::BANNER[side];
   rect(ci, 20, top, 1, pole, Art::WOOD_D);
   rect(ci, 20, top - 1, 1, 1, Art::GOLD);

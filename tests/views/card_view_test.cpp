@@ -8,6 +8,7 @@
 #include "audio/sfx.h"
 #include "platform/headless_host.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 using namespace vorlanes;
@@ -21,11 +22,14 @@ class CardInput : public ::testing::Test {
   static constexpr Vec2 AT{100, 150};
   AudioMixer mixer;  // outlives the tree, whose sound node plays on it
   HeadlessHost host;
+  MatchLook* look = nullptr;
   CardView* card = nullptr;
   std::vector<MouseButton> clicks;
   Sfx* sfx = nullptr;
 
   void SetUp() override {
+    look = host.tree().root().add<MatchLook>();
+    host.tree().provide(look);
     card = host.tree().root().add<CardView>();
     card->setup(CardId::grenier);
     card->position = AT;
@@ -132,7 +136,7 @@ TEST_F(CardInput, LongPressShakesOnlyWithShakesOnAndOnAHandheld) {
     size_t vibrations;
   };
   for (const Case c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
-    CardView::shakes = c.shakes;
+    look->shakes = c.shakes;
     host.mobile = c.mobile;
     host.vibrations.clear();
     button({30, 40}, true);
@@ -141,7 +145,6 @@ TEST_F(CardInput, LongPressShakesOnlyWithShakesOnAndOnAHandheld) {
     button({30, 40}, false);
     EXPECT_EQ(host.vibrations.size(), c.vibrations) << c.shakes << " " << c.mobile;
   }
-  CardView::shakes = true;
   EXPECT_TRUE(clicks.empty());
 }
 
@@ -307,8 +310,12 @@ Image render(CardView& c) {
 Rgba8 at(const Image& img, float x, float y) { return img.get(static_cast<int>(OFF.x + x), static_cast<int>(OFF.y + y)); }
 
 struct ProbeCard : ::testing::Test {
+  MatchLook look;
   CardView card;
-  void SetUp() override { WorldView::set_mood("couchant"); }
+  void SetUp() override {
+    look.set_mood("couchant");
+    card.look = &look;
+  }
   void make(CardId id) { card.setup(id); }
 };
 
@@ -521,13 +528,14 @@ TEST_F(ProbeCard, RewardRowGlintsInTurnByIndex) {
 // ---- the art window's caches and its marks ---------------------------------------------------------
 
 TEST(CardArt, RoomBackdropsPerMoodAndStoneAreBuiltOnceAndReused) {
-  WorldView::set_mood("jour");
-  const TextureRef day = CardView::_room_backdrop(1);
-  WorldView::set_mood("nuit");
-  const TextureRef night = CardView::_room_backdrop(1);
+  MatchLook look;
+  look.set_mood("jour");
+  const TextureRef day = CardView::_room_backdrop(look, 1);
+  look.set_mood("nuit");
+  const TextureRef night = CardView::_room_backdrop(look, 1);
   EXPECT_NE(day, night);
-  WorldView::set_mood("jour");
-  EXPECT_EQ(CardView::_room_backdrop(1), day);
+  look.set_mood("jour");
+  EXPECT_EQ(CardView::_room_backdrop(look, 1), day);
   // The sky strip between two merlons takes the mood's colours 3 and 4.
   const Mood& jour = *WorldView::find_mood("jour");
   const Rgba8 sky = day->image().get(5, 2);
@@ -535,12 +543,11 @@ TEST(CardArt, RoomBackdropsPerMoodAndStoneAreBuiltOnceAndReused) {
 
   const Shades4 old = Art::STONE[1];
   Art::set_stone(1, {"102030", "203040", "304050", "405060"});
-  const TextureRef fresh = CardView::_room_backdrop(1);
+  const TextureRef fresh = CardView::_room_backdrop(look, 1);
   EXPECT_NE(fresh, day);
   EXPECT_EQ(fresh->image().get(1, 3), rgb(0x203040).to8()) << "a merlon in the new shade 1";
   Art::set_stone(1, {old[0], old[1], old[2], old[3]});
-  EXPECT_EQ(CardView::_room_backdrop(1), day);
-  WorldView::set_mood("couchant");
+  EXPECT_EQ(CardView::_room_backdrop(look, 1), day);
 }
 
 TEST(CardArt, SpellBackdropsAreCachedPerEffect) {
@@ -578,7 +585,9 @@ TEST(CardArt, NoMarkOfAnyEffectLeavesTheWindow) {
 }
 
 TEST(CardArt, PromotionsShareTheirBackdropButNotTheirIcon) {
+  MatchLook look;
   CardView a, b;
+  a.look = b.look = &look;
   a.setup(CardId::adoubement);
   b.setup(CardId::anoblissement);
   EXPECT_EQ(CardDB::card(CardId::adoubement).effect, CardDB::card(CardId::anoblissement).effect);
@@ -603,7 +612,8 @@ namespace {
 
 // The face drawn through its kept layers looks as the face drawn part by part.
 TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
-  WorldView::set_mood("aube");
+  MatchLook look;
+  look.set_mood("aube");
   struct State {
     bool compact;
     float visible_w;
@@ -614,6 +624,7 @@ TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
     for (const State& st : states) {
       CardView a, b;
       for (CardView* c : {&a, &b}) {
+        c->look = &look;
         c->setup(static_cast<CardId>(i));
         c->compact = st.compact, c->visible_w = st.visible_w, c->key = st.key, c->t = 0.7;
       }
@@ -627,7 +638,6 @@ TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
         }
       EXPECT_EQ(worst, 0) << CardDB::card_key(static_cast<CardId>(i)) << " compact " << st.compact << " key " << st.key;
     }
-  WorldView::set_mood("couchant");
 }
 
 }  // namespace

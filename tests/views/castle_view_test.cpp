@@ -6,6 +6,7 @@
 #include "support/castles.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 
 using namespace vorlanes;
 using test::castle;
@@ -25,6 +26,7 @@ struct Stage {
   SceneTree tree;
   std::array<CastleView*, 2> cv{};
   Stage() {
+    tree.provide(tree.root().add<MatchLook>());
     for (int s = 0; s < 2; ++s) {
       cv[s] = tree.root().add<CastleView>();
       cv[s]->setup(s);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/castles.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 #include "views/world_view.h"
 
@@ -34,16 +35,14 @@ Image paint_alone(RoomView& v, const Color& castle_tint = Color::white()) {
   return img;
 }
 
-// Views painted under the daylight mood, whose lamp and ambient tints are white.
+// Views painted in a look of their own, under the daylight mood whose lamp and ambient tints
+// are white.
 struct RoomPaint : ::testing::Test {
-  void SetUp() override {
-    WorldView::set_mood("jour");
-    RoomView::treasury = {0, 0};
-    RoomView::talking = -1;
-  }
-  void TearDown() override { WorldView::set_mood("couchant"); }
-  static std::unique_ptr<RoomView> make(RoomKind kind, int id, int side = 0, int people = 0, int hp = 10, int max = 10) {
+  MatchLook look;
+  void SetUp() override { look.set_mood("jour"); }
+  std::unique_ptr<RoomView> make(RoomKind kind, int id, int side = 0, int people = 0, int hp = 10, int max = 10) {
     auto v = std::make_unique<RoomView>();
+    v->look = &look;
     v->setup(room_of(kind, id, people, hp, max), side);
     v->t = 1.0;
     return v;
@@ -213,14 +212,14 @@ TEST_F(RoomPaint, ThroneDangerAndTreasury) {
       {45, 18, 20, Art::GOLD.to8()},        {45, 26, 14, Art::GOLD.to8()},   // all 30 coins
   };
   for (const auto& c : cases) {
-    RoomView::treasury[0] = c.gold;
+    look.treasury[0] = c.gold;
     auto v = make(RoomKind::trone, 1, 0, 0);  // no king in the way
     EXPECT_EQ(at(paint_alone(*v), c.x, c.y), c.want) << c.gold << " at " << c.x << "," << c.y;
   }
-  RoomView::treasury[0] = 0;
+  look.treasury[0] = 0;
   auto empty = make(RoomKind::trone, 1, 0, 0);
   const Image e = paint_alone(*empty);
-  RoomView::treasury[0] = 2.25f;  // coin 2 is 7 px above its place, half transparent
+  look.treasury[0] = 2.25f;  // coin 2 is 7 px above its place, half transparent
   auto some = make(RoomKind::trone, 1, 0, 0);
   const Image s = paint_alone(*some);
   EXPECT_NE(at(e, 4, 24), Art::GOLD.to8());
@@ -362,8 +361,8 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
            got.a == 255;
   };
   for (const auto& c : cases) {
-    WorldView::set_mood(c.mood);
-    const Mood& m = WorldView::current();
+    look.set_mood(c.mood);
+    const Mood& m = look.current();
     const Color inner = c.lamp_lit ? m.lamp : m.light;
     for (int side = 0; side < 2; ++side) {
       auto v = make(RoomKind::caserne, 5, side, 1);

@@ -15,6 +15,7 @@
 #include "campaign/campaign_data.h"
 #include "platform/utf8.h"
 #include "rules/cards.h"
+#include "views/match_look.h"
 #include "views/campaign_map.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
@@ -186,7 +187,7 @@ void Main::_campaign_backdrop(const Foe& foe) {
   }
   cv->sync(state.castles[1], false);
   const std::string mood = rec_str(foe, "mood");
-  WorldView::set_mood(mood.empty() ? "couchant" : mood);
+  look->set_mood(mood.empty() ? "couchant" : mood);
   _apply_look();
 }
 
@@ -194,7 +195,7 @@ void Main::_campaign_backdrop(const Foe& foe) {
 
 void Main::_campaign_map() {
   // 1: leave any match.
-  WorldView::camp = false;
+  look->camp = false;
   _set_battle_hud(false);
   _detach_game();
   fx->clear();

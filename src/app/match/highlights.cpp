@@ -11,6 +11,7 @@
 #include "platform/scene_tree.h"
 #include "platform/ui/texture_rect.h"
 #include "platform/ui/label.h"
+#include "views/match_look.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/room_view.h"
@@ -47,7 +48,7 @@ void Main::process(double dt) {
     label->modulate.a = label->visible && hot ? static_cast<float>(0.55 + 0.45 * std::abs(std::sin(4 * time))) : 1.0f;
   }
   const bool speaking = speech && speech->visible && speech_talk > 0;
-  RoomView::talking = speaking ? 1 : -1;
+  look->talking = speaking ? 1 : -1;
   if (speaking) {
     speech_talk -= dt;
     const Foe foe = _foe();

@@ -14,6 +14,7 @@
 #include "opponent/puzzles.h"
 #include "rules/cards.h"
 #include "rules/moves.h"
+#include "views/match_look.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/hud_line.h"
@@ -143,10 +144,10 @@ int Main::_ai_hand_bonus() {
 }
 
 void Main::_apply_look() {
-  const std::string& m = WorldView::mood;
+  const std::string& m = look->mood;
   svc.sfx.set_ambience(m == "orage" ? "pluie" : m == "brume" ? "vent" : m == "nuit" ? "grillons"
                        : (m == "jour" || m == "aube") ? "oiseaux" : "");
-  const Color light = WorldView::light();
+  const Color light = look->light();
   ground_view->modulate = light;
   for (CastleView* cv : castle_views) cv->modulate = light;
   for (int side = 0; side < 2; ++side) side_title[side]->add_style_override("panel", _side_box(side));
@@ -207,9 +208,9 @@ void Main::new_game() {
   else if (mode == "libre" && !quick_mood.empty()) mood = quick_mood;
   else if (has_foe && !rec_str(foe, "mood").empty()) mood = rec_str(foe, "mood");
   else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
-  WorldView::set_mood(mood);
-  WorldView::camp = mode == "siege";
-  WorldView::camp_wave = siege_wave;
+  look->set_mood(mood);
+  look->camp = mode == "siege";
+  look->camp_wave = siege_wave;
   _apply_look();
 
   // 6: side 0's options.

@@ -8,6 +8,7 @@
 #include "app/match/match_util.h"
 #include "art/art.h"
 #include "platform/scene_tree.h"
+#include "views/match_look.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
@@ -206,12 +207,12 @@ bool fully_shown(const RoomView* v) { return v && v->visible && v->modulate.a >=
 }  // namespace
 
 void Main::_draw_weather(DrawTarget& ci) {
-  const std::string& mood = WorldView::mood;
+  const std::string& mood = look->mood;
   const bool panel = panel_shown();
   const float t = static_cast<float>(time);
   float v = mood == "nuit" ? 0.55f : mood == "orage" ? 0.5f : mood == "brume" ? 0.3f : 0.35f;
   ci.draw_texture_rect(Art::vignette_tex(v), {0, 0, 640, 360});
-  if (WorldView::lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * WorldView::lightning));
+  if (look->lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * look->lightning));
   if (mood == "orage" && !panel) {
     const Color drop(0.72f, 0.78f, 0.92f, 0.28f), splash(0.85f, 0.9f, 1.0f, 0.6f);
     for (int i = 0; i < 46; ++i) {

@@ -9,6 +9,7 @@
 #include "platform/net_addresses.h"
 #include "platform/files.h"
 #include "platform/rng.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -57,7 +58,7 @@ void Main::_save_game(int side) {
   c.siege_seed = siege_seed;
   c.daily = daily_run;
   c.doctrine = enemy_doctrine;
-  c.sky = WorldView::mood;
+  c.sky = look->mood;
   c.hp = hp_history;
   c.peak = class_peak;
   c.log = log_lines;
