@@ -37,6 +37,7 @@ struct Hand {
     cards[3]->hovered = true;
     cards[5]->selected = true;
     cards[6]->riposte = true;
+    tri.look = &look;
     tri.position = {196, 58};
     tri.my_turn = true;
     tri.last = {Kind::build, Kind::attack};

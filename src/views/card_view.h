@@ -46,7 +46,7 @@ class CardView : public UiControl {
   static std::string_view unit_icon(std::string_view word);
 
   // ---- state -------------------------------------------------------------------------------
-  // The game's look (the sky mood, the shakes option); the tree's when unset.
+  // The game's look (the art, the sky mood, the shakes option); the tree's when unset.
   MatchLook* look = nullptr;
   CardId card_id = CardId::grenier;
   int side = 0;
@@ -112,13 +112,13 @@ class CardView : public UiControl {
   static int _ground_y(float x, float ph);
   void _backdrop(DrawTarget& ci, const MatchLook& lk) const;
   void draw_room(DrawTarget& ci, const MatchLook& lk, const CardDef& c) const;
-  void draw_people(DrawTarget& ci, const CardDef& c) const;
-  void _draw_levy(DrawTarget& ci, const CardDef& c) const;
-  void draw_spell(DrawTarget& ci, const CardDef& c) const;
+  void draw_people(DrawTarget& ci, const Art& art, const CardDef& c) const;
+  void _draw_levy(DrawTarget& ci, const Art& art, const CardDef& c) const;
+  void draw_spell(DrawTarget& ci, const Art& art, const CardDef& c) const;
   void _class_pips(DrawTarget& ci, Cls cls) const;
   // The effect's marks at the card's clock, o the icon's top-left corner on the card; every
   // mark is clipped to the window.
-  void _spell_anim(DrawTarget& ci, Effect effect, Vec2 o) const;
+  void _spell_anim(DrawTarget& ci, const Art& art, Effect effect, Vec2 o) const;
 
  protected:
   bool ui_input(const InputEvent& e) override;
@@ -131,10 +131,10 @@ class CardView : public UiControl {
   // The parts of the face that change only with the card, its width and its digit: the body
   // with its title (under the art window) and the ink of its lower half (over the cost plate).
   void paint_under(DrawTarget& ci);
-  void paint_ink(DrawTarget& ci);
-  void bake_layers();
+  void paint_ink(DrawTarget& ci, const Art& art);
+  void bake_layers(const Art& art);
   void _title(DrawTarget& ci) const;
-  void _value_line(DrawTarget& ci, Vec2 centre, const TextLine& ln) const;
+  void _value_line(DrawTarget& ci, const Art& art, Vec2 centre, const TextLine& ln) const;
   void _draw_shine(DrawTarget& ci) const;
   void tag_box(DrawTarget& ci, Vec2 at, std::string_view text, const Color& fill, bool shadow,
                const Color& ink) const;

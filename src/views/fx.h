@@ -18,6 +18,7 @@
 
 namespace vorlanes {
 
+struct Art;
 class MatchLook;
 
 class Fx : public Node2D {
@@ -156,7 +157,8 @@ class Fx : public Node2D {
   void on_exit() override;
 
   // ---- state ----
-  // The game's look, told whether side 1's dragon is out; the tree's when unset.
+  // The game's look: the art it paints with, told whether side 1's dragon is out; the tree's
+  // when unset.
   MatchLook* look = nullptr;
   double t = 0;
   Rng rng;  // presentation only
@@ -182,8 +184,8 @@ class Fx : public Node2D {
   void add_walkers(int side, int n, std::string_view sprite, bool leave);
   void release_waiters();
   void paint_shot(DrawTarget& ci, const Shot& s);
-  void paint_march(DrawTarget& ci, const March& m);
-  void paint_rider(DrawTarget& ci, float x, float d, double c, int i, int side);
+  void paint_march(DrawTarget& ci, const Art& art, const March& m);
+  void paint_rider(DrawTarget& ci, const Art& art, float x, float d, double c, int i, int side);
 };
 
 }  // namespace vorlanes

@@ -121,7 +121,7 @@ void WorldView::paint_cart(DrawTarget& ci) {
 }
 
 void WorldView::paint_camp(DrawTarget& ci, const MatchLook& look) {
-  const Shades3& B = Art::BANNER[1];
+  const Shades3& B = look.art.BANNER[1];
   const int camp_wave = look.camp_wave;
   if (camp_wave >= 4) paint_trebuchet(ci, 428);
   static constexpr float CX[3] = {354, 410, 374};
@@ -148,7 +148,7 @@ void WorldView::paint_camp(DrawTarget& ci, const MatchLook& look) {
   rect(ci, 394, F - 3 - f % 2, 3, 2 + f % 2, rgb(0xe8873a));
   rect(ci, 395, F - 4 - (f == 2 ? 1 : 0), 1, 2, Art::GOLD);
   if (look.mood == "nuit" || look.mood == "orage")
-    ci.draw_texture(Art::glow_tex(), {385, static_cast<float>(F - 13)}, Color(1, 1, 1, 0.85f + 0.15f * (f % 2)));
+    ci.draw_texture(look.art.glow_tex(), {385, static_cast<float>(F - 13)}, Color(1, 1, 1, 0.85f + 0.15f * (f % 2)));
   for (int k = 0; k < 3; ++k) {
     const double p = fmod_pos(0.5 * t + 0.33 * k, 1);
     rect(ci, ifloor(395 + 2 * std::sin(t + k) + 3 * p), ifloor(F - 6 - 14 * p), 2, 2,

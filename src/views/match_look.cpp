@@ -1,6 +1,5 @@
 #include "views/match_look.h"
 
-#include "art/art.h"
 #include "platform/scene_tree.h"
 #include "views/world_view.h"
 
@@ -11,7 +10,7 @@ void MatchLook::set_mood(std::string_view m) {
   if (!rec) rec = &WorldView::MOODS[0];
   mood = std::string(rec->id);
   WorldView::_prepare(static_cast<int>(rec - WorldView::MOODS.data()));
-  Art::set_glass(rec->sky[4], rec->sky[6], rec->cloud[3]);
+  art.set_glass(rec->sky[4], rec->sky[6], rec->cloud[3]);
 }
 
 const Mood& MatchLook::current() const {

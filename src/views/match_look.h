@@ -4,13 +4,15 @@
 // through its owner (the `look` a castle view hands its rooms, a test's own) or through the
 // tree's services, never through a process-wide static.
 //
-// Who writes what: the game sets the sky mood, the siege camp, the speaking king and the shake
-// option; the sky layer writes the storm's lightning, the ground layer the treasuries shown in
-// the throne rooms, and the effects layer whether side 1's dragon is out.
+// Who writes what: the game sets the side colours, the roof styles and the trophies of its art,
+// the sky mood, the siege camp, the speaking king and the shake option; the sky layer writes the
+// storm's lightning, the ground layer the treasuries shown in the throne rooms, and the effects
+// layer whether side 1's dragon is out.
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "art/art.h"
 #include "platform/color.h"
 #include "platform/node.h"
 
@@ -20,6 +22,8 @@ struct Mood;
 
 class MatchLook : public Node {
  public:
+  // The side colours, glass, roof styles and trophies, and the textures painted from them.
+  Art art;
   // The sky mood's id ("couchant" until the game sets one); set it through set_mood.
   std::string mood = "couchant";
   float lightning = 0;  // 0.35 during the storm's flashes

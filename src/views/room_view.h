@@ -39,8 +39,8 @@ class RoomView : public Node2D {
   // Unseeded; the lab seeds it to make a picture repeat.
   static Rng& rng();
 
-  // The game's look (the speaking king, the treasuries, the mood, the dragon's flight), handed
-  // down by the castle view; the tree's when unset.
+  // The game's look (its art, the speaking king, the treasuries, the mood, the dragon's flight),
+  // handed down by the castle view; the tree's when unset.
   MatchLook* look = nullptr;
 
   // What the view shows of its room.
@@ -135,8 +135,8 @@ class RoomView : public Node2D {
   void _draw_preview(DrawTarget& ci);
 
   // Decorations.
-  void _draw_mascot(DrawTarget& ci, std::string_view style, Vec2 foot);
-  void _draw_perched_dragon(DrawTarget& ci, float y);
+  void _draw_mascot(DrawTarget& ci, const MatchLook& lk, std::string_view style, Vec2 foot);
+  void _draw_perched_dragon(DrawTarget& ci, const MatchLook& lk, float y);
   void _draw_finial(DrawTarget& ci, const MatchLook& lk, float top_y);
   void _draw_chimney_smoke(DrawTarget& ci, Vec2 p);
   void _draw_chat(DrawTarget& ci, Vec2 foot, float dir);
@@ -146,15 +146,15 @@ class RoomView : public Node2D {
   void _draw_sconce(DrawTarget& ci, float wx, bool front);
   void _draw_fire(DrawTarget& ci);
   void _draw_wall_banner(DrawTarget& ci, const MatchLook& lk, float wx, bool front);
-  void _draw_gate(DrawTarget& ci);
-  void _draw_drain(DrawTarget& ci);
-  void _draw_debris(DrawTarget& ci, uint64_t seed);
+  void _draw_gate(DrawTarget& ci, const MatchLook& lk);
+  void _draw_drain(DrawTarget& ci, const MatchLook& lk);
+  void _draw_debris(DrawTarget& ci, const MatchLook& lk, uint64_t seed);
   void _draw_crack(DrawTarget& ci, uint64_t seed);
 
   // The residents' person drawn as Art::draw_person draws it, from sprites kept by the view in
   // the lamp's bake tint and drawn under its undo: a frame of 48 rooms cannot afford a cache
   // lookup per walker.
-  void _person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin,
+  void _person(DrawTarget& ci, const MatchLook& lk, Vec2 foot, double clock, float facing, bool walking, int skin,
                const Lamp& lamp);
 
   std::array<TextureRef, BAKE_KEYS.size()> _bake;

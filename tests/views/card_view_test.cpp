@@ -354,7 +354,7 @@ TEST_F(ProbeCard, CostPlateKindFollowsThePrice) {
   for (const Case& c : cases) {
     card.cost = c.cost, card.too_expensive = c.dear;
     const Image img = render(card);
-    const Image& plate = Art::cost_plate_tex(c.shown, c.kind)->image();
+    const Image& plate = look.art.cost_plate_tex(c.shown, c.kind)->image();
     for (int y = 0; y < 11; ++y)
       for (int x = 0; x < 11; ++x)
         if (plate.get(x, y).a == 255) {
@@ -368,7 +368,7 @@ TEST_F(ProbeCard, FaceDownShowsOnlyTheBack) {
   card.face_down = true;
   card.selected = true;  // no bob and no frame face down
   const Image img = render(card);
-  const Image& back = Art::card_back_tex()->image();
+  const Image& back = look.art.card_back_tex()->image();
   for (int y = 0; y < 96; y += 7)
     for (int x = 0; x < 72; x += 5)
       if (back.get(x, y).a == 255) {
@@ -438,9 +438,9 @@ TEST_F(ProbeCard, ClassPipsCountTheRank) {
 }
 
 // Whether the person sprite stands with its feet at card point (x, 46), drawn at twice its size.
-bool person_at(const Image& img, std::string_view sprite, float x, int side, int skin) {
+bool person_at(const Art& art, const Image& img, std::string_view sprite, float x, int side, int skin) {
   // Rows 2 to 9: clear of a levy's count above and of a neighbour's ground shadow below.
-  const Image& tex = Art::person_tex(sprite, side, 0, false, skin)->image();
+  const Image& tex = art.person_tex(sprite, side, 0, false, skin)->image();
   x = std::floor(x);
   int checked = 0;
   for (int ty = 2; ty < 10; ++ty)
@@ -472,7 +472,7 @@ TEST_F(ProbeCard, ResidentsAndLeviesStandInTheirSlots) {
     card.side = 1;
     const Image img = render(card);
     for (size_t i = 0; i < c.xs.size(); ++i)
-      EXPECT_TRUE(person_at(img, c.sprites[i], c.xs[i], 1, static_cast<int>(i) % 4))
+      EXPECT_TRUE(person_at(look.art, img, c.sprites[i], c.xs[i], 1, static_cast<int>(i) % 4))
           << CardDB::card_key(c.id) << " resident " << i;
   }
 }
@@ -541,12 +541,12 @@ TEST(CardArt, RoomBackdropsPerMoodAndStoneAreBuiltOnceAndReused) {
   const Rgba8 sky = day->image().get(5, 2);
   EXPECT_TRUE(sky == jour.sky[3].to8() || sky == jour.sky[4].to8());
 
-  const Shades4 old = Art::STONE[1];
-  Art::set_stone(1, {"102030", "203040", "304050", "405060"});
+  const Shades4 old = look.art.STONE[1];
+  look.art.set_stone(1, {"102030", "203040", "304050", "405060"});
   const TextureRef fresh = CardView::_room_backdrop(look, 1);
   EXPECT_NE(fresh, day);
   EXPECT_EQ(fresh->image().get(1, 3), rgb(0x203040).to8()) << "a merlon in the new shade 1";
-  Art::set_stone(1, {old[0], old[1], old[2], old[3]});
+  look.art.set_stone(1, {old[0], old[1], old[2], old[3]});
   EXPECT_EQ(CardView::_room_backdrop(look, 1), day);
 }
 
@@ -564,6 +564,7 @@ TEST(CardArt, SpellBackdropsAreCachedPerEffect) {
 }
 
 TEST(CardArt, NoMarkOfAnyEffectLeavesTheWindow) {
+  const Art art;
   CardView card;
   for (int e = 1; e <= static_cast<int>(Effect::hourds); ++e) {
     bool drew = false;
@@ -571,7 +572,7 @@ TEST(CardArt, NoMarkOfAnyEffectLeavesTheWindow) {
       card.t = t;
       Image img(72, 96);
       DrawTarget ci(img);
-      card._spell_anim(ci, static_cast<Effect>(e), {20, 16});
+      card._spell_anim(ci, art, static_cast<Effect>(e), {20, 16});
       for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 72; ++x) {
           if (img.get(x, y).a == 0) continue;
@@ -593,8 +594,8 @@ TEST(CardArt, PromotionsShareTheirBackdropButNotTheirIcon) {
   EXPECT_EQ(CardDB::card(CardId::adoubement).effect, CardDB::card(CardId::anoblissement).effect);
   a.t = b.t = 0.3;
   const Image ia = render(a), ib = render(b);
-  const Image& ic = Art::spell_tex("promote_chevalier")->image();
-  const Image& in = Art::spell_tex("promote_noble")->image();
+  const Image& ic = look.art.spell_tex("promote_chevalier")->image();
+  const Image& in = look.art.spell_tex("promote_noble")->image();
   int a_match = 0, b_match = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {

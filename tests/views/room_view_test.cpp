@@ -132,11 +132,10 @@ TEST(RoomView, ClocksStartOutOfStep) {
 
 TEST_F(RoomPaint, RightSideIsTheMirrorOfTheLeft) {
   // Both sides in the same colours, so that only the mirroring differs.
-  const Shades4 st = Art::STONE[1];
-  const Shades3 ban = Art::BANNER[1];
-  Art::set_stone(1, {Art::STONE[0][0], Art::STONE[0][1], Art::STONE[0][2], Art::STONE[0][3]});
-  Art::set_banner(1, {Art::BANNER[0][0], Art::BANNER[0][1], Art::BANNER[0][2]});
-  Art::ROOF_STYLE[0] = Art::ROOF_STYLE[1] = "";
+  Art& art = look.art;
+  art.set_stone(1, {art.STONE[0][0], art.STONE[0][1], art.STONE[0][2], art.STONE[0][3]});
+  art.set_banner(1, {art.BANNER[0][0], art.BANNER[0][1], art.BANNER[0][2]});
+  art.ROOF_STYLE[0] = art.ROOF_STYLE[1] = "";
   for (const RoomKind kind : {RoomKind::forge, RoomKind::chapelle, RoomKind::trone}) {
     auto l = make(kind, 6, 0, 3, 3, 12), r = make(kind, 6, 1, 3, 3, 12);
     for (RoomView* v : {l.get(), r.get()}) {
@@ -160,8 +159,6 @@ TEST_F(RoomPaint, RightSideIsTheMirrorOfTheLeft) {
     EXPECT_GT(inked, 1500);
     EXPECT_EQ(differ, 0) << CardDB::room_key(kind);
   }
-  Art::set_stone(1, {st[0], st[1], st[2], st[3]});
-  Art::set_banner(1, {ban[0], ban[1], ban[2]});
 }
 
 TEST_F(RoomPaint, HpBarCracksAndFire) {
@@ -378,8 +375,8 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
       // What the moving details cover is left out; so is the walker's box and shadow.
       Image anim(40, 30);
       DrawTarget pen(anim);
-      Art::room_anim(pen, key, 0);
-      const Image& tex = Art::room_tex(key, side)->image();
+      look.art.room_anim(pen, key, 0);
+      const Image& tex = look.art.room_tex(key, side)->image();
       int walls = 0, interior = 0, bad = 0;
       for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -400,7 +397,7 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
       EXPECT_GT(walls, 150) << c.mood;
       EXPECT_EQ(bad, 0) << c.mood << " side " << side;
 
-      const Image& sprite = Art::person_tex(v->person, side, 0, false, 0)->image();
+      const Image& sprite = look.art.person_tex(v->person, side, 0, false, 0)->image();
       int inked = 0, off = 0;
       for (int y = 0; y < Art::PERSON_H; ++y)
         for (int x = 0; x < Art::PERSON_W; ++x) {

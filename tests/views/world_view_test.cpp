@@ -150,9 +150,9 @@ TEST(WorldView, UnknownMoodIsDuskAndPassesItsGlass) {
   look.set_mood("jour");
   look.set_mood("");
   EXPECT_EQ(look.mood, "couchant");
-  EXPECT_EQ(Art::GLASS[0], rgb(0x85375c));
-  EXPECT_EQ(Art::GLASS[1], rgb(0xe8894a));
-  EXPECT_EQ(Art::GLASS[2], rgb(0x6e4a82));
+  EXPECT_EQ(look.art.GLASS[0], rgb(0x85375c));
+  EXPECT_EQ(look.art.GLASS[1], rgb(0xe8894a));
+  EXPECT_EQ(look.art.GLASS[2], rgb(0x6e4a82));
   EXPECT_TRUE(WorldView::_skies[0]);
 }
 

@@ -93,6 +93,7 @@ namespace {
 int scene_triangle(const lab::Args&, Image& img) {
   SceneTree tree(640, 360);
   tree.clear_color = Color::hex("2a2438");
+  tree.provide(tree.root().add<MatchLook>());
   TriangleView* views[4];
   for (int i = 0; i < 4; ++i) {
     views[i] = tree.root().add<TriangleView>();

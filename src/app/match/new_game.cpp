@@ -183,11 +183,11 @@ void Main::new_game() {
   // 3: the opponent's colours and roof.
   const Foe foe = _foe();
   const bool has_foe = foe.is_object() && !foe.empty();
-  match::dress_foe_castle(foe);
-  Art::set_roof(1, rec_str(foe, "portrait"));
+  match::dress_foe_castle(look->art, foe);
+  look->art.set_roof(1, rec_str(foe, "portrait"));
 
   // 4: the trophies of the beaten lords.
-  Art::TROPHIES.clear();
+  look->art.TROPHIES.clear();
   std::vector<int> beaten;
   if (mode == "conquete") beaten = _campaign_lords();
   else if (mode == "siege")
@@ -198,7 +198,7 @@ void Main::new_game() {
     const Record& lord = Campaign::FOES[static_cast<size_t>(i)];
     if (has_foe && rec_list(lord, "banner") == rec_list(foe, "banner")) continue;
     std::vector<ColorArg> b = match::colours_of(rec_list(lord, "banner"));
-    if (b.size() == 3) Art::TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
+    if (b.size() == 3) look->art.TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
   }
 
   // 5: the sky.

@@ -29,13 +29,13 @@ void Main::_refresh_sky_button() {
   const Mood* m = quick_mood.empty() ? nullptr : WorldView::find_mood(quick_mood);
   if (!m) {
     btn_sky->text = "Ciel : au hasard";
-    btn_sky->icon = Art::hud_icon_tex("meteo_couchant");
+    btn_sky->icon = look->art.hud_icon_tex("meteo_couchant");
     btn_sky->tooltip_text =
         "Le ciel de la bataille est tiré au hasard (ou celui du seigneur choisi). Il ne change que le décor.";
     return;
   }
   btn_sky->text = "Ciel : " + std::string(m->label);
-  btn_sky->icon = Art::hud_icon_tex("meteo_" + std::string(m->id));
+  btn_sky->icon = look->art.hud_icon_tex("meteo_" + std::string(m->id));
   btn_sky->tooltip_text = std::string(m->label) + " : le décor de la bataille, sans effet sur les règles.";
 }
 

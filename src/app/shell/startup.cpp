@@ -86,7 +86,9 @@ StyleBoxRef Main::_frame_box(TextureRef texture, float margin, float content) {
 }
 
 StyleBoxRef Main::_side_box(int side) {
-  StyleBoxRef box = _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), Art::BANNER[side][0]), 4, 4);
+  StyleBoxRef box = _frame_box(
+      look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), look->art.BANNER[side][0]), 4,
+      4);
   box->content_margin.top = 2;
   box->content_margin.bottom = 1;
   return box;
