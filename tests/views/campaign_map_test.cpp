@@ -246,3 +246,13 @@ TEST(CampaignMap, GroundAndIconsArePaintedAlikeEveryTime) {
   EXPECT_EQ(CampaignMap::_icon_image(art, "ruines", false).get(10, 5).a, 0);
   EXPECT_EQ(CampaignMap::_icon_image(art, "ruines", false).get(6, 5), art.STONE[0][2].to8());
 }
+
+TEST(CampaignMap, PlaceIconsFollowTheLeftSidesColours) {
+  Art art;
+  const TextureRef before = CampaignMap::_icon(art, "ruines", false);
+  EXPECT_EQ(CampaignMap::_icon(art, "ruines", false), before);
+  art.set_stone(0, {"102030", "203040", "304050", "405060"});
+  const TextureRef after = CampaignMap::_icon(art, "ruines", false);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->image().get(6, 5), rgb(0x304050).to8());  // the ruined tower in the new dark stone
+}
