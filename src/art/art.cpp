@@ -88,14 +88,6 @@ float Art::bayer(int x, int y) {
 // ---------------------------------------------------------------------------------------------
 // Side colours and the cache
 
-TextureRef Art::_cached(const std::string& key, const std::function<Image()>& build) const {
-  auto it = cache_.find(key);
-  if (it != cache_.end()) return it->second;
-  TextureRef t = Texture::make(build());
-  cache_.emplace(key, t);
-  return t;
-}
-
 void Art::forget_prefixes(std::span<const std::string_view> prefixes) {
   auto& c = cache_;
   for (auto it = c.begin(); it != c.end();) {

@@ -121,9 +121,16 @@ struct Art {
 
   // ---- the texture cache -------------------------------------------------------------------
   static const std::array<std::string_view, 9> BANNER_KEYS;
-  // The texture under the key, painted by `build` on a miss and kept until a colour change
-  // drops it.
-  TextureRef _cached(const std::string& key, const std::function<Image()>& build) const;
+  // The texture under the key, painted by `build` (a callable returning the Image) on a miss
+  // and kept until a colour change drops it. A template, so that asking again costs a lookup
+  // and nothing more.
+  template <class Build>
+  TextureRef _cached(const std::string& key, Build&& build) const {
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    TextureRef t = Texture::make(build());
+    cache_.emplace(key, t);
+    return t;
+  }
 
   // ---- text ---------------------------------------------------------------------------------
   static const BitmapFont& font();

@@ -46,8 +46,10 @@ class MatchLook : public Node {
   Color lamp_boost() const;
 };
 
+// The look a view's tree provides, nullptr outside a tree or in one without a look.
+MatchLook* tree_look(const Node& view);
 // The look a view paints with: `given` (its owner's) when set, else the one its tree provides;
 // nullptr with neither, and then the view draws nothing that depends on it.
-MatchLook* look_for(const Node& view, MatchLook* given);
+inline MatchLook* look_for(const Node& view, MatchLook* given) { return given ? given : tree_look(view); }
 
 }  // namespace vorlanes
