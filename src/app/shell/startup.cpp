@@ -86,9 +86,8 @@ StyleBoxRef Main::_frame_box(TextureRef texture, float margin, float content) {
 }
 
 StyleBoxRef Main::_side_box(int side) {
-  StyleBoxRef box = _frame_box(
-      look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), look->art.BANNER[side][0]), 4,
-      4);
+  const Art& art = look->art;
+  StyleBoxRef box = _frame_box(art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), art.BANNER[side][0]), 4, 4);
   box->content_margin.top = 2;
   box->content_margin.bottom = 1;
   return box;
