@@ -5,7 +5,7 @@
 #include "platform/scene_tree.h"
 #include "rules/game_state.h"
 #include "views/castle_view.h"
-#include "views/world_view.h"
+#include "views/match_look.h"
 
 using namespace vorlanes;
 
@@ -41,10 +41,13 @@ GameState full_match() {
 
 struct Stage {
   SceneTree tree;
+  MatchLook* look = nullptr;
   std::array<CastleView*, 2> cv{};
-  explicit Stage(const GameState& g) {
-    WorldView::set_mood(WorldView::mood);
-    RoomView::treasury = {30, 30};
+  explicit Stage(const GameState& g, const char* mood = "couchant") {
+    look = tree.root().add<MatchLook>();
+    tree.provide(look);
+    look->set_mood(mood);
+    look->treasury = {30, 30};
     for (int s = 0; s < 2; ++s) {
       cv[s] = tree.root().add<CastleView>();
       cv[s]->setup(s);
@@ -56,9 +59,8 @@ struct Stage {
 
 // The paint of both castles and their 48 rooms, as the tree paints them.
 void BM_PaintCastles(benchmark::State& st) {
-  WorldView::mood = st.range(0) ? "nuit" : "jour";
   const GameState g = full_match();
-  Stage stage(g);
+  Stage stage(g, st.range(0) ? "nuit" : "jour");
   Image screen(640, 360, {0, 0, 0, 255});
   DrawTarget t(screen);
   for (auto _ : st) {
@@ -73,7 +75,6 @@ void BM_PaintCastles(benchmark::State& st) {
     benchmark::DoNotOptimize(screen.row(0));
   }
   st.SetLabel(st.range(0) ? "nuit (lamp tint)" : "jour");
-  WorldView::mood = "couchant";
 }
 
 // A whole frame of a tree that holds only the two castles: updates, walkers and paint.

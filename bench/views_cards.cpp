@@ -6,8 +6,8 @@
 
 #include "platform/draw_target.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 #include "views/triangle_view.h"
-#include "views/world_view.h"
 
 using namespace vorlanes;
 
@@ -16,14 +16,17 @@ namespace {
 // A hand as the match deals it: rooms, people, a levy and animated spells, packed tighter than
 // the card width so all but the last are compact, one hovered and one selected.
 struct Hand {
+  MatchLook look;
   std::vector<std::unique_ptr<CardView>> cards;
   TriangleView tri;
   Hand() {
+    look.set_mood("couchant");
     const CardId ids[10] = {CardId::caserne, CardId::mage,      CardId::p_gueux, CardId::levee, CardId::trebuchet,
                             CardId::pluie,   CardId::dragon,    CardId::tocsin,  CardId::boucliers, CardId::grenier};
     for (int i = 0; i < 10; ++i) {
       auto c = std::make_unique<CardView>();
       c->setup(ids[i]);
+      c->look = &look;
       c->index = i;
       c->key = i + 1;
       c->compact = i < 9;
@@ -34,6 +37,7 @@ struct Hand {
     cards[3]->hovered = true;
     cards[5]->selected = true;
     cards[6]->riposte = true;
+    tri.look = &look;
     tri.position = {196, 58};
     tri.my_turn = true;
     tri.last = {Kind::build, Kind::attack};
@@ -52,7 +56,6 @@ struct Hand {
 };
 
 void BM_HandAndTriangleFrame(benchmark::State& state) {
-  WorldView::set_mood("couchant");
   Image screen(640, 360, {0, 0, 0, 255});
   DrawTarget t(screen);
   Hand hand;

@@ -9,6 +9,7 @@
 #include "platform/draw_target.h"
 #include "views/campaign_map.h"
 #include "views/hud_line.h"
+#include "views/match_look.h"
 #include "views/portcullis.h"
 #include "views/triangle_view.h"
 
@@ -25,10 +26,14 @@ struct Screen {
 // The match's three lines: both side plates and the deck line, a flash running and the
 // threat blinking.
 struct Lines {
+  MatchLook look;
   std::vector<std::unique_ptr<HudLine>> lines;
   Lines() {
     const Color gold = Art::GOLD, text = rgb(0xf2f0e6), red = rgb(0xff8a7a);
-    for (int i = 0; i < 3; ++i) lines.push_back(std::make_unique<HudLine>());
+    for (int i = 0; i < 3; ++i) {
+      lines.push_back(std::make_unique<HudLine>());
+      lines.back()->look = &look;
+    }
     lines[0]->set_items({{"or", "11", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
     lines[0]->set_items({{"or", "12", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
     lines[1]->set_items({{"or", "9", gold}, {"trone", "24", text}, {"salles", "7", text}, {"menace", "-6", red}});
@@ -58,6 +63,7 @@ void BM_HudAndTriangle(benchmark::State& st) {
   Screen s;
   Lines l;
   TriangleView tri;
+  tri.look = &l.look;
   tri.last = {Kind::build, Kind::attack};
   tri.last_cards = {CardId::chancellerie, CardId::boule_feu};
   tri.my_turn = true;
@@ -86,7 +92,9 @@ void BM_CampaignMap(benchmark::State& st) {
     c.start(c.next_main());
     c.win();
   }
+  MatchLook look;
   CampaignMap map;
+  map.look = &look;
   map.campaign = &c;
   map.target = "pont";
   map.hovered = "marais";

@@ -43,6 +43,7 @@ class CardView;
 class CastleView;
 class Fx;
 class HudLine;
+class MatchLook;
 class Music;
 class NetPeer;
 class Portcullis;
@@ -156,6 +157,7 @@ struct Presentation {
 
 // The battlefield stage.
 struct WorldWidgets {
+  MatchLook* look = nullptr;  // the game's look, provided to the tree: every view paints with it
   Node2D* stage = nullptr;
   WorldView* ground_view = nullptr;
   std::array<CastleView*, 2> castle_views{};

@@ -16,15 +16,15 @@ const std::array<Art::PalEntry, 24> Art::PAL = {{
     {'o', rgb(0xe8873a)}, {'m', rgb(0x7a4a2a)}, {'M', rgb(0xa8743e)}, {'h', rgb(0xe8c060)},
 }};
 
-std::array<Shades4, 2> Art::STONE = {{
+const std::array<Shades4, 2> Art::DEFAULT_STONE = {{
     {rgb(0xeadcb4), rgb(0xc9b48a), rgb(0x9a845e), rgb(0x5e4a38)},
     {rgb(0xc6cadc), rgb(0x9a9eb6), rgb(0x6c7090), rgb(0x42445e)},
 }};
-std::array<Shades3, 2> Art::BANNER = {{
+const std::array<Shades3, 2> Art::DEFAULT_BANNER = {{
     {rgb(0x5b8ee6), rgb(0x3b6fd6), rgb(0x263063)},
     {rgb(0xe0605a), rgb(0xc8323c), rgb(0x7a1f2e)},
 }};
-Shades3 Art::GLASS = {rgb(0x69d2e7), rgb(0xa8e8f4), rgb(0xffffff)};
+const Shades3 Art::DEFAULT_GLASS = {rgb(0x69d2e7), rgb(0xa8e8f4), rgb(0xffffff)};
 
 const std::array<std::string_view, 4> Art::ENEMY_STONE = {"c6cadc", "9a9eb6", "6c7090", "42445e"};
 const Shades3 Art::ENEMY_BANNER = {rgb(0xe0605a), rgb(0xc8323c), rgb(0x7a1f2e)};
@@ -67,10 +67,14 @@ std::string Art::hex8(const Color& c) {
   return buf;
 }
 
-Color Art::col(char letter, int side) {
+Color Art::col(char letter, int side) const {
   const int s = side == 1 ? 1 : 0;
   if (letter == 'Q') return BANNER[s][1];
   if (letter == 'q') return BANNER[s][2];
+  return pal(letter);
+}
+
+Color Art::pal(char letter) {
   for (const PalEntry& e : PAL)
     if (e.letter == letter) return e.color;
   return MAGENTA;
@@ -84,22 +88,8 @@ float Art::bayer(int x, int y) {
 // ---------------------------------------------------------------------------------------------
 // Side colours and the cache
 
-std::map<std::string, TextureRef>& Art::cache() {
-  static std::map<std::string, TextureRef> c;
-  return c;
-}
-
-TextureRef Art::_cached(const std::string& key, const std::function<Image()>& build) {
-  auto& c = cache();
-  auto it = c.find(key);
-  if (it != c.end()) return it->second;
-  TextureRef t = Texture::make(build());
-  c.emplace(key, t);
-  return t;
-}
-
 void Art::forget_prefixes(std::span<const std::string_view> prefixes) {
-  auto& c = cache();
+  auto& c = cache_;
   for (auto it = c.begin(); it != c.end();) {
     bool drop = false;
     for (std::string_view p : prefixes)
@@ -218,7 +208,7 @@ void Art::tri(Image& img, Pt a, Pt b, Pt c, const Color& col) {
   }
 }
 
-void Art::stamp(Image& img, Rows rows, int x, int y, int side, char legs) {
+void Art::stamp(Image& img, Rows rows, int x, int y, int side, char legs) const {
   for (size_t j = 0; j < rows.size(); ++j)
     for (size_t i = 0; i < rows[j].size(); ++i) {
       char ch = rows[j][i];
@@ -307,7 +297,7 @@ void Art::frame(DrawTarget& t, const Rect2& r, const Color& c, float w) { frame_
 // ---------------------------------------------------------------------------------------------
 // Cost plates
 
-TextureRef Art::cost_plate_tex(int cost, int kind) {
+TextureRef Art::cost_plate_tex(int cost, int kind) const {
   cost = std::clamp(cost, 0, 99);
   if (kind < 0 || kind > 2) kind = 0;
   return _cached("plate_" + std::to_string(cost) + "_" + std::to_string(kind), [cost, kind] {

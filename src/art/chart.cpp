@@ -21,10 +21,10 @@ void grid_dots(Image& img, int from_x) {
 }
 }  // namespace
 
-TextureRef Art::hp_chart(const std::vector<std::vector<int>>& history, int max_hp, float reveal) {
+TextureRef Art::hp_chart(const std::vector<std::vector<int>>& history, int max_hp, float reveal) const {
   Image img = _img(CW, CH);
   rect(img, 0, 0, CW, CH, K);
-  rect(img, 1, 1, CW - 2, CH - 2, col('Y'));
+  rect(img, 1, 1, CW - 2, CH - 2, pal('Y'));
   rect(img, 1, 1, CW - 2, 1, GOLD);
   rect(img, 2, 2, CW - 4, CH - 4, K);
   rect(img, 3, 3, CW - 6, CH - 6, PLOT_BG);

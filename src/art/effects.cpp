@@ -6,7 +6,7 @@
 
 namespace vorlanes {
 
-TextureRef Art::boom_tex(int frame) {
+TextureRef Art::boom_tex(int frame) const {
   frame = std::clamp(frame, 0, 5);
   return _cached("boom_" + std::to_string(frame), [frame] {
     static constexpr float radius[6] = {5.0f, 9.0f, 11.5f, 12.5f, 13.0f, 13.5f};
@@ -49,7 +49,7 @@ const std::array<std::string_view, 15> Art::CURSOR = {
     "KGwKwwK...", "KGKKwwK...", "KK..KwwK..", "K...KwwK..", ".....KK...",
 };
 
-TextureRef Art::cursor_tex(int scale) {
+TextureRef Art::cursor_tex(int scale) const {
   scale = std::clamp(scale, 1, 32);
   return _cached("cursor_" + std::to_string(scale), [scale] {
     Image img = _img(10, 15);

@@ -26,7 +26,7 @@ const std::array<Art::LightSet, 14> Art::LIGHTS = {{
     {"fetes", {{{16, 6}, {19, 6}, {23, 6}}}, 3},
 }};
 
-TextureRef Art::glow_tex() {
+TextureRef Art::glow_tex() const {
   return _cached("glow", [] {
     Image img = _img(21, 21);
     for (int y = 0; y < 21; ++y)
@@ -38,7 +38,7 @@ TextureRef Art::glow_tex() {
   });
 }
 
-TextureRef Art::panel_frame_tex(const Color& bg, const Color& border, const Color& gem) {
+TextureRef Art::panel_frame_tex(const Color& bg, const Color& border, const Color& gem) const {
   return _cached("frame_" + hex8(bg) + "_" + hex8(border) + "_" + hex8(gem), [bg, border, gem] {
     constexpr int n = FRAME_N;
     const Color dark = darken(border, 0.35f);
@@ -63,7 +63,7 @@ TextureRef Art::panel_frame_tex(const Color& bg, const Color& border, const Colo
   });
 }
 
-TextureRef Art::button_tex(const Color& fill, const Color& border, bool pressed) {
+TextureRef Art::button_tex(const Color& fill, const Color& border, bool pressed) const {
   return _cached("btn_" + hex8(fill) + "_" + hex8(border) + "_" + (pressed ? "1" : "0"), [fill, border, pressed] {
     constexpr int n = 12;
     const Color light = lighten(fill, 0.22f), dark = darken(fill, 0.35f);
@@ -84,7 +84,7 @@ TextureRef Art::button_tex(const Color& fill, const Color& border, bool pressed)
   });
 }
 
-TextureRef Art::small_frame_tex(const Color& bg, const Color& border) {
+TextureRef Art::small_frame_tex(const Color& bg, const Color& border) const {
   return _cached("sframe_" + hex8(bg) + "_" + hex8(border), [bg, border] {
     constexpr int n = 12;
     Image img = _img(n, n);
@@ -98,7 +98,7 @@ TextureRef Art::small_frame_tex(const Color& bg, const Color& border) {
   });
 }
 
-TextureRef Art::vignette_tex(float strength) {
+TextureRef Art::vignette_tex(float strength) const {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(strength));
   return _cached(std::string("vignette_") + buf, [strength] {
@@ -114,7 +114,7 @@ TextureRef Art::vignette_tex(float strength) {
   });
 }
 
-TextureRef Art::speech_tail_tex() {
+TextureRef Art::speech_tail_tex() const {
   return _cached("speech_tail", [] {
     Image img = _img(7, 5);
     for (int y = 0; y <= 3; ++y) {
@@ -129,14 +129,14 @@ TextureRef Art::speech_tail_tex() {
   });
 }
 
-TextureRef Art::ribbon_tex(const Color& base) {
+TextureRef Art::ribbon_tex(const Color& base) const {
   return _cached("ribbon_" + hex8(base), [base] {
     const Color lit = lighten(base, 0.25f), fold = darken(base, 0.4f);
     Image img = _img(32, 22);
     rect(img, 4, 2, 24, 18, K);
     rect(img, 4, 3, 24, 16, base);
     rect(img, 4, 3, 24, 1, GOLD);
-    rect(img, 4, 18, 24, 1, col('Y'));
+    rect(img, 4, 18, 24, 1, pal('Y'));
     rect(img, 4, 5, 24, 2, lit);
     rect(img, 0, 4, 4, 16, K);
     rect(img, 28, 4, 4, 16, K);
@@ -150,7 +150,7 @@ TextureRef Art::ribbon_tex(const Color& base) {
   });
 }
 
-TextureRef Art::grabber_tex(bool highlighted) {
+TextureRef Art::grabber_tex(bool highlighted) const {
   return _cached(std::string("grabber_") + (highlighted ? "1" : "0"), [highlighted] {
     Image img = _img(7, 11);
     rect(img, 0, 0, 7, 11, K);
@@ -226,7 +226,7 @@ Image Art::_title_image(std::string_view text, int scale, bool ash) {
   return out.crop(0, first, w, last - first + 1);
 }
 
-TextureRef Art::title_tex(std::string_view text, int scale, bool ash) {
+TextureRef Art::title_tex(std::string_view text, int scale, bool ash) const {
   return _cached("title_" + std::to_string(scale) + "_" + (ash ? "1" : "0") + "_" + std::string(text),
                  [text, scale, ash] { return _title_image(text, scale, ash); });
 }

@@ -11,22 +11,22 @@ namespace {
 
 using A = Art;
 
-Color c(char letter, int side = 0) { return A::col(letter, side); }
+Color c(char letter) { return A::pal(letter); }
 void disc2(Image& img, float x, float y, float r1, const Color& c1, float r2, const Color& c2) {
   A::disc(img, x, y, r1, c1);
   A::disc(img, x, y, r2, c2);
 }
 
-void trone(Image& img, int side) {
+void trone(const Art& a, Image& img, int side) {
   A::rect(img, 8, 26, 24, 1, c('r'));
   for (int x : {4, 31}) {
-    A::rect(img, x, 3, 5, 9, c('Q', side));
-    A::rect(img, x, 3, 1, 9, c('q', side));
+    A::rect(img, x, 3, 5, 9, a.col('Q', side));
+    A::rect(img, x, 3, 1, 9, a.col('q', side));
     A::rect(img, x, 3, 5, 1, c('Y'));
     A::px(img, x + 2, 6, c('y'));
-    A::px(img, x + 1, 12, c('Q', side));
-    A::px(img, x + 3, 12, c('Q', side));
-    A::px(img, x + 2, 12, c('q', side));
+    A::px(img, x + 1, 12, a.col('Q', side));
+    A::px(img, x + 3, 12, a.col('Q', side));
+    A::px(img, x + 2, 12, a.col('q', side));
   }
   A::box(img, 16, 8, 8, 13, c('Y'));
   A::rect(img, 18, 10, 4, 8, c('r'));
@@ -41,10 +41,10 @@ void trone(Image& img, int side) {
     A::rect(img, x, 9, 1, 3, c('b'));
     A::px(img, x, 8, c('d'));
   }
-  A::_throne_decor(img, A::ROOF_STYLE[side]);
+  A::_throne_decor(img, a.ROOF_STYLE[side]);
 }
 
-void grenier(Image& img, int) {
+void grenier(const Art&, Image& img, int) {
   A::box(img, 3, 18, 10, 8, c('h'));
   A::rect(img, 6, 19, 1, 6, c('Y'));
   A::rect(img, 9, 19, 1, 6, c('Y'));
@@ -60,7 +60,7 @@ void grenier(Image& img, int) {
   for (int i = 0; i < 3; ++i) A::line(img, 32 + i, 8, 32 + i, 5, c('l'));
 }
 
-void comptoir(Image& img, int) {
+void comptoir(const Art&, Image& img, int) {
   A::rect(img, 3, 7, 14, 1, c('B'));
   const char wares[5] = {'r', 'u', 'y', 'G', 'P'};
   for (int i = 0; i < 5; ++i) A::rect(img, 4 + 3 * i, 4, 2, 3, c(wares[i]));
@@ -77,11 +77,11 @@ void comptoir(Image& img, int) {
   }
 }
 
-void caserne(Image& img, int side) {
+void caserne(const Art& a, Image& img, int side) {
   A::rect(img, 3, 9, 1, 17, c('b'));
   A::rect(img, 14, 9, 1, 17, c('b'));
   for (int y : {13, 20}) {
-    A::rect(img, 4, y, 10, 2, c('Q', side));
+    A::rect(img, 4, y, 10, 2, a.col('Q', side));
     A::rect(img, 4, y + 2, 10, 1, c('B'));
     A::rect(img, 4, y, 2, 1, c('w'));
   }
@@ -91,15 +91,15 @@ void caserne(Image& img, int side) {
     A::px(img, x, 4, c('l'));
     A::px(img, x, 3, c('w'));
   }
-  disc2(img, 19.5f, 8.5f, 3.6f, c('k'), 2.8f, c('Q', side));
+  disc2(img, 19.5f, 8.5f, 3.6f, c('k'), 2.8f, a.col('Q', side));
   A::px(img, 19, 8, c('y'));
   A::px(img, 20, 9, c('y'));
 }
 
-void archers(Image& img, int) {
+void archers(const Art& a, Image& img, int) {
   for (int x : {9, 17, 25}) {
-    A::box(img, x - 1, 3, 4, 12, A::GLASS[0]);
-    A::px(img, x, 4, A::GLASS[1]);
+    A::box(img, x - 1, 3, 4, 12, a.GLASS[0]);
+    A::px(img, x, 4, a.GLASS[1]);
   }
   A::disc(img, 34, 9, 3.2f, c('r'));
   A::disc(img, 34, 9, 2.1f, c('w'));
@@ -111,11 +111,11 @@ void archers(Image& img, int) {
   }
 }
 
-void catapulte(Image& img, int) {
-  A::box(img, 23, 3, 14, 11, A::GLASS[0]);
+void catapulte(const Art& a, Image& img, int) {
+  A::box(img, 23, 3, 14, 11, a.GLASS[0]);
   A::rect(img, 24, 8, 12, 1, c('k'));
   A::rect(img, 30, 4, 1, 9, c('k'));
-  A::px(img, 25, 5, A::GLASS[1]);
+  A::px(img, 25, 5, a.GLASS[1]);
   A::rect(img, 5, 20, 18, 2, c('B'));
   A::rect(img, 5, 21, 18, 1, c('b'));
   for (int x : {8, 19}) disc2(img, static_cast<float>(x), 23.5f, 2.4f, c('k'), 1.4f, c('b'));
@@ -128,7 +128,7 @@ void catapulte(Image& img, int) {
     disc2(img, static_cast<float>(p.x), static_cast<float>(p.y), 1.6f, c('k'), 1.0f, c('l'));
 }
 
-void mage(Image& img, int) {
+void mage(const Art&, Image& img, int) {
   A::box(img, 3, 4, 10, 22, c('b'));
   const char books[6] = {'r', 'u', 'y', 'G', 'P', 'c'};
   for (int s = 0; s < 3; ++s) {
@@ -146,7 +146,7 @@ void mage(Image& img, int) {
   A::px(img, 26, 6, rgb(0x8a78c0));
 }
 
-void chapelle(Image& img, int) {
+void chapelle(const Art&, Image& img, int) {
   A::rect(img, 15, 5, 10, 10, c('k'));
   A::rect(img, 16, 4, 8, 1, c('k'));
   A::rect(img, 17, 3, 6, 1, c('k'));
@@ -169,8 +169,8 @@ void chapelle(Image& img, int) {
   }
 }
 
-void forge(Image& img, int) {
-  A::_stone_wall(img, 24, 2, 14, 24, 1, 5, 4);
+void forge(const Art& a, Image& img, int) {
+  a._stone_wall(img, 24, 2, 14, 24, 1, 5, 4);
   A::box(img, 27, 14, 8, 8, rgb(0x2a1414));
   A::rect(img, 26, 2, 10, 2, c('d'));
   A::rect(img, 8, 19, 11, 2, c('g'));
@@ -183,7 +183,7 @@ void forge(Image& img, int) {
   A::rect(img, 3, 4, 5, 1, c('b'));
 }
 
-void taverne(Image& img, int) {
+void taverne(const Art&, Image& img, int) {
   for (int y : {18, 10}) {
     A::box(img, 3, y, 8, 8, c('B'));
     A::rect(img, 4, y + 2, 6, 1, c('d'));
@@ -201,13 +201,13 @@ void taverne(Image& img, int) {
   A::rect(img, 27, 2, 1, 4, c('k'));
 }
 
-void garde(Image& img, int side) {
+void garde(const Art& a, Image& img, int side) {
   for (int x : {8, 18}) {
     const float fx = static_cast<float>(x);
     A::disc(img, fx, 10, 4.2f, c('k'));
-    A::disc(img, fx, 10, 3.3f, c('Q', side));
+    A::disc(img, fx, 10, 3.3f, a.col('Q', side));
     A::disc(img, fx, 10, 1.4f, c('y'));
-    A::px(img, x - 2, 8, A::BANNER[side][0]);
+    A::px(img, x - 2, 8, a.BANNER[side][0]);
   }
   A::rect(img, 26, 6, 11, 1, c('B'));
   for (int x : {27, 30, 33, 36}) {
@@ -224,7 +224,7 @@ void garde(Image& img, int side) {
   A::px(img, 21, 8, c('k'));
 }
 
-void ecurie(Image& img, int) {
+void ecurie(const Art&, Image& img, int) {
   for (int x : {3, 19}) {
     A::rect(img, x, 14, 1, 12, c('b'));
     A::rect(img, x + 15, 14, 1, 12, c('b'));
@@ -248,7 +248,7 @@ void ecurie(Image& img, int) {
   A::px(img, 21, 5, c('l'));
 }
 
-void pontlevis(Image& img, int) {
+void pontlevis(const Art&, Image& img, int) {
   A::rect(img, 8, 6, 24, 22, c('k'));
   A::rect(img, 9, 7, 22, 21, rgb(0x1e1420));
   for (int x = 10; x <= 28; x += 3) {
@@ -264,7 +264,7 @@ void pontlevis(Image& img, int) {
   for (int x : {4, 35}) disc2(img, static_cast<float>(x), 24, 2.5f, c('k'), 1.6f, c('B'));
 }
 
-void baliste(Image& img, int) {
+void baliste(const Art&, Image& img, int) {
   A::rect(img, 6, 20, 22, 2, c('b'));
   A::rect(img, 9, 22, 2, 4, c('b'));
   A::rect(img, 23, 22, 2, 4, c('b'));
@@ -280,7 +280,7 @@ void baliste(Image& img, int) {
   }
 }
 
-void bombarde(Image& img, int) {
+void bombarde(const Art&, Image& img, int) {
   A::box(img, 8, 15, 20, 7, rgb(0x8a6a3a));
   for (int x : {11, 17, 23}) A::rect(img, x, 15, 1, 7, c('k'));
   disc2(img, 28, 18, 3.0f, c('k'), 1.8f, rgb(0x1e1420));
@@ -291,7 +291,7 @@ void bombarde(Image& img, int) {
   A::px(img, 4, 17, c('k'));
 }
 
-void fauconnerie(Image& img, int) {
+void fauconnerie(const Art&, Image& img, int) {
   for (Pt p : {Pt{8, 12}, Pt{26, 10}}) {
     A::rect(img, p.x - 3, p.y + 5, 8, 1, c('b'));
     A::rect(img, p.x, p.y + 6, 1, 25 - (p.y + 6) + 1, c('b'));
@@ -304,7 +304,7 @@ void fauconnerie(Image& img, int) {
   for (int y : {6, 9, 12}) A::px(img, 34, y, c('w'));
 }
 
-void prison(Image& img, int) {
+void prison(const Art&, Image& img, int) {
   A::rect(img, 18, 6, 18, 20, rgb(0x1e1e26));
   for (int x = 19; x <= 34; x += 3) A::rect(img, x, 6, 1, 20, c('l'));
   A::rect(img, 18, 6, 18, 1, c('l'));
@@ -318,7 +318,7 @@ void prison(Image& img, int) {
   A::rect(img, 11, 22, 3, 1, c('y'));
 }
 
-void donjon(Image& img, int side) {
+void donjon(const Art& a, Image& img, int side) {
   for (int x : {5, 13, 21, 29}) {
     A::rect(img, x, 6, 2, 8, c('k'));
     A::rect(img, x, 8, 2, 4, rgb(0x1e1420));
@@ -327,21 +327,21 @@ void donjon(Image& img, int side) {
     A::line(img, x, 26, x + 2, 15, c('b'));
     A::px(img, x + 2, 14, c('w'));
   }
-  A::rect(img, 26, 15, 9, 10, c('Q', side));
-  A::rect(img, 26, 15, 9, 1, c('q', side));
+  A::rect(img, 26, 15, 9, 10, a.col('Q', side));
+  A::rect(img, 26, 15, 9, 1, a.col('q', side));
   for (int k = 0; k <= 3; ++k) {
     A::px(img, 27 + k, 21 - k, c('y'));
     A::px(img, 34 - k, 21 - k, c('y'));
   }
   A::px(img, 30, 23, c('y'));
   A::rect(img, 25, 14, 1, 12, c('b'));
-  disc2(img, 16, 22, 3.0f, c('k'), 2.2f, c('Q', side));
+  disc2(img, 16, 22, 3.0f, c('k'), 2.2f, a.col('Q', side));
   A::px(img, 16, 22, c('y'));
   disc2(img, 21, 22, 3.0f, c('k'), 2.2f, c('l'));
   A::px(img, 21, 22, c('y'));
 }
 
-void bibliotheque(Image& img, int) {
+void bibliotheque(const Art&, Image& img, int) {
   const char books[5] = {'r', 'u', 'G', 'P', 'y'};
   for (int y : {5, 12, 19}) {
     for (int x = 3; x <= 21; x += 2) A::rect(img, x, y, 1, 5, c(books[(x + y) % 5]));
@@ -354,7 +354,7 @@ void bibliotheque(Image& img, int) {
   A::px(img, 33, 8, c('y'));
 }
 
-void atelier(Image& img, int) {
+void atelier(const Art&, Image& img, int) {
   A::box(img, 4, 17, 20, 4, c('B'));
   A::rect(img, 5, 21, 1, 5, c('b'));
   A::rect(img, 22, 21, 1, 5, c('b'));
@@ -371,7 +371,7 @@ void atelier(Image& img, int) {
   A::rect(img, 8, 15, 8, 2, rgb(0xc8a878));
 }
 
-void arene(Image& img, int) {
+void arene(const Art&, Image& img, int) {
   const Color straw = rgb(0xc8b48a), sand = rgb(0xc8a878);
   A::rect(img, 17, 8, 2, 18, c('b'));
   A::rect(img, 13, 12, 10, 2, c('b'));
@@ -391,7 +391,7 @@ void arene(Image& img, int) {
   for (int x = 2; x <= 37; x += 5) A::px(img, x, 27, sand);
 }
 
-void cathedrale(Image& img, int) {
+void cathedrale(const Art&, Image& img, int) {
   disc2(img, 20, 10, 7.0f, c('k'), 6.0f, c('u'));
   const std::array<std::pair<Pt, char>, 6> rose = {{
       {{24, 10}, 'r'}, {{22, 13}, 'y'}, {{18, 13}, 'G'}, {{16, 10}, 'r'}, {{18, 7}, 'y'}, {{22, 7}, 'G'},
@@ -408,7 +408,7 @@ void cathedrale(Image& img, int) {
   }
 }
 
-void banque(Image& img, int) {
+void banque(const Art&, Image& img, int) {
   A::box(img, 3, 18, 20, 8, c('b'));
   A::rect(img, 4, 19, 18, 1, c('Y'));
   for (int x : {5, 9, 13}) {
@@ -430,7 +430,7 @@ void banque(Image& img, int) {
   A::rect(img, 8, 5, 1, 6, rgb(0x8a7a5a));
 }
 
-void mine(Image& img, int) {
+void mine(const Art&, Image& img, int) {
   A::rect(img, 4, 8, 14, 18, c('k'));
   A::rect(img, 3, 7, 2, 19, c('B'));
   A::rect(img, 17, 7, 2, 19, c('B'));
@@ -448,10 +448,10 @@ void mine(Image& img, int) {
   A::rect(img, 22, 7, 1, 2, c('y'));
 }
 
-void fetes(Image& img, int side) {
+void fetes(const Art& a, Image& img, int side) {
   for (int x = 3; x <= 35; x += 4) {
-    A::px(img, x, 4 + (x / 4) % 2, (x / 4) % 2 == 0 ? c('Q', side) : c('y'));
-    A::px(img, x + 1, 5, c('q', side));
+    A::px(img, x, 4 + (x / 4) % 2, (x / 4) % 2 == 0 ? a.col('Q', side) : c('y'));
+    A::px(img, x + 1, 5, a.col('q', side));
   }
   A::rect(img, 16, 3, 8, 1, c('y'));
   for (int x : {16, 19, 23}) {
@@ -468,12 +468,12 @@ void fetes(Image& img, int side) {
   A::disc(img, 20, 17, 2.0f, c('o'));
 }
 
-void chancellerie(Image& img, int side) {
-  A::rect(img, 4, 3, 10, 13, c('Q', side));
+void chancellerie(const Art& a, Image& img, int side) {
+  A::rect(img, 4, 3, 10, 13, a.col('Q', side));
   A::rect(img, 4, 3, 10, 1, c('y'));
-  A::rect(img, 4, 15, 10, 1, c('q', side));
+  A::rect(img, 4, 15, 10, 1, a.col('q', side));
   A::disc(img, 9, 9, 2.5f, c('y'));
-  A::px(img, 9, 9, c('q', side));
+  A::px(img, 9, 9, a.col('q', side));
   A::box(img, 18, 17, 18, 9, c('B'));
   A::rect(img, 19, 18, 16, 1, c('M'));
   A::rect(img, 20, 15, 6, 2, c('w'));
@@ -486,7 +486,7 @@ void chancellerie(Image& img, int side) {
   A::px(img, 8, 22, c('k'));
 }
 
-void alchimie(Image& img, int) {
+void alchimie(const Art&, Image& img, int) {
   const char vials[6] = {'G', 'P', 'c', 'o', 'y', 'r'};
   for (int y : {9, 17}) {
     A::rect(img, 3, y, 13, 1, c('B'));
@@ -508,7 +508,7 @@ void alchimie(Image& img, int) {
 
 struct Painter {
   std::string_view kind;
-  void (*paint)(Image&, int);
+  void (*paint)(const Art&, Image&, int);
 };
 
 constexpr Painter PAINTERS[] = {
@@ -525,11 +525,11 @@ constexpr Painter PAINTERS[] = {
 
 }  // namespace
 
-void Art::_furniture(Image& img, std::string_view kind, int side) {
+void Art::_furniture(Image& img, std::string_view kind, int side) const {
   side = side == 1 ? 1 : 0;
   for (const Painter& p : PAINTERS)
     if (p.kind == kind) {
-      p.paint(img, side);
+      p.paint(*this, img, side);
       return;
     }
 }

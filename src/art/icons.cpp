@@ -23,11 +23,11 @@ void area(Image& img, int x0, int x1, int y0, int y1, const Color& c) {
 // ---------------------------------------------------------------------------------------------
 // The attack–protect–build triangle
 
-TextureRef Art::tri_token_tex(std::string_view kind) {
+TextureRef Art::tri_token_tex(std::string_view kind) const {
   return _cached("tri_" + std::string(kind), [kind] {
     const auto pair = KindColors::type_col(kind);
-    const Color main = pair ? rgb(pair->main) : col('g');
-    const Color dark = pair ? rgb(pair->dark) : col('d');
+    const Color main = pair ? rgb(pair->main) : pal('g');
+    const Color dark = pair ? rgb(pair->dark) : pal('d');
     Image img = _img(15, 15);
     disc(img, 7, 7, 7.2f, K);
     disc(img, 7, 7, 6.2f, main);
@@ -52,7 +52,7 @@ TextureRef Art::tri_token_tex(std::string_view kind) {
   });
 }
 
-TextureRef Art::tri_ring_tex(int side) {
+TextureRef Art::tri_ring_tex(int side) const {
   const Color c = side < 0 ? GOLD : lighten(BANNER[side >= 1 ? 1 : 0][0], 0.2f);
   return _cached("tri_ring_" + hex8(c), [c] {
     Image img = _img(21, 21);
@@ -77,10 +77,10 @@ const std::array<std::string_view, 24> Art::HUD_KEYS = {
 namespace {
 
 
-void paint_hud(Image& img, std::string_view key) {
-  const Color Y = Art::col('Y'), red = Art::col('r'), grey = Art::col('l');
+void paint_hud(const Art& art, Image& img, std::string_view key) {
+  const Color Y = Art::pal('Y'), red = Art::pal('r'), grey = Art::pal('l');
   const Color parchment = rgb(0xeadcb4);
-  const Color stone_mid = Art::STONE[0][1], stone_light = Art::STONE[0][0];
+  const Color stone_mid = art.STONE[0][1], stone_light = art.STONE[0][0];
   if (key == "or") {
     Art::disc(img, 4, 4, 4.4f, Art::K);
     Art::disc(img, 4, 4, 3.5f, Y);
@@ -96,7 +96,7 @@ void paint_hud(Image& img, std::string_view key) {
     Art::px(img, 4, 2, WHITE);
     Art::px(img, 4, 1, Art::K);
     Art::px(img, 2, 5, red);
-    Art::px(img, 4, 5, Art::col('u'));
+    Art::px(img, 4, 5, Art::pal('u'));
     Art::px(img, 6, 5, red);
     for (int x : {0, 2, 3, 5, 6, 8}) Art::px(img, x, 2, Art::CLEAR);
     Art::px(img, 0, 3, Art::CLEAR);
@@ -179,7 +179,7 @@ void paint_hud(Image& img, std::string_view key) {
     Art::box(img, 2, 2, 5, 7, front);
     Art::px(img, 2, 3, Art::GOLD);
   } else if (key == "blason") {
-    const Color light = Art::BANNER[0][0], mid = Art::BANNER[0][1], dark = Art::BANNER[0][2];
+    const Color light = art.BANNER[0][0], mid = art.BANNER[0][1], dark = art.BANNER[0][2];
     area(img, 1, 7, 0, 5, Art::K);
     hline(img, 2, 6, 6, Art::K);
     hline(img, 3, 5, 7, Art::K);
@@ -229,9 +229,9 @@ void paint_hud(Image& img, std::string_view key) {
   } else if (key == "fureur") {
     Art::disc(img, 4, 6, 2.6f, Art::K);
     area(img, 3, 5, 1, 5, Art::K);
-    Art::disc(img, 4, 6, 1.8f, Art::col('o'));
-    vline(img, 4, 2, 5, Art::col('o'));
-    Art::px(img, 3, 4, Art::col('o'));
+    Art::disc(img, 4, 6, 1.8f, Art::pal('o'));
+    vline(img, 4, 2, 5, Art::pal('o'));
+    Art::px(img, 3, 4, Art::pal('o'));
     Art::px(img, 4, 5, Art::GOLD);
     Art::px(img, 4, 6, Art::GOLD);
   } else if (key == "menace") {
@@ -246,18 +246,18 @@ void paint_hud(Image& img, std::string_view key) {
 
 }  // namespace
 
-TextureRef Art::hud_icon_tex(std::string_view key) {
-  return _cached("hud_" + std::string(key), [key] {
+TextureRef Art::hud_icon_tex(std::string_view key) const {
+  return _cached("hud_" + std::string(key), [this, key] {
     Image img = _img(9, 9);
-    paint_hud(img, key);
+    paint_hud(*this, img, key);
     return img;
   });
 }
 
-TextureRef Art::hud_icon_big(std::string_view key, int factor) {
+TextureRef Art::hud_icon_big(std::string_view key, int factor) const {
   factor = std::clamp(factor, 1, 32);
   return _cached("hudbig_" + std::string(key) + "_" + std::to_string(factor),
-                 [key, factor] { return hud_icon_tex(key)->image().scaled(factor); });
+                 [this, key, factor] { return hud_icon_tex(key)->image().scaled(factor); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,7 +274,7 @@ const std::array<Art::TextIcon, 8> Art::TEXT_ICONS = {{
     {"action", {"y....", "yyy..", "yyyyy", "yyy..", "y...."}, 5},
 }};
 
-TextureRef Art::text_icon_tex(std::string_view key) {
+TextureRef Art::text_icon_tex(std::string_view key) const {
   return _cached("ticon_" + std::string(key), [key] {
     Image img = _img(7, 7);
     Color body = rgb(0xa7a9be);
@@ -295,7 +295,7 @@ TextureRef Art::text_icon_tex(std::string_view key) {
       for (int x = 0; x < static_cast<int>(icon->rows[y].size()); ++x) {
         const char ch = icon->rows[y][x];
         if (ch == '.') continue;
-        px(img, x + off, y + off, ch == 'C' ? body : col(ch));
+        px(img, x + off, y + off, ch == 'C' ? body : pal(ch));
         drawn[y + off][x + off] = true;
       }
     if (icon->size == 5) {

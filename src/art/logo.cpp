@@ -11,9 +11,6 @@ const std::array<Art::BoldGlyph, 1> Art::LOGO_BOLD = {{
     {U'N', "##..##|###.##|###.##|##.###|##.###|##..##|##..##"},
 }};
 
-Image Art::_logo_img;
-std::string Art::_logo_key;
-
 namespace {
 
 std::vector<std::string> split_rows(std::string_view def) {
@@ -34,9 +31,9 @@ int rows_width(const std::vector<std::string>& rows) {
   return static_cast<int>(w);
 }
 
-std::string banner_text() {
+std::string banner_text(const Art& art) {
   std::string s;
-  for (const auto& side : Art::BANNER)
+  for (const auto& side : art.BANNER)
     for (const Color& c : side) s += Art::hex8(c);
   return s;
 }
@@ -44,9 +41,9 @@ std::string banner_text() {
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int pos_mod(int a, int b) { return ((a % b) + b) % b; }
 
-void paint_banner(Image& img, int side) {
+void paint_banner(const Art& art, Image& img, int side) {
   const int w = img.width();
-  const Shades3& bn = Art::BANNER[side];
+  const Shades3& bn = art.BANNER[side];
   const int pole = side == 0 ? 3 : w - 4;
   Art::rect(img, pole, 2, 1, 40, Art::WOOD_D);
   Art::rect(img, pole - 1, 1, 3, 1, Art::GOLD);
@@ -73,7 +70,7 @@ bool Art::_is_letter(const CellSet& cells, Pt p, int ox, int oy, int s) {
   return cells.count({floor_div(p.x - ox, s), floor_div(p.y - oy, s)}) > 0;
 }
 
-Image Art::_logo_image(std::string_view word) {
+Image Art::_logo_image(std::string_view word) const {
   constexpr int S = LOGO_S, OX = 18, OY = 3;
   CellSet cells;
   int c = 0, columns = 0;
@@ -139,13 +136,13 @@ Image Art::_logo_image(std::string_view word) {
       if (!inside(x, y) && (inside(x - 1, y) || inside(x + 1, y) || inside(x, y - 1) || inside(x, y + 1)))
         out.set(x, y, k8);
 
-  paint_banner(out, 0);
-  paint_banner(out, 1);
+  paint_banner(*this, out, 0);
+  paint_banner(*this, out, 1);
   return out;
 }
 
-const Image& Art::_logo_base() {
-  const std::string key = banner_text();
+const Image& Art::_logo_base() const {
+  const std::string key = banner_text(*this);
   if (_logo_img.empty() || key != _logo_key) {
     _logo_img = _logo_image("VORLANES");
     _logo_key = key;
@@ -153,15 +150,15 @@ const Image& Art::_logo_base() {
   return _logo_img;
 }
 
-TextureRef Art::logo_tex(std::string_view word) {
-  return _cached("logo_" + std::string(word), [word] {
+TextureRef Art::logo_tex(std::string_view word) const {
+  return _cached("logo_" + std::string(word), [this, word] {
     if (word == "VORLANES") return _logo_base();
     return _logo_image(word);
   });
 }
 
-TextureRef Art::logo_sway_tex() {
-  return _cached("logo_sway", [] {
+TextureRef Art::logo_sway_tex() const {
+  return _cached("logo_sway", [this] {
     Image img = _logo_base();
     const int b = img.width() - 12;
     for (int y = 10; y <= 17; ++y) {
@@ -174,8 +171,8 @@ TextureRef Art::logo_sway_tex() {
   });
 }
 
-TextureRef Art::logo_shine_tex(int frame) {
-  return _cached("logo_shine_" + std::to_string(frame), [frame] {
+TextureRef Art::logo_shine_tex(int frame) const {
+  return _cached("logo_shine_" + std::to_string(frame), [this, frame] {
     Image img = _logo_base();
     const int w = img.width(), h = img.height();
     const float band = static_cast<float>(-h) + static_cast<float>(frame) / 15.0f * static_cast<float>(w + h);

@@ -28,12 +28,12 @@ const std::array<Art::Emblem, 19> Art::MEDAL_EMBLEMS = {{
     {"charivari", ".##...#|###..##|.##.###|.######|..####.|...#.#.|..##.##"},
 }};
 
-TextureRef Art::medal_tex(std::string_view id, bool earned) {
-  return _cached("medal_" + std::string(id) + "_" + (earned ? "1" : "0"), [id, earned] {
+TextureRef Art::medal_tex(std::string_view id, bool earned) const {
+  return _cached("medal_" + std::string(id) + "_" + (earned ? "1" : "0"), [this, id, earned] {
     const Color ribbon_l = earned ? BANNER[0][1] : rgb(0x4a4458);
-    const Color ribbon_r = earned ? col('r') : rgb(0x3a3448);
+    const Color ribbon_r = earned ? pal('r') : rgb(0x3a3448);
     const Color face = earned ? GOLD : rgb(0x6b6480);
-    const Color edge = earned ? col('Y') : rgb(0x4a4458);
+    const Color edge = earned ? pal('Y') : rgb(0x4a4458);
     const Color glint = earned ? rgb(0xfff6d8) : rgb(0x8a8098);
     Image img = _img(16, 18);
     rect(img, 3, 0, 4, 6, ribbon_l);
@@ -56,8 +56,8 @@ TextureRef Art::medal_tex(std::string_view id, bool earned) {
   });
 }
 
-TextureRef Art::medal_glint_tex(std::string_view id, int step) {
-  return _cached("medal_glint_" + std::string(id) + "_" + std::to_string(step), [id, step] {
+TextureRef Art::medal_glint_tex(std::string_view id, int step) const {
+  return _cached("medal_glint_" + std::string(id) + "_" + std::to_string(step), [this, id, step] {
     Image img = medal_tex(id, true)->image();
     const Color shine = rgb(0xfff6d8);
     for (int k = 0; k < 3; ++k)

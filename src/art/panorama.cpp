@@ -24,8 +24,8 @@ std::array<Color, N> lord_shades(const Record& foe, const char* key, const std::
 
 }  // namespace
 
-TextureRef Art::map_tex(int step, int frame) {
-  return _cached("map_" + std::to_string(step) + "_" + std::to_string(frame), [step, frame] {
+TextureRef Art::map_tex(int step, int frame) const {
+  return _cached("map_" + std::to_string(step) + "_" + std::to_string(frame), [this, step, frame] {
     constexpr int W = 384, H = 80;
     Image img = _img(W, H);
     const int n = Campaign::count();

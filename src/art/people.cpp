@@ -100,13 +100,13 @@ const Art::PersonDef& Art::person_def(std::string_view kind) {
   return PEOPLE[1];
 }
 
-TextureRef Art::person_tex(std::string_view kind, int side, int frame, bool flip, int skin) {
+TextureRef Art::person_tex(std::string_view kind, int side, int frame, bool flip, int skin) const {
   side = side == 1 ? 1 : 0;
   frame = frame == 1 ? 1 : 0;
   const std::string key = "p_" + std::string(kind) + "_" + std::to_string(side) + "_" + std::to_string(frame) + "_" +
                           (flip ? "1" : "0") + "_" + std::to_string(skin);
   const PersonDef& def = person_def(kind);
-  return _cached(key, [&def, side, frame, flip, skin] {
+  return _cached(key, [this, &def, side, frame, flip, skin] {
     Image img = _img(PERSON_W, PERSON_H);
     stamp(img, def.rows, 0, 0, side);
     if (def.L == 0) stamp(img, def.robe, 0, 10, side);
@@ -127,11 +127,11 @@ TextureRef Art::person_tex(std::string_view kind, int side, int frame, bool flip
 
 namespace {
 
-void person_on(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking, int side,
-               int scale, int skin, const Color& mod) {
+void person_on(const Art& art, DrawTarget& ci, std::string_view kind, Vec2 foot, double t,
+               float facing, bool walking, int side, int scale, int skin, const Color& mod) {
   scale = std::clamp(scale, 1, 32);
   const int frame = walking && std::isfinite(t) ? static_cast<int>(std::fmod(std::floor(std::abs(t) * 6), 2.0)) : 0;
-  const TextureRef tex = Art::person_tex(kind, side, frame, facing < 0, skin);
+  const TextureRef tex = art.person_tex(kind, side, frame, facing < 0, skin);
   const int bob = walking && frame == 1 ? 1 : 0;
   const float fx = std::floor(foot.x), fy = std::floor(foot.y), s = static_cast<float>(scale);
   ci.draw_rect(Rect2(fx - 3 * s, fy - s, 6 * s, s), Art::K.with_alpha(0.35f));
@@ -141,8 +141,8 @@ void person_on(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float
 }  // namespace
 
 void Art::draw_person(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking,
-                      int side, int scale, int skin, const Color& mod) {
-  person_on(ci, kind, foot, t, facing, walking, side, scale, skin, mod);
+                      int side, int scale, int skin, const Color& mod) const {
+  person_on(*this, ci, kind, foot, t, facing, walking, side, scale, skin, mod);
 }
 
 }  // namespace vorlanes

@@ -142,7 +142,7 @@ void roi(Image& img) {
 
 }  // namespace
 
-Image Art::_portrait_image(std::string_view kind) {
+Image Art::_portrait_image(std::string_view kind) const {
   Image img = _img(PORTRAIT_W, PORTRAIT_H);
   const Shades3& bn = BANNER[1];
   const Color bg_top = mix(bn[2], bn[1], 0.35f);
@@ -204,18 +204,18 @@ Image Art::_portrait_image(std::string_view kind) {
   rect(img, 0, 0, 1, PORTRAIT_H, K);
   rect(img, PORTRAIT_W - 1, 0, 1, PORTRAIT_H, K);
   run(img, 1, 24, 1, GOLD);
-  run(img, 1, 24, 28, col('Y'));
+  run(img, 1, 24, 28, pal('Y'));
   block(img, 1, 1, 1, 28, GOLD);
-  block(img, 24, 1, 24, 28, col('Y'));
+  block(img, 24, 1, 24, 28, pal('Y'));
   return img;
 }
 
-TextureRef Art::portrait_tex(std::string_view kind) {
-  return _cached("portrait_" + std::string(kind), [kind] { return _portrait_image(kind); });
+TextureRef Art::portrait_tex(std::string_view kind) const {
+  return _cached("portrait_" + std::string(kind), [this, kind] { return _portrait_image(kind); });
 }
 
-TextureRef Art::portrait_blink_tex(std::string_view kind) {
-  return _cached("portrait_blink_" + std::string(kind), [kind] {
+TextureRef Art::portrait_blink_tex(std::string_view kind) const {
+  return _cached("portrait_blink_" + std::string(kind), [this, kind] {
     Image img = _portrait_image(kind);
     const Color lid = darken(darken(img.get_color(12, 13), 0.15f), 0.35f);
     run(img, 10, 11, 13, lid);
@@ -224,8 +224,8 @@ TextureRef Art::portrait_blink_tex(std::string_view kind) {
   });
 }
 
-TextureRef Art::portrait_talk_tex(std::string_view kind) {
-  return _cached("portrait_talk_" + std::string(kind), [kind] {
+TextureRef Art::portrait_talk_tex(std::string_view kind) const {
+  return _cached("portrait_talk_" + std::string(kind), [this, kind] {
     Image img = _portrait_image(kind);
     block(img, 12, 17, 14, 18, rgb(0x3a1418));
     px(img, 13, 18, rgb(0xa8433f));

@@ -3,8 +3,8 @@
 
 namespace vorlanes {
 
-TextureRef Art::bonus_icon_tex(std::string_view key) {
-  return _cached("bonus_" + std::string(key), [key] {
+TextureRef Art::bonus_icon_tex(std::string_view key) const {
+  return _cached("bonus_" + std::string(key), [this, key] {
     Image img = _img(24, 24);
     const Shades4& stone = STONE[0];
     if (key == "throne") {
@@ -25,7 +25,7 @@ TextureRef Art::bonus_icon_tex(std::string_view key) {
       rect(img, 10, 12, 4, 1, GOLD);
     } else if (key == "gold") {
       box(img, 3, 11, 18, 11, WOOD);
-      rect(img, 4, 15, 16, 1, col('Y'));
+      rect(img, 4, 15, 16, 1, pal('Y'));
       rect(img, 11, 14, 2, 3, GOLD);
       px(img, 11, 15, K);
       box(img, 3, 6, 18, 5, WOOD_D);
@@ -41,8 +41,8 @@ TextureRef Art::bonus_icon_tex(std::string_view key) {
   });
 }
 
-TextureRef Art::card_back_tex() {
-  return _cached("card_back", [] {
+TextureRef Art::card_back_tex() const {
+  return _cached("card_back", [this] {
     constexpr int W = 72, H = 96;
     Image img = _img(W, H);
     rect(img, 0, 0, W, H, K);

@@ -7,9 +7,6 @@
 
 namespace vorlanes {
 
-std::array<std::string, 2> Art::ROOF_STYLE = {"", ""};
-std::vector<Shades3> Art::TROPHIES;
-
 namespace {
 
 constexpr std::array<std::string_view, 6> STYLES = {"paysan", "moine", "mage", "soldat", "alchimiste", "roi"};
@@ -25,10 +22,10 @@ void Art::set_roof(int side, std::string_view style) {
   ROOF_STYLE[side] = known ? std::string(style) : std::string();
 }
 
-TextureRef Art::roof_tex(int side) {
+TextureRef Art::roof_tex(int side) const {
   side = side == 1 ? 1 : 0;
   const std::string style = ROOF_STYLE[side];
-  return _cached("roof_" + std::to_string(side) + "_" + style, [side, style] {
+  return _cached("roof_" + std::to_string(side) + "_" + style, [this, side, style] {
     const Shades3& ban = BANNER[side];
     Color dark = darken(ban[2], 0.25f), mid = mix(ban[2], ban[1], 0.35f), lit = mix(ban[1], ban[0], 0.3f);
     if (style == "paysan") {

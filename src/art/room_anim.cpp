@@ -19,10 +19,11 @@ struct TargetPen final : Art::RectPen {
   void fill(const Rect2& r, const Color& c) override { t.draw_rect(r, c); }
 };
 
-// Room-image coordinates, moved by the room's offset.
+// Room-image coordinates, moved by the room's offset, in one art's glass.
 struct Room {
   Art::RectPen& pen;
   Vec2 ox;
+  const Art& art;
   void rect(double x, double y, double w, double h, const Color& c) const {
     pen.fill(Rect2(ox.x + static_cast<float>(x), ox.y + static_cast<float>(y), static_cast<float>(w),
                    static_cast<float>(h)),
@@ -34,7 +35,7 @@ struct Room {
   void flame(double x, double y, int f) const { Art::_flame(pen, Vec2(ox.x + static_cast<float>(x), ox.y + static_cast<float>(y)), f); }
 };
 
-Color c(char letter) { return Art::col(letter); }
+Color c(char letter) { return Art::pal(letter); }
 Color rgbf(double r, double g, double b, double a = 1) {
   return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a)};
 }
@@ -119,7 +120,7 @@ void archers(const Room& r, double t, long long) {
   const double cl = wrap(4 * t, 34);
   for (int wx : {8, 16, 24}) {
     const double lx = cl - (wx - 8);
-    if (lx >= 0 && lx < 3) r.px(wx + std::floor(lx), 7, Art::GLASS[2].with_alpha(0.7f));
+    if (lx >= 0 && lx < 3) r.px(wx + std::floor(lx), 7, r.art.GLASS[2].with_alpha(0.7f));
   }
   const double ph = frac(0.45 * t);
   if (ph < 0.6) {
@@ -142,7 +143,7 @@ void rempart(const Room& r, double t, long long) {
 void catapulte(const Room& r, double t, long long) {
   for (int i = 0; i < 2; ++i) {
     const double n = wrap(t * (3 + i) + 7 * i, 14);
-    r.rect(23 + std::floor(n), 5 + 4 * i, std::min(3.0, 14 - n), 1, Art::GLASS[2].with_alpha(0.55f));
+    r.rect(23 + std::floor(n), 5 + 4 * i, std::min(3.0, 14 - n), 1, r.art.GLASS[2].with_alpha(0.55f));
   }
 }
 
@@ -323,15 +324,15 @@ constexpr Anim ANIMS[] = {
     {"cathedrale", cathedrale}, {"pontlevis", pontlevis}, {"mine", mine},       {"fetes", fetes},
 };
 
-void room_card_on(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side) {
-  ci.draw_texture(Art::room_tex(kind, side), pos);
-  Art::room_anim(ci, kind, t, pos);
+void room_card_on(const Art& art, DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side) {
+  ci.draw_texture(art.room_tex(kind, side), pos);
+  art.room_anim(ci, kind, t, pos);
   const auto room = CardDB::find_room(kind);
   if (!room) return;
   const std::string_view person = CardDB::room_def(*room).person;
   if (person.empty()) return;
   const float fx = kind == "trone" ? 12.0f : 20.0f;
-  Art::draw_person(ci, person, pos + Vec2(fx, static_cast<float>(Art::FLOOR)), t, 1, false, side, 1, 0);
+  art.draw_person(ci, person, pos + Vec2(fx, static_cast<float>(Art::FLOOR)), t, 1, false, side, 1, 0);
 }
 
 }  // namespace
@@ -339,15 +340,15 @@ void room_card_on(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int
 void Art::_flame(RectPen& ci, Vec2 p, int f) {
   f = f < 0 ? imod(f, 6) : f;
   const int h = 2 + f % 2;
-  ci.fill(Rect2(p.x, p.y - static_cast<float>(h - 1), 1, static_cast<float>(h)), col('o'));
+  ci.fill(Rect2(p.x, p.y - static_cast<float>(h - 1), 1, static_cast<float>(h)), pal('o'));
   ci.fill(Rect2(p.x, p.y, 1, 1), GOLD);
-  if (f % 3 == 0) ci.fill(Rect2(p.x, p.y - static_cast<float>(h + 1), 1, 1), col('r'));
+  if (f % 3 == 0) ci.fill(Rect2(p.x, p.y - static_cast<float>(h + 1), 1, 1), pal('r'));
 }
 
-void Art::room_anim(RectPen& ci, std::string_view kind, double t, Vec2 ox) {
+void Art::room_anim(RectPen& ci, std::string_view kind, double t, Vec2 ox) const {
   if (!std::isfinite(t)) t = 0;
   const long long fl = ifloor(t * 8);
-  const Room room{ci, ox};
+  const Room room{ci, ox, *this};
   for (const Anim& a : ANIMS)
     if (a.kind == kind) {
       a.draw(room, t, fl);
@@ -355,13 +356,13 @@ void Art::room_anim(RectPen& ci, std::string_view kind, double t, Vec2 ox) {
     }
 }
 
-void Art::room_anim(DrawTarget& ci, std::string_view kind, double t, Vec2 ox) {
+void Art::room_anim(DrawTarget& ci, std::string_view kind, double t, Vec2 ox) const {
   TargetPen pen(ci);
   room_anim(pen, kind, t, ox);
 }
 
-void Art::draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side) {
-  room_card_on(ci, kind, pos, t, side);
+void Art::draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side) const {
+  room_card_on(*this, ci, kind, pos, t, side);
 }
 
 

@@ -55,8 +55,8 @@ std::string_view pattern_of(std::string_view kind) {
 }
 
 // The rampart has no back wall: a walkway, a plinth, three arrow slits and a little moss.
-void rampart(Image& img, int side) {
-  const Shades4& st = Art::STONE[side];
+void rampart(const Art& art, Image& img, int side) {
+  const Shades4& st = art.STONE[side];
   Art::rect(img, 0, 3, 40, 2, st[0]);
   Art::rect(img, 0, 5, 40, 1, st[3]);
   Art::rect(img, 0, 25, 40, 5, st[2]);
@@ -83,7 +83,7 @@ void rampart(Image& img, int side) {
 
 }  // namespace
 
-void Art::_stone_wall(Image& img, int x0, int y0, int w, int h, int side, int bw, int bh) {
+void Art::_stone_wall(Image& img, int x0, int y0, int w, int h, int side, int bw, int bh) const {
   const Shades4& st = STONE[side == 1 ? 1 : 0];
   if (bw <= 0) bw = 8;
   if (bh <= 0) bh = 5;
@@ -126,51 +126,51 @@ void Art::_wall_pattern(Image& img, std::string_view kind, const Color& base) {
 }
 
 void Art::_throne_decor(Image& img, std::string_view style) {
-  const Color y = col('y'), Y = col('Y');
+  const Color y = pal('y'), Y = pal('Y');
   if (style == "paysan") {
     for (int x : {5, 32}) {
       rect(img, x, 19, 3, 7, Y);
       px(img, x, 18, y);
       px(img, x + 2, 18, y);
       px(img, x + 1, 17, y);
-      rect(img, x, 22, 3, 1, col('b'));
+      rect(img, x, 22, 3, 1, pal('b'));
     }
   } else if (style == "moine") {
     disc(img, 20, 4, 1.9f, K);
-    disc(img, 20, 4, 1.3f, col('u'));
+    disc(img, 20, 4, 1.3f, pal('u'));
     px(img, 20, 4, y);
     for (int x : {6, 34}) {
-      rect(img, x, 19, 1, 7, col('w'));
+      rect(img, x, 19, 1, 7, pal('w'));
       px(img, x, 18, y);
       rect(img, x - 1, 25, 3, 1, y);
     }
   } else if (style == "mage") {
-    rect(img, 5, 22, 5, 4, col('b'));
+    rect(img, 5, 22, 5, 4, pal('b'));
     disc(img, 7.5f, 19.5f, 2.6f, K);
     disc(img, 7.5f, 19.5f, 2.0f, rgb(0xc89ae8));
     px(img, 7, 19, rgb(0xf2e8ff));
-    rect(img, 31, 25, 6, 2, col('r'));
-    rect(img, 31, 23, 5, 2, col('u'));
-    rect(img, 31, 21, 4, 2, col('p'));
+    rect(img, 31, 25, 6, 2, pal('r'));
+    rect(img, 31, 23, 5, 2, pal('u'));
+    rect(img, 31, 21, 4, 2, pal('p'));
     for (Pt p : {Pt{20, 3}, Pt{17, 4}, Pt{23, 2}}) px(img, p.x, p.y, rgb(0xe8d0ff));
   } else if (style == "soldat") {
     for (int i = 0; i <= 3; ++i) {
-      px(img, 17 + i, 2 + i, col('B'));
-      px(img, 23 - i, 2 + i, col('B'));
+      px(img, 17 + i, 2 + i, pal('B'));
+      px(img, 23 - i, 2 + i, pal('B'));
     }
-    rect(img, 16, 2, 2, 2, col('l'));
-    rect(img, 23, 2, 2, 2, col('l'));
-    rect(img, 31, 24, 6, 2, col('b'));
+    rect(img, 16, 2, 2, 2, pal('l'));
+    rect(img, 23, 2, 2, 2, pal('l'));
+    rect(img, 31, 24, 6, 2, pal('b'));
     for (int x : {32, 34, 36}) {
-      rect(img, x, 17, 1, 7, col('B'));
-      px(img, x, 16, col('l'));
+      rect(img, x, 17, 1, 7, pal('B'));
+      px(img, x, 16, pal('l'));
     }
   } else if (style == "alchimiste") {
-    const std::array<Color, 4> fills = {rgb(0x5ad2b4), rgb(0x8ac05a), col('P'), col('o')};
+    const std::array<Color, 4> fills = {rgb(0x5ad2b4), rgb(0x8ac05a), pal('P'), pal('o')};
     const std::array<int, 4> xs = {4, 7, 31, 34};
     for (int i = 0; i < 4; ++i) {
       rect(img, xs[i], 22, 2, 4, fills[i]);
-      px(img, xs[i], 21, col('l'));
+      px(img, xs[i], 21, pal('l'));
       px(img, xs[i], 22, rgb(0xf2fff8));
     }
   } else if (style == "roi") {
@@ -187,12 +187,12 @@ void Art::_throne_decor(Image& img, std::string_view style) {
   }
 }
 
-Image Art::_room_image(std::string_view kind, int side) {
+Image Art::_room_image(std::string_view kind, int side) const {
   side = side == 1 ? 1 : 0;
   Image img = _img(40, 30);
   _stone_wall(img, 0, 0, 40, 30, side);
   if (kind == "rempart") {
-    rampart(img, side);
+    rampart(*this, img, side);
     return img;
   }
   const RoomBg& bg = room_bg(kind);
@@ -203,19 +203,19 @@ Image Art::_room_image(std::string_view kind, int side) {
       const float d = std::min({(y - 2) / 7.0f, (x - 2) / 4.0f, (37 - x) / 4.0f});
       if (d < 1 && bayer(x, y) > d) px(img, x, y, bg.shade);
     }
-  rect(img, 2, 26, 36, 1, col('B'));
-  rect(img, 2, 27, 36, 1, col('b'));
-  for (int x : {4, 11, 18, 25, 32}) px(img, x, 26, col('b'));
+  rect(img, 2, 26, 36, 1, pal('B'));
+  rect(img, 2, 27, 36, 1, pal('b'));
+  for (int x : {4, 11, 18, 25, 32}) px(img, x, 26, pal('b'));
   if (find_bg(kind)) _furniture(img, kind, side);
   return img;
 }
 
-TextureRef Art::room_tex(std::string_view kind, int side) {
+TextureRef Art::room_tex(std::string_view kind, int side) const {
   side = side == 1 ? 1 : 0;
   const std::string style = kind == "trone" ? ROOF_STYLE[side] : std::string();
   const std::string key = "r_" + std::string(kind) + "_" + std::to_string(side) + "_" + style;
   const std::string k(kind);
-  return _cached(key, [&k, side] { return _room_image(k, side); });
+  return _cached(key, [this, &k, side] { return _room_image(k, side); });
 }
 
 }  // namespace vorlanes

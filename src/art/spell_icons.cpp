@@ -13,7 +13,7 @@ namespace {
 
 using A = Art;
 
-void fire(Image& img) {
+void fire(const Art&, Image& img) {
   const Color sparks[5] = {L('R'), L('r'), L('o'), L('o'), A::GOLD};
   for (int i = 0; i < 5; ++i)
     A::disc(img, static_cast<float>(4 + 3 * i), static_cast<float>(4 + 3 * i), 1.0f + 0.6f * static_cast<float>(i),
@@ -25,8 +25,8 @@ void fire(Image& img) {
   A::px(img, 19, 19, L('w'));
 }
 
-void sape(Image& img) {
-  A::_stone_wall(img, 0, 0, 32, 12, 1);
+void sape(const Art& a, Image& img) {
+  a._stone_wall(img, 0, 0, 32, 12, 1);
   A::rect(img, 0, 12, 32, 1, A::K);
   A::rect(img, 0, 13, 32, 19, C(0x5a3e2a));
   for (int i = 0; i < 14; ++i) A::px(img, (7 * i + 3) % 32, 14 + (5 * i) % 17, C(0x6e4e34));
@@ -47,9 +47,9 @@ void sape(Image& img) {
   A::tri(img, {18, 28}, {26, 28}, {22, 24}, C(0x7a5a3e));
 }
 
-void rain(Image& img) {
-  A::_stone_wall(img, 0, 24, 32, 8, 1);
-  merlons(img, 1, {0, 8, 16, 24}, 5, 4, 20, true);
+void rain(const Art& a, Image& img) {
+  a._stone_wall(img, 0, 24, 32, 8, 1);
+  merlons(a, img, 1, {0, 8, 16, 24}, 5, 4, 20, true);
   A::rect(img, 0, 24, 32, 1, A::K);
   for (Pt t : {Pt{3, 0}, Pt{13, 3}, Pt{23, 0}}) {
     const int x = t.x, y = t.y;
@@ -67,7 +67,7 @@ void rain(Image& img) {
   }
 }
 
-void plague(Image& img) {
+void plague(const Art&, Image& img) {
   for (Pt p : {Pt{3, 9}, Pt{27, 5}, Pt{2, 22}, Pt{29, 17}}) {
     A::disc(img, static_cast<float>(p.x), static_cast<float>(p.y), 3.0f, C(0x3e6a2a));
     A::disc(img, static_cast<float>(p.x - 1), static_cast<float>(p.y - 1), 1.6f, C(0x5a8a3a));
@@ -100,10 +100,10 @@ void plague(Image& img) {
   A::line(img, 24, 29, 21, 30, C(0xc08080));
 }
 
-void volley(Image& img) {
-  A::_stone_wall(img, 21, 12, 11, 20, 1);
-  merlons(img, 1, {21, 26}, 3, 4, 8, true);
-  merlons(img, 1, {30}, 2, 4, 8, true);
+void volley(const Art& a, Image& img) {
+  a._stone_wall(img, 21, 12, 11, 20, 1);
+  merlons(a, img, 1, {21, 26}, 3, 4, 8, true);
+  merlons(a, img, 1, {30}, 2, 4, 8, true);
   edge_x(img, 20, 8, 31);
   ground(img, 0, 20);
   auto along = [](Pt a, Pt b, double t) {
@@ -116,16 +116,16 @@ void volley(Image& img) {
   }
   A::line(img, l0.x, l0.y, l1.x, l1.y, A::WOOD_D);
   A::line(img, r0.x, r0.y, r1.x, r1.y, A::WOOD_D);
-  figure(img, "soldat", 0, 1, 14, 2);
+  figure(a, img, "soldat", 0, 1, 14, 2);
   A::rect(img, 6, 2, 1, 17, A::WOOD_D);
-  A::box(img, 0, 2, 6, 6, L('Q'));
-  A::rect(img, 1, 3, 4, 1, L('q'));
+  A::box(img, 0, 2, 6, 6, a.col('Q'));
+  A::rect(img, 1, 3, 4, 1, a.col('q'));
   rows_of(img, {{2, 5}, {3, 5}}, A::GOLD);
-  figure(img, "soldat", 0, 0, -1, 18);
+  figure(a, img, "soldat", 0, 0, -1, 18);
 }
 
-void blaze(Image& img) {
-  A::_stone_wall(img, 8, 9, 16, 22, 1);
+void blaze(const Art& a, Image& img) {
+  a._stone_wall(img, 8, 9, 16, 22, 1);
   edge_x(img, 7, 9, 30);
   edge_x(img, 24, 9, 30);
   A::rect(img, 8, 19, 16, 1, A::K);
@@ -144,11 +144,11 @@ void blaze(Image& img) {
   A::px(img, 21, 24, L('o'));
 }
 
-void turncoat(Image& img) {
-  A::_stone_wall(img, 4, 10, 14, 20, 1);
+void turncoat(const Art& a, Image& img) {
+  a._stone_wall(img, 4, 10, 14, 20, 1);
   edge_x(img, 3, 10, 29);
   edge_x(img, 18, 10, 29);
-  merlons(img, 1, {4, 9, 14}, 4, 3, 7, true);
+  merlons(a, img, 1, {4, 9, 14}, 4, 3, 7, true);
   A::rect(img, 8, 16, 6, 9, A::K);
   A::rect(img, 9, 17, 4, 8, C(0x2a2238));
   A::disc(img, 11, 19, 1.6f, C(0x5a4a6a));
@@ -164,12 +164,12 @@ void turncoat(Image& img) {
   ground(img);
 }
 
-void coalition(Image& img) {
-  const Shades4& st = A::STONE[0];
-  A::_stone_wall(img, 18, 8, 12, 22, 0);
+void coalition(const Art& a, Image& img) {
+  const Shades4& st = a.STONE[0];
+  a._stone_wall(img, 18, 8, 12, 22, 0);
   edge_x(img, 17, 8, 29);
   edge_x(img, 30, 8, 29);
-  merlons(img, 0, {18, 22, 26}, 3, 2, 6, true);
+  merlons(a, img, 0, {18, 22, 26}, 3, 2, 6, true);
   polyline(img, {{24, 8}, {22, 14}, {25, 20}}, A::K);
   for (Pt p : {Pt{19, 1}, Pt{24, 0}, Pt{28, 3}, Pt{22, 3}}) {
     A::rect(img, p.x, p.y, 2, 2, st[0]);
@@ -187,8 +187,8 @@ void coalition(Image& img) {
   }
 }
 
-void desert(Image& img) {
-  A::_stone_wall(img, 0, 2, 12, 28, 1);
+void desert(const Art& a, Image& img) {
+  a._stone_wall(img, 0, 2, 12, 28, 1);
   edge_x(img, 12, 2, 29);
   A::rect(img, 3, 12, 6, 18, A::K);
   A::rect(img, 4, 10, 4, 2, A::K);
@@ -198,7 +198,7 @@ void desert(Image& img) {
   ground(img);
   A::line(img, 11, 29, 24, 28, A::WOOD_D);
   A::rect(img, 25, 27, 2, 2, L('l'));
-  large(img, rows_image(spearless_rows(), Art::person_def("soldat").L, 1, 1), 14, 6);
+  large(img, rows_image(a, spearless_rows(), Art::person_def("soldat").L, 1, 1), 14, 6);
   A::line(img, 20, 15, 14, 6, A::WOOD_D);
   A::disc(img, 13, 7, 3.4f, A::K);
   A::disc(img, 13, 7, 2.5f, C(0xc8b48a));
@@ -209,7 +209,7 @@ void desert(Image& img) {
   A::px(img, 15, 2, A::K);
 }
 
-void sabotage(Image& img) {
+void sabotage(const Art&, Image& img) {
   const Color iron = C(0x8a8ca6);
   for (int k = 0; k < 8; ++k) {
     const double a = std::numbers::pi / 4 * k;
@@ -233,16 +233,16 @@ void sabotage(Image& img) {
   A::rect(img, 24, 12, 7, 1, L('w'));
 }
 
-void revenge(Image& img) {
-  A::_stone_wall(img, 1, 19, 10, 12, 0);
-  merlons(img, 0, {1, 5, 9}, 2, 3, 16, false);
+void revenge(const Art& a, Image& img) {
+  a._stone_wall(img, 1, 19, 10, 12, 0);
+  merlons(a, img, 0, {1, 5, 9}, 2, 3, 16, false);
   edge_x(img, 11, 16, 30);
   A::rect(img, 5, 23, 2, 4, A::K);
   A::rect(img, 3, 7, 1, 10, A::WOOD_D);
-  A::box(img, 4, 7, 6, 4, L('Q'));
-  A::rect(img, 5, 8, 4, 1, L('q'));
-  A::_stone_wall(img, 22, 4, 10, 27, 1);
-  merlons(img, 1, {22, 26, 30}, 2, 3, 1, false);
+  A::box(img, 4, 7, 6, 4, a.col('Q'));
+  A::rect(img, 5, 8, 4, 1, a.col('q'));
+  a._stone_wall(img, 22, 4, 10, 27, 1);
+  merlons(a, img, 1, {22, 26, 30}, 2, 3, 1, false);
   edge_x(img, 21, 1, 30);
   A::rect(img, 0, 31, 32, 1, A::K);
   rows_of(img, {{10, 14}, {11, 11}, {13, 8}, {15, 6}, {17, 6}}, L('o'));
@@ -254,8 +254,8 @@ void revenge(Image& img) {
   polyline(img, {{23, 10}, {26, 14}, {25, 18}, {28, 22}}, A::K);
 }
 
-void greek(Image& img) {
-  A::_stone_wall(img, 15, 6, 17, 26, 1);
+void greek(const Art& a, Image& img) {
+  a._stone_wall(img, 15, 6, 17, 26, 1);
   edge_x(img, 14, 6, 31);
   A::rect(img, 20, 15, 6, 7, A::K);
   A::rect(img, 21, 16, 4, 5, C(0x2a5a2a));
@@ -279,7 +279,7 @@ void greek(Image& img) {
   A::px(img, 12, 3, C(0xb8f070));
 }
 
-void army(Image& img) {
+void army(const Art&, Image& img) {
   A::rect(img, 2, 1, 1, 20, A::WOOD_D);
   A::box(img, 3, 2, 11, 8, L('u'));
   A::rect(img, 4, 3, 9, 1, C(0x5a8ae6));
@@ -301,28 +301,28 @@ void army(Image& img) {
   A::rect(img, 0, 29, 32, 1, A::K);
 }
 
-void order(Image& img) {
+void order(const Art& a, Image& img) {
   ground(img);
-  A::_stone_wall(img, 19, 10, 13, 20, 0);
-  merlons(img, 0, {19, 24, 29}, 3, 3, 7, true);
+  a._stone_wall(img, 19, 10, 13, 20, 0);
+  merlons(a, img, 0, {19, 24, 29}, 3, 3, 7, true);
   edge_x(img, 18, 7, 29);
   A::box(img, 23, 15, 7, 8, C(0x2a1e18));
   A::rect(img, 25, 16, 3, 1, L('l'));
   A::rect(img, 25, 17, 3, 2, L('s'));
   A::px(img, 27, 17, A::K);
   A::rect(img, 28, 16, 1, 5, A::WOOD);
-  large(img, figure_image("roi", 0, 0), -2, 6);
+  large(img, figure_image(a, "roi", 0, 0), -2, 6);
   A::disc(img, 13, 5, 2.0f, A::K);
   A::disc(img, 13, 5, 1.2f, A::GOLD);
   A::px(img, 12, 4, L('Y'));
 }
 
-void warcry(Image& img) {
+void warcry(const Art& a, Image& img) {
   A::rect(img, 2, 0, 1, 14, A::WOOD_D);
-  A::box(img, 3, 0, 9, 6, L('Q'));
-  A::rect(img, 4, 1, 7, 1, L('q'));
+  A::box(img, 3, 0, 9, 6, a.col('Q'));
+  A::rect(img, 4, 1, 7, 1, a.col('q'));
   rows_of(img, {{6, 3}, {7, 3}}, A::GOLD);
-  large(img, rows_image(spearless_rows(), Art::person_def("soldat").L, 0, 0), 0, 8);
+  large(img, rows_image(a, spearless_rows(), Art::person_def("soldat").L, 0, 0), 0, 8);
   A::tri(img, {12, 17}, {23, 11}, {23, 21}, A::K);
   A::tri(img, {13, 17}, {22, 12}, {22, 20}, C(0xeadcb4));
   A::line(img, 14, 16, 22, 13, C(0xfff6d8));
@@ -333,7 +333,7 @@ void warcry(Image& img) {
   for (int k = 0; k < 3; ++k) A::line(img, 25 + 3 * k, 13 - 2 * k, 25 + 3 * k, 19 + 2 * k, L('o'));
 }
 
-void assassin(Image& img) {
+void assassin(const Art&, Image& img) {
   for (int x : {4, 12, 20}) {
     A::tri(img, {x, 21}, {x + 8, 21}, {x + 4, 11}, A::K);
     A::tri(img, {x + 2, 21}, {x + 6, 21}, {x + 4, 13}, A::GOLD);
@@ -356,7 +356,7 @@ void assassin(Image& img) {
   A::rect(img, 18, 24, 1, 3, L('r'));
 }
 
-void ultimatum(Image& img) {
+void ultimatum(const Art&, Image& img) {
   const Color white = C(0xf2eee0), grey = C(0xe0d8c4);
   A::disc(img, 15, 19, 7.5f, A::K);
   A::disc(img, 15, 19, 6.5f, white);
@@ -386,11 +386,11 @@ void ultimatum(Image& img) {
   A::line(img, 2, 9, 6, 10, C(0x6a6c80));
 }
 
-void trebuchet(Image& img) {
+void trebuchet(const Art& a, Image& img) {
   ground(img, 0, 32, 30, 2, C(0x6b4a3a), C(0x7a5a44));
-  A::_stone_wall(img, 25, 14, 7, 16, 1);
+  a._stone_wall(img, 25, 14, 7, 16, 1);
   edge_x(img, 24, 14, 29);
-  merlons(img, 1, {25, 28, 31}, 2, 2, 12, false);
+  merlons(a, img, 1, {25, 28, 31}, 2, 2, 12, false);
   A::rect(img, 27, 19, 3, 4, A::K);
   A::rect(img, 28, 20, 1, 3, L('o'));
   A::rect(img, 26, 10, 5, 1, A::GOLD);
@@ -407,7 +407,7 @@ void trebuchet(Image& img) {
   }
 }
 
-void revolt(Image& img) {
+void revolt(const Art&, Image& img) {
   for (int i = 0; i < 8; ++i) {
     const int x0 = 1 + 4 * i, h = 7 + (5 * i) % 6;
     flame(img, x0, 31, 31 - h, 31 - h / 2, L('o'), A::GOLD);
@@ -424,7 +424,7 @@ void revolt(Image& img) {
   A::px(img, 8, 1, A::GOLD);
 }
 
-void steal(Image& img) {
+void steal(const Art& a, Image& img) {
   ground(img);
   A::box(img, 1, 21, 11, 9, A::WOOD);
   A::rect(img, 1, 25, 11, 1, A::K);
@@ -438,7 +438,7 @@ void steal(Image& img) {
   }
   static const std::array<std::string, 10> thief = {"........", "...kkk..", "..kkkkk.", "..kkkkk.", "..sssss.",
                                                     "..mmmm..", ".mmMmms.", ".mmMmm..", "..mMmm..", "..bbbb.."};
-  large(img, rows_image(thief, 'b', 0, 1), 12, 6);
+  large(img, rows_image(a, thief, 'b', 0, 1), 12, 6);
   A::px(img, 20, 12, L('w'));
   A::px(img, 24, 12, L('w'));
   A::disc(img, 14, 12, 5.5f, A::K);
@@ -449,7 +449,7 @@ void steal(Image& img) {
   A::px(img, 12, 16, L('Y'));
 }
 
-void ram(Image& img) {
+void ram(const Art&, Image& img) {
   A::rect(img, 2, 12, 22, 7, A::K);
   A::rect(img, 3, 13, 20, 5, A::WOOD);
   A::rect(img, 3, 13, 20, 1, L('M'));
@@ -467,12 +467,12 @@ void ram(Image& img) {
   A::rect(img, 8, 3, 9, 2, A::WOOD_D);
 }
 
-void quake(Image& img) {
+void quake(const Art& a, Image& img) {
   A::rect(img, 0, 27, 32, 5, C(0x7a5a44));
   A::rect(img, 0, 30, 32, 2, C(0x6b4a3a));
   A::rect(img, 0, 27, 32, 1, L('G'));
-  A::_stone_wall(img, 4, 9, 24, 18, 1);
-  merlons(img, 1, {4, 10, 16, 22}, 4, 3, 6, true);
+  a._stone_wall(img, 4, 9, 24, 18, 1);
+  merlons(a, img, 1, {4, 10, 16, 22}, 4, 3, 6, true);
   edge_x(img, 3, 9, 26);
   edge_x(img, 28, 9, 26);
   A::rect(img, 17, 18, 6, 9, A::K);
@@ -485,12 +485,12 @@ void quake(Image& img) {
     A::line(img, crack[i].x + 1, crack[i].y, crack[i + 1].x + 1, crack[i + 1].y, A::K);
   }
   A::rect(img, 10, 6, 4, 3, A::CLEAR);
-  A::box(img, 0, 24, 4, 3, A::STONE[1][1]);
-  A::box(img, 27, 25, 4, 2, A::STONE[1][2]);
+  A::box(img, 0, 24, 4, 3, a.STONE[1][1]);
+  A::box(img, 27, 25, 4, 2, a.STONE[1][2]);
   for (Pt p : {Pt{1, 11}, Pt{1, 18}, Pt{30, 13}, Pt{30, 20}}) A::rect(img, p.x, p.y, 1, 4, L('w'));
 }
 
-void dragon(Image& img) {
+void dragon(const Art&, Image& img) {
   A::disc(img, 10, 14, 7.5f, A::K);
   A::disc(img, 10, 14, 6.5f, L('R'));
   A::rect(img, 12, 11, 12, 9, A::K);
@@ -512,7 +512,7 @@ void dragon(Image& img) {
 
 struct Painter {
   std::string_view key;
-  void (*paint)(Image&);
+  void (*paint)(const Art&, Image&);
 };
 
 constexpr Painter ATTACK[] = {
@@ -526,10 +526,10 @@ constexpr Painter ATTACK[] = {
 
 }  // namespace
 
-bool paint_attack(std::string_view key, Image& img) {
+bool paint_attack(const Art& art, std::string_view key, Image& img) {
   for (const Painter& p : ATTACK)
     if (p.key == key) {
-      p.paint(img);
+      p.paint(art, img);
       return true;
     }
   return false;
@@ -537,14 +537,14 @@ bool paint_attack(std::string_view key, Image& img) {
 
 }  // namespace spell
 
-Image Art::_spell_image(std::string_view effect) {
+Image Art::_spell_image(std::string_view effect) const {
   Image img = _img(32, 32);
-  if (!spell::paint_attack(effect, img)) spell::paint_defence(effect, img);
+  if (!spell::paint_attack(*this, effect, img)) spell::paint_defence(*this, effect, img);
   return img;
 }
 
-TextureRef Art::spell_tex(std::string_view effect) {
-  return _cached("s_" + std::string(effect), [effect] { return _spell_image(effect); });
+TextureRef Art::spell_tex(std::string_view effect) const {
+  return _cached("s_" + std::string(effect), [this, effect] { return _spell_image(effect); });
 }
 
 }  // namespace vorlanes

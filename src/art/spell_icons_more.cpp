@@ -10,7 +10,7 @@ namespace {
 
 using A = Art;
 
-void bless(Image& img) {
+void bless(const Art& a, Image& img) {
   for (int i = 0; i <= 6; ++i) {
     const double a = (9.0 + 27.0 * i) * std::numbers::pi / 180.0;
     const Pt p0 = {16 + nearest(6 * std::cos(a)), 6 + nearest(6 * std::sin(a))};
@@ -23,8 +23,8 @@ void bless(Image& img) {
   A::rect(img, 12, 4, 9, 3, C(0xd8902a));
   A::rect(img, 15, 2, 1, 9, A::GOLD);
   A::rect(img, 12, 4, 9, 1, A::GOLD);
-  A::_stone_wall(img, 4, 18, 24, 13, 0);
-  merlons(img, 0, {4, 9, 14, 19, 24}, 4, 3, 15, true);
+  a._stone_wall(img, 4, 18, 24, 13, 0);
+  merlons(a, img, 0, {4, 9, 14, 19, 24}, 4, 3, 15, true);
   edge_x(img, 3, 15, 30);
   edge_x(img, 28, 15, 30);
   A::rect(img, 0, 31, 32, 1, A::K);
@@ -35,14 +35,14 @@ void bless(Image& img) {
   }
 }
 
-void shieldwall(Image& img) {
-  A::_stone_wall(img, 0, 22, 32, 10, 0);
+void shieldwall(const Art& a, Image& img) {
+  a._stone_wall(img, 0, 22, 32, 10, 0);
   A::rect(img, 0, 21, 32, 1, A::K);
   for (int k = 0; k < 3; ++k) {
     const int x = -1 + 10 * k;
-    figure(img, "soldat", 0, k % 2, x, 10);
-    A::box(img, x + 5, 12, 6, 10, L('Q'));
-    A::rect(img, x + 6, 13, 4, 1, L('q'));
+    figure(a, img, "soldat", 0, k % 2, x, 10);
+    A::box(img, x + 5, 12, 6, 10, a.col('Q'));
+    A::rect(img, x + 6, 13, 4, 1, a.col('q'));
     A::rect(img, x + 7, 14, 2, 6, A::GOLD);
     A::rect(img, x + 6, 16, 4, 1, A::GOLD);
   }
@@ -50,19 +50,19 @@ void shieldwall(Image& img) {
   A::px(img, 31, 16, L('w'));
 }
 
-void sally(Image& img) {
-  A::_stone_wall(img, 0, 0, 10, 32, 0);
+void sally(const Art& a, Image& img) {
+  a._stone_wall(img, 0, 0, 10, 32, 0);
   edge_x(img, 10, 0, 31);
   A::rect(img, 2, 15, 7, 17, A::K);
   A::rect(img, 3, 17, 5, 15, C(0x1e1420));
   A::rect(img, 4, 16, 3, 1, C(0x1e1420));
   for (int y : {20, 25, 30}) A::rect(img, 1, y, 1, 2, L('l'));
   ground(img, 11, 21, 30, 2, C(0x5a4430), C(0x6e5438));
-  figure(img, "chevalier", 0, 1, 11, 18);
+  figure(a, img, "chevalier", 0, 1, 11, 18);
   A::line(img, 17, 23, 28, 13, A::WOOD);
   rows_of(img, {{28, 12}, {29, 12}, {29, 11}}, L('w'));
-  A::box(img, 10, 22, 4, 5, L('Q'));
-  rows_of(img, {{11, 24}, {12, 24}}, L('q'));
+  A::box(img, 10, 22, 4, 5, a.col('Q'));
+  rows_of(img, {{11, 24}, {12, 24}}, a.col('q'));
   A::rect(img, 22, 26, 10, 2, A::WOOD_D);
   A::line(img, 23, 26, 26, 21, A::WOOD_D);
   A::line(img, 31, 26, 28, 21, A::WOOD_D);
@@ -72,7 +72,7 @@ void sally(Image& img) {
   rows_of(img, {{22, 17}, {26, 15}, {31, 13}, {20, 20}}, A::WOOD);
 }
 
-void pray(Image& img) {
+void pray(const Art& a, Image& img) {
   for (int k = 0; k <= 8; ++k)
     A::rect(img, 19 - k / 2, 2 * k, 8 + k, 2, Color(1.0f, 0.95f, 0.7f, 0.3f - 0.025f * static_cast<float>(k)));
   A::rect(img, 21, 8, 9, 14, A::K);
@@ -90,19 +90,19 @@ void pray(Image& img) {
   for (size_t i = 0; i < 8; ++i) rows[i] = std::string(monk.rows[i]);
   rows[8] = "..mmmmmm";
   rows[9] = ".bbbbbbb";
-  large(img, rows_image(rows, 0, 0, 0, false), 1, 10);
+  large(img, rows_image(a, rows, 0, 0, 0, false), 1, 10);
   A::rect(img, 15, 18, 3, 4, A::K);
   A::rect(img, 16, 18, 1, 3, L('s'));
   A::px(img, 15, 21, L('s'));
 }
 
-void underpin(Image& img) {
-  A::_stone_wall(img, 6, 22, 20, 9, 0);
+void underpin(const Art& a, Image& img) {
+  a._stone_wall(img, 6, 22, 20, 9, 0);
   A::rect(img, 6, 22, 20, 1, A::K);
-  A::box(img, 9, 8, 14, 13, A::STONE[0][1]);
+  A::box(img, 9, 8, 14, 13, a.STONE[0][1]);
   A::rect(img, 13, 13, 6, 8, A::K);
   A::rect(img, 14, 14, 4, 7, L('y'));
-  merlons(img, 0, {9, 13, 17, 21}, 2, 3, 5, false);
+  merlons(a, img, 0, {9, 13, 17, 21}, 2, 3, 5, false);
   A::rect(img, 25, 11, 5, 12, A::K);
   A::rect(img, 26, 11, 3, 11, A::GOLD);
   A::tri(img, {23, 12}, {31, 12}, {27, 4}, A::K);
@@ -110,9 +110,9 @@ void underpin(Image& img) {
   A::rect(img, 26, 8, 1, 12, L('Y'));
 }
 
-void hourds(Image& img) {
+void hourds(const Art& a, Image& img) {
   ground(img);
-  A::_stone_wall(img, 9, 14, 14, 16, 0);
+  a._stone_wall(img, 9, 14, 14, 16, 0);
   edge_x(img, 8, 14, 29);
   edge_x(img, 23, 14, 29);
   A::rect(img, 14, 23, 4, 7, A::K);
@@ -130,8 +130,8 @@ void hourds(Image& img) {
   A::px(img, 16, 11, A::K);
 }
 
-void oil(Image& img) {
-  const Shades4& st = A::STONE[0];
+void oil(const Art& a, Image& img) {
+  const Shades4& st = a.STONE[0];
   for (int x : {2, 8, 14}) A::rect(img, x, 20, 4, 3, st[1]);
   A::rect(img, 0, 23, 20, 9, st[1]);
   A::rect(img, 0, 25, 20, 1, st[2]);
@@ -150,7 +150,7 @@ void oil(Image& img) {
   A::px(img, 16, 17, C(0xe8873a));
 }
 
-void tocsin(Image& img) {
+void tocsin(const Art& a, Image& img) {
   ground(img);
   A::rect(img, 1, 7, 2, 23, A::WOOD_D);
   A::rect(img, 14, 7, 2, 23, A::WOOD_D);
@@ -158,33 +158,33 @@ void tocsin(Image& img) {
   A::rect(img, -1, 7, 19, 1, A::K);
   A::rect(img, 1, 8, 15, 1, A::WOOD);
   A::line(img, 3, 29, 14, 20, A::WOOD_D);
-  large(img, figure_image("chevalier", 0, 1), 16, 7);
+  large(img, figure_image(a, "chevalier", 0, 1), 16, 7);
   A::rect(img, 29, 3, 1, 12, L('w'));
   A::rect(img, 30, 3, 1, 12, L('l'));
   A::rect(img, 27, 14, 5, 1, A::GOLD);
   A::rect(img, 29, 15, 2, 2, A::WOOD_D);
 }
 
-void repair(Image& img) {
+void repair(const Art& a, Image& img) {
   ground(img);
-  A::_stone_wall(img, 12, 12, 20, 18, 0);
+  a._stone_wall(img, 12, 12, 20, 18, 0);
   A::rect(img, 11, 11, 1, 19, A::K);
   A::rect(img, 11, 11, 13, 1, A::K);
   A::rect(img, 24, 11, 8, 5, A::CLEAR);
   A::rect(img, 23, 11, 1, 6, A::K);
   A::rect(img, 24, 16, 8, 1, A::K);
-  rows_of(img, {{25, 18}, {29, 19}, {27, 17}}, A::STONE[0][3]);
+  rows_of(img, {{25, 18}, {29, 19}, {27, 17}}, a.STONE[0][3]);
   A::box(img, 14, 26, 7, 4, A::WOOD_D);
   A::rect(img, 15, 26, 5, 1, L('l'));
   A::px(img, 17, 25, L('l'));
-  large(img, figure_image("forgeron", 0, 0), -2, 6);
+  large(img, figure_image(a, "forgeron", 0, 0), -2, 6);
 }
 
-void fortify(Image& img) {
-  const Shades4& st = A::STONE[0];
+void fortify(const Art& a, Image& img) {
+  const Shades4& st = a.STONE[0];
   ground(img);
-  A::_stone_wall(img, 9, 5, 14, 25, 0);
-  merlons(img, 0, {9, 15, 20}, 3, 3, 2, true);
+  a._stone_wall(img, 9, 5, 14, 25, 0);
+  merlons(a, img, 0, {9, 15, 20}, 3, 3, 2, true);
   edge_x(img, 8, 2, 29);
   edge_x(img, 23, 2, 29);
   A::rect(img, 9, 16, 14, 1, A::K);
@@ -208,24 +208,24 @@ void fortify(Image& img) {
   A::rect(img, 14, 21, 5, 1, L('w'));
 }
 
-void conscript(Image& img) {
+void conscript(const Art& a, Image& img) {
   A::rect(img, 0, 29, 32, 3, C(0x4a3a2a));
   A::rect(img, 0, 29, 32, 1, C(0x6a5a3a));
   A::rect(img, 1, 1, 1, 12, A::WOOD_D);
-  A::box(img, 2, 1, 7, 5, L('Q'));
-  A::rect(img, 3, 2, 5, 1, L('q'));
+  A::box(img, 2, 1, 7, 5, a.col('Q'));
+  A::rect(img, 3, 2, 5, 1, a.col('q'));
   A::px(img, 5, 4, A::GOLD);
   for (int k = 0; k < 3; ++k) {
     const int x = 3 + 9 * k, y = 17 - k % 2;
-    figure(img, "paysan", 0, (k + 1) % 2, x, y);
+    figure(a, img, "paysan", 0, (k + 1) % 2, x, y);
     A::rect(img, x + 7, y - 9, 1, 21, A::WOOD_D);
     A::tri(img, {x + 6, y - 9}, {x + 8, y - 9}, {x + 7, y - 13}, L('l'));
     A::px(img, x + 7, y - 12, L('w'));
   }
 }
 
-void move_room(Image& img) {
-  const Shades4& st = A::STONE[0];
+void move_room(const Art& a, Image& img) {
+  const Shades4& st = a.STONE[0];
   A::line(img, 9, 23, 25, 3, A::K);
   A::line(img, 10, 23, 26, 3, A::K);
   A::line(img, 9, 22, 25, 2, A::WOOD);
@@ -248,7 +248,7 @@ void move_room(Image& img) {
   A::tri(img, {28, 24}, {28, 28}, {30, 26}, L('w'));
 }
 
-void spy(Image& img) {
+void spy(const Art&, Image& img) {
   const Color cloak = C(0x3a3a56);
   A::tri(img, {1, 31}, {25, 31}, {13, 10}, A::K);
   A::tri(img, {3, 31}, {23, 31}, {13, 12}, cloak);
@@ -270,7 +270,7 @@ void spy(Image& img) {
   A::box(img, 17, 21, 5, 4, C(0x50507a));
 }
 
-void fetch_room(Image& img) {
+void fetch_room(const Art&, Image& img) {
   const Color paper = C(0xdce4ee), ink = C(0x3a5a9a);
   A::box(img, 4, 8, 24, 20, paper);
   A::rect(img, 5, 9, 22, 1, C(0xb8c4d8));
@@ -288,9 +288,9 @@ void fetch_room(Image& img) {
   rows_of(img, {{22, 2}, {22, 3}}, A::GOLD);
 }
 
-void promote_chevalier(Image& img) {
-  large(img, figure_image("soldat", 0, 0), -1, 8);
-  large(img, figure_image("chevalier", 0, 0), 15, 8);
+void promote_chevalier(const Art& a, Image& img) {
+  large(img, figure_image(a, "soldat", 0, 0), -1, 8);
+  large(img, figure_image(a, "chevalier", 0, 0), 15, 8);
   gold_arrow(img);
   A::line(img, 3, 1, 22, 9, A::K);
   A::line(img, 3, 2, 21, 10, L('l'));
@@ -299,9 +299,9 @@ void promote_chevalier(Image& img) {
   A::rect(img, 0, 1, 3, 2, A::WOOD_D);
 }
 
-void promote_noble(Image& img) {
-  large(img, figure_image("marchand", 0, 0), -1, 8);
-  large(img, figure_image("noble", 0, 0), 15, 8);
+void promote_noble(const Art& a, Image& img) {
+  large(img, figure_image(a, "marchand", 0, 0), -1, 8);
+  large(img, figure_image(a, "noble", 0, 0), 15, 8);
   gold_arrow(img);
   A::rect(img, 18, 3, 12, 4, A::K);
   A::rect(img, 19, 4, 10, 2, A::GOLD);
@@ -311,20 +311,20 @@ void promote_noble(Image& img) {
   rows_of(img, {{20, 4}, {27, 4}}, L('u'));
 }
 
-void betray(Image& img) {
-  const Color theirs = A::BANNER[1][1], ours = A::BANNER[0][1];
+void betray(const Art& a, Image& img) {
+  const Color theirs = a.BANNER[1][1], ours = a.BANNER[0][1];
   A::rect(img, 0, 0, 9, 1, A::WOOD_D);
   A::rect(img, 1, 1, 7, 8, theirs);
   A::rect(img, 1, 1, 1, 8, A::lighten(theirs, 0.2f));
   A::px(img, 4, 8, A::CLEAR);
   A::rect(img, 3, 3, 3, 3, A::GOLD);
-  large(img, figure_image("soldat", 1, 0), -1, 8, true);
+  large(img, figure_image(a, "soldat", 1, 0), -1, 8, true);
   A::rect(img, 23, 0, 9, 1, A::WOOD_D);
   A::rect(img, 24, 1, 7, 8, ours);
   A::rect(img, 24, 1, 1, 8, A::lighten(ours, 0.2f));
   A::px(img, 27, 8, A::CLEAR);
   A::rect(img, 26, 3, 3, 3, A::GOLD);
-  large(img, figure_image("soldat", 0, 1), 15, 8);
+  large(img, figure_image(a, "soldat", 0, 1), 15, 8);
   gold_arrow(img);
   A::rect(img, 19, 10, 1, 3, A::GOLD);
   A::px(img, 20, 11, A::GOLD);
@@ -332,7 +332,7 @@ void betray(Image& img) {
 
 struct Painter {
   std::string_view key;
-  void (*paint)(Image&);
+  void (*paint)(const Art&, Image&);
 };
 
 constexpr Painter DEFENCE[] = {
@@ -346,10 +346,10 @@ constexpr Painter DEFENCE[] = {
 
 }  // namespace
 
-bool paint_defence(std::string_view key, Image& img) {
+bool paint_defence(const Art& art, std::string_view key, Image& img) {
   for (const Painter& p : DEFENCE)
     if (p.key == key) {
-      p.paint(img);
+      p.paint(art, img);
       return true;
     }
   return false;

@@ -10,7 +10,7 @@
 namespace vorlanes::spell {
 
 inline Color C(uint32_t hex, float a = 1.0f) { return rgb(hex, a); }
-inline Color L(char letter) { return Art::col(letter); }
+inline Color L(char letter) { return Art::pal(letter); }  // the side letters need the art's col
 
 // A ground strip: bottom colour with its top row in the lighter one.
 inline void ground(Image& img, int x = 0, int w = 32, int y = 30, int h = 2, Color low = rgb(0x4a3a2a),
@@ -21,8 +21,9 @@ inline void ground(Image& img, int x = 0, int w = 32, int y = 30, int h = 2, Col
 
 // Merlons of a wall of side `side`: blocks w × h at the given x with their top at y, the top
 // row lit (lit_top) or only the top-left pixel (lit corner).
-inline void merlons(Image& img, int side, std::initializer_list<int> xs, int w, int h, int y, bool lit_top) {
-  const Shades4& st = Art::STONE[side == 1 ? 1 : 0];
+inline void merlons(const Art& art, Image& img, int side, std::initializer_list<int> xs, int w, int h, int y,
+                    bool lit_top) {
+  const Shades4& st = art.STONE[side == 1 ? 1 : 0];
   for (int x : xs) {
     Art::rect(img, x, y, w, h, st[1]);
     if (lit_top)
@@ -40,20 +41,20 @@ inline void rows_of(Image& img, std::initializer_list<Pt> pts, const Color& c) {
 }
 
 // A figure: ten template rows, then its legs frame (or robe rows) below them.
-inline void figure_rows(Image& img, const std::array<std::string_view, 10>& rows, char legs_letter,
+inline void figure_rows(const Art& art, Image& img, const std::array<std::string_view, 10>& rows, char legs_letter,
                         const std::array<std::string_view, 2>& robe, int side, int frame, int x, int y,
                         bool with_legs = true) {
-  Art::stamp(img, rows, x, y, side);
+  art.stamp(img, rows, x, y, side);
   if (!with_legs) return;
   if (legs_letter == 0 && !robe[0].empty())
-    Art::stamp(img, robe, x, y + 10, side);
+    art.stamp(img, robe, x, y + 10, side);
   else
-    Art::stamp(img, Art::LEGS[frame == 1 ? 1 : 0], x, y + 10, side, legs_letter);
+    art.stamp(img, Art::LEGS[frame == 1 ? 1 : 0], x, y + 10, side, legs_letter);
 }
 
-inline void figure(Image& img, std::string_view kind, int side, int frame, int x, int y) {
+inline void figure(const Art& art, Image& img, std::string_view kind, int side, int frame, int x, int y) {
   const Art::PersonDef& d = Art::person_def(kind);
-  figure_rows(img, d.rows, d.L, d.robe, side, frame, x, y);
+  figure_rows(art, img, d.rows, d.L, d.robe, side, frame, x, y);
 }
 
 // The soldier template without the pike of its last column.
@@ -72,17 +73,18 @@ inline void large(Image& img, const Image& fig, int x, int y, bool mirror = fals
   img.blend_image((mirror ? fig.mirrored_x() : fig).scaled(2), x, y);
 }
 
-inline Image figure_image(std::string_view kind, int side, int frame) {
+inline Image figure_image(const Art& art, std::string_view kind, int side, int frame) {
   Image fig = Art::_img(Art::PERSON_W, Art::PERSON_H);
-  figure(fig, kind, side, frame, 0, 0);
+  figure(art, fig, kind, side, frame, 0, 0);
   return fig;
 }
 
-inline Image rows_image(const std::array<std::string, 10>& rows, char legs, int side, int frame, bool with_legs = true) {
+inline Image rows_image(const Art& art, const std::array<std::string, 10>& rows, char legs, int side, int frame,
+                        bool with_legs = true) {
   std::array<std::string_view, 10> views;
   for (size_t i = 0; i < 10; ++i) views[i] = rows[i];
   Image fig = Art::_img(Art::PERSON_W, Art::PERSON_H);
-  figure_rows(fig, views, legs, {}, side, frame, 0, 0, with_legs);
+  figure_rows(art, fig, views, legs, {}, side, frame, 0, 0, with_legs);
   return fig;
 }
 
@@ -112,7 +114,7 @@ inline void gold_arrow(Image& img) {
   Art::px(img, 19, 21, Art::GOLD);
 }
 
-bool paint_attack(std::string_view key, Image& img);
-bool paint_defence(std::string_view key, Image& img);
+bool paint_attack(const Art& art, std::string_view key, Image& img);
+bool paint_defence(const Art& art, std::string_view key, Image& img);
 
 }  // namespace vorlanes::spell

@@ -11,7 +11,7 @@ namespace {
 int nearest(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
 }  // namespace
 
-TextureRef Art::threat_tex(std::string_view kind, const Color& c, bool mirror) {
+TextureRef Art::threat_tex(std::string_view kind, const Color& c, bool mirror) const {
   const std::string key = "t_" + std::string(kind) + "_" + hex8(c) + "_" + (mirror ? "1" : "0");
   return _cached(key, [kind, c, mirror] {
     Image img = _img(7, 7);
@@ -50,19 +50,19 @@ TextureRef Art::threat_tex(std::string_view kind, const Color& c, bool mirror) {
   });
 }
 
-TextureRef Art::link_tex() {
+TextureRef Art::link_tex() const {
   return _cached("link", [] {
     Image img = _img(8, 6);
     rect(img, 0, 0, 8, 6, K);
     rect(img, 1, 1, 6, 4, GOLD);
     rect(img, 2, 2, 4, 2, K);
-    px(img, 1, 1, col('Y'));
-    px(img, 6, 4, col('Y'));
+    px(img, 1, 1, pal('Y'));
+    px(img, 6, 4, pal('Y'));
     return img;
   });
 }
 
-TextureRef Art::tip_arrow_tex() {
+TextureRef Art::tip_arrow_tex() const {
   return _cached("tip_arrow", [] {
     Image img = _img(9, 9);
     rect(img, 3, 0, 3, 4, K);
@@ -75,10 +75,10 @@ TextureRef Art::tip_arrow_tex() {
   });
 }
 
-TextureRef Art::dragon_perch_tex(int frame) {
+TextureRef Art::dragon_perch_tex(int frame) const {
   const int f = frame == 1 ? 1 : 0;
   return _cached("dperch_" + std::to_string(f), [f] {
-    const Color body = col('R'), light = col('r'), belly = rgb(0xe8c060), bone = rgb(0xe8dcc0);
+    const Color body = pal('R'), light = pal('r'), belly = rgb(0xe8c060), bone = rgb(0xe8dcc0);
     Image img = _img(PERCH_SIZE.x, PERCH_SIZE.y);
     for (int k = 0; k <= 7; ++k) {
       const int x = 3 - k / 4, y = 6 + k;
@@ -94,7 +94,7 @@ TextureRef Art::dragon_perch_tex(int frame) {
         px(img, x, y, d > 0.78 ? K : y <= 6 ? light : y >= 11 ? belly : body);
       }
     tri(img, {6, 7}, {15, 7}, {8, 1}, K);
-    tri(img, {7, 6}, {14, 6}, {8, 2}, darken(col('p'), 0.3f));
+    tri(img, {7, 6}, {14, 6}, {8, 2}, darken(pal('p'), 0.3f));
     rect(img, 16, 4, 3, 4, K);
     rect(img, 17, 5, 2, 3, body);
     rect(img, 18, 2, 5, 4, K);
@@ -110,11 +110,11 @@ TextureRef Art::dragon_perch_tex(int frame) {
   });
 }
 
-TextureRef Art::dragon_tex(int frame, bool mirror) {
+TextureRef Art::dragon_tex(int frame, bool mirror) const {
   const int f = frame == 1 ? 1 : 0;
   return _cached("dragon_" + std::to_string(f) + "_" + (mirror ? "1" : "0"), [f, mirror] {
-    const Color body = col('R'), light = col('r'), belly = rgb(0xe8c060), bone = rgb(0xe8dcc0);
-    const Color membrane = col('p'), membrane_l = col('P');
+    const Color body = pal('R'), light = pal('r'), belly = rgb(0xe8c060), bone = rgb(0xe8dcc0);
+    const Color membrane = pal('p'), membrane_l = pal('P');
     Image img = _img(DRAGON_SIZE.x, DRAGON_SIZE.y);
     // Far wing.
     if (f == 0)
@@ -141,7 +141,7 @@ TextureRef Art::dragon_tex(int frame, bool mirror) {
         else if (y <= 13)
           c = light;
         else if (y >= 18)
-          c = (x + (y % 2)) % 3 == 0 ? col('Y') : belly;
+          c = (x + (y % 2)) % 3 == 0 ? pal('Y') : belly;
         px(img, x, y, c);
       }
     for (int x : {15, 18, 21, 24, 27}) {
@@ -199,7 +199,7 @@ TextureRef Art::dragon_tex(int frame, bool mirror) {
   });
 }
 
-TextureRef Art::ram_tex(bool mirror) {
+TextureRef Art::ram_tex(bool mirror) const {
   return _cached(std::string("ram_") + (mirror ? "1" : "0"), [mirror] {
     Image img = _img(RAM_SIZE.x, RAM_SIZE.y);
     for (int y = 0; y <= 5; ++y) {
@@ -217,11 +217,11 @@ TextureRef Art::ram_tex(bool mirror) {
     rect(img, 2, 9, 19, 2, K);
     rect(img, 2, 9, 18, 1, WOOD);
     rect(img, 20, 8, 4, 4, K);
-    rect(img, 20, 8, 3, 3, col('l'));
-    px(img, 21, 7, col('l'));
-    px(img, 22, 6, col('l'));
-    px(img, 23, 9, col('g'));
-    px(img, 23, 7, col('g'));
+    rect(img, 20, 8, 3, 3, pal('l'));
+    px(img, 21, 7, pal('l'));
+    px(img, 22, 6, pal('l'));
+    px(img, 23, 9, pal('g'));
+    px(img, 23, 7, pal('g'));
     px(img, 21, 9, K);
     for (int x : {3, 10, 17}) {
       disc(img, static_cast<float>(x) + 0.5f, 13.5f, 2.4f, K);

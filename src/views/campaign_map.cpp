@@ -12,6 +12,7 @@
 #include "platform/record.h"
 #include "platform/rng.h"
 #include "platform/scene_tree.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -64,21 +65,17 @@ void ring(DrawTarget& ci, Vec2 c, float r, const Color& col) {
   }
 }
 
-// The cached pictures, shared by every map for the whole run.
+// The ground picture, the same for every map of the run: it depends on nothing.
 TextureRef& ground_cache() {
   static TextureRef t;
   return t;
 }
-std::map<std::string, TextureRef, std::less<>>& icon_cache() {
-  static std::map<std::string, TextureRef, std::less<>> m;
-  return m;
-}
 
-void paint_icon(Image& img, std::string_view kind) {
+void paint_icon(const Art& art, Image& img, std::string_view kind) {
   const Color K = Art::K, gold = Art::GOLD;
-  const Shades4& stone = Art::STONE[0];
-  const Color banner = Art::col('Q', 0);
-  auto L = [](char c) { return Art::col(c); };
+  const Shades4& stone = art.STONE[0];
+  const Color banner = art.col('Q', 0);
+  auto L = [](char c) { return Art::pal(c); };
   if (kind == "hub") {
     Art::box(img, 2, 8, 13, 8, stone[1]);
     for (int x : {2, 6, 10}) Art::box(img, x, 6, 3, 3, stone[1]);
@@ -324,9 +321,9 @@ Image CampaignMap::_ground_image() {
   return img;
 }
 
-Image CampaignMap::_icon_image(std::string_view kind, bool dim) {
+Image CampaignMap::_icon_image(const Art& art, std::string_view kind, bool dim) {
   Image img = Art::_img(ICON, ICON);
-  paint_icon(img, kind);
+  paint_icon(art, img, kind);
   if (dim) {
     // A dark silhouette that keeps its outlines.
     const Rgba8 K = Art::K.to8(), shade = rgb(0x2c2a3c).to8();
@@ -345,18 +342,19 @@ TextureRef CampaignMap::_ground() {
   return t;
 }
 
-TextureRef CampaignMap::_icon(std::string_view kind, bool dim) {
-  std::string key(kind);
+TextureRef CampaignMap::_icon(const Art& art, std::string_view kind, bool dim) {
+  // A side-coloured key: painted again after a change of the sides' colours.
+  std::string key = "map_icon_" + std::string(kind);
   if (dim) key += "_d";
-  auto& cache = icon_cache();
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, Texture::make(_icon_image(kind, dim))).first;
-  return it->second;
+  return art._cached(key, [&art, kind, dim] { return _icon_image(art, kind, dim); });
 }
 
 // ---- painting ----------------------------------------------------------------------------------
 
 void CampaignMap::paint(DrawTarget& ci) {
+  const MatchLook* lk = look_for(*this, look);
+  if (!lk) return;
+  const Art& art = lk->art;
   const auto& ps = places();
   // Each place's state once per frame; the roads read them too.
   std::array<PlaceState, 32> st{};
@@ -383,7 +381,7 @@ void CampaignMap::paint(DrawTarget& ci) {
     }
   }
 
-  const Color gold = Art::GOLD, banner = Art::col('Q', 0);
+  const Color gold = Art::GOLD, banner = art.col('Q', 0);
   const float tf = static_cast<float>(t);
   for (size_t i = 0; i < n_places; ++i) {
     const Place& pl = ps[i];
@@ -394,7 +392,7 @@ void CampaignMap::paint(DrawTarget& ci) {
       ring(ci, P + Vec2(0, 1), 9 + k, gold.with_alpha(0.5f + 0.4f * k));
     }
     if (pl.id == hovered) ring(ci, P + Vec2(0, 1), 10, Color::white());
-    ci.draw_texture(_icon(pl.kind, st[i] == PlaceState::Locked), Q);
+    ci.draw_texture(_icon(art, pl.kind, st[i] == PlaceState::Locked), Q);
     if (st[i] == PlaceState::Done || st[i] == PlaceState::Controlled) {
       const bool ctl = st[i] == PlaceState::Controlled;
       const float y = Q.y - (ctl ? 4 : 1);

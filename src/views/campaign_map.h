@@ -14,6 +14,8 @@
 namespace vorlanes {
 
 class CampaignState;
+class MatchLook;
+struct Art;
 
 class CampaignMap : public UiControl {
  public:
@@ -36,6 +38,7 @@ class CampaignMap : public UiControl {
   std::string target;   // the objective place, "" for none
   std::string hovered;  // the place under the pointer, "" for none
   double t = 0;         // the widget's clock (pulses, bobs and hops)
+  MatchLook* look = nullptr;  // the game's look, whose art paints the icons; the tree's when unset
 
   Signal<std::string> picked;
 
@@ -49,12 +52,13 @@ class CampaignMap : public UiControl {
   std::string _loc_at(Vec2 p) const;
   std::string _state(std::string_view loc) const;
 
-  // The cached pictures, shared by every map and made on first use.
+  // The cached pictures, made on first use: the ground, which depends on nothing, once for every
+  // map; a place icon, in the left side's colours, in the art's cache.
   static TextureRef _ground();
-  static TextureRef _icon(std::string_view kind, bool dim);
+  static TextureRef _icon(const Art& art, std::string_view kind, bool dim);
   // The pictures as painted, for tests and sheets.
   static Image _ground_image();
-  static Image _icon_image(std::string_view kind, bool dim);
+  static Image _icon_image(const Art& art, std::string_view kind, bool dim);
 
   void on_enter() override;
   void on_mouse_exit() override;

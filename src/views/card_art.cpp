@@ -10,6 +10,7 @@
 #include "platform/hash.h"
 #include "platform/rng.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -130,15 +131,13 @@ Color warmed(const Color& c, float ks, float kv) {
   return {r + m, g + m, b + m, c.a};
 }
 
-Image build_room_backdrop(int sd) {
-  const Mood* mood = WorldView::find_mood(WorldView::mood);
-  if (!mood) mood = WorldView::find_mood("couchant");
-  const Shades4& st = Art::STONE[sd];
+Image build_room_backdrop(const Art& art, const Mood* mood, int sd) {
+  const Shades4& st = art.STONE[sd];
   Image img = Art::_img(64, 36);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 64; ++x)
       Art::px(img, x, y, y / 12.0f < 0.9f * Art::bayer(x, y) + 0.1f ? mood->sky[3] : mood->sky[4]);
-  Art::_stone_wall(img, 0, 5, 64, 28, sd);
+  art._stone_wall(img, 0, 5, 64, 28, sd);
   for (int x = -1; x <= 63; x += 8) {
     Art::rect(img, x, 1, 5, 4, st[1]);
     Art::rect(img, x, 1, 5, 1, st[0]);
@@ -195,7 +194,7 @@ Image build_spell_backdrop(Effect effect) {
       for (int rx = 0; rx < p.prop->w; ++rx) {
         const char ch = p.prop->rows[ry][rx];
         if (ch == '.') continue;
-        Art::px(img, left + rx, top + ry, ch == '#' ? hash_col : Art::col(ch));
+        Art::px(img, left + rx, top + ry, ch == '#' ? hash_col : Art::pal(ch));
       }
   }
   for (int y = 0; y < 36; ++y)
@@ -226,13 +225,14 @@ std::array<TextureRef, 64>& spell_backdrops() {
 
 // ---- the animation's marks --------------------------------------------------------------------
 
-Color P(char letter) { return Art::col(letter); }
+Color P(char letter) { return Art::pal(letter); }
 Color H(uint32_t hex, float a = 1) { return rgb(hex, a); }
 int nearest(double v) { return static_cast<int>(std::round(v)); }
 
 // Marks in icon coordinates, floored and clipped to the window (icon rect (-16, -2, 64 × 36)).
 struct Marks {
   DrawTarget& ci;
+  const Art& art;
   Vec2 o;
   double t;
   int f;
@@ -314,8 +314,8 @@ void anim_trebuchet(const Marks& m) {
   if (k >= 0.7 && k < 0.82) {
     m.sparkle(26, 12, Color::white());
     const double e = (k - 0.7) / 0.12;
-    m.dot(23, 13 + 14 * e, Art::STONE[1][1]);
-    m.dot(29, 11 + 10 * e, Art::STONE[1][2]);
+    m.dot(23, 13 + 14 * e, m.art.STONE[1][1]);
+    m.dot(29, 11 + 10 * e, m.art.STONE[1][2]);
   }
 }
 
@@ -373,7 +373,7 @@ void anim_effect(const Marks& m, Effect effect) {
       static constexpr int tips[3][2] = {{10, 4}, {19, 5}, {28, 4}};
       const int n = static_cast<int>(2.5 * t) % 3;
       m.sparkle(tips[n][0], tips[n][1], P('w'));
-      if (m.blink(4, 2)) m.px(8, 1, 1, 5, Art::col('q', 0));
+      if (m.blink(4, 2)) m.px(8, 1, 1, 5, m.art.col('q', 0));
       break;
     }
     case Effect::desert: {
@@ -509,7 +509,7 @@ void anim_effect(const Marks& m, Effect effect) {
     case Effect::quake: {
       for (int i = 0; i < 2; ++i) {
         const double k = m.ph(1.2, 0.5 * i);
-        m.px((i == 0 ? 11 : 24) + 2 * k, nearest(7 + 19 * k * k), 2, 2, Art::STONE[1][2]);
+        m.px((i == 0 ? 11 : 24) + 2 * k, nearest(7 + 19 * k * k), 2, 2, m.art.STONE[1][2]);
       }
       if (m.blink(4, 2)) {
         m.px(0, 14, 1, 4, P('w'));
@@ -541,8 +541,8 @@ void anim_effect(const Marks& m, Effect effect) {
       const int y = nearest(1 + 10 * std::min(1.0, 2 * k));
       m.px(27, -2, 1, y + 2, P('k'));
       m.px(24, y, 8, 5, P('k'));
-      m.px(25, y + 1, 6, 3, Art::STONE[0][1]);
-      m.px(25, y + 1, 6, 1, Art::STONE[0][0]);
+      m.px(25, y + 1, 6, 3, m.art.STONE[0][1]);
+      m.px(25, y + 1, 6, 1, m.art.STONE[0][0]);
       if (k >= 0.5 && k < 0.8 && f % 4 < 2) {
         if (f % 8 < 4)
           m.sparkle(23, 14, H(0xfff6d8));
@@ -675,7 +675,7 @@ void anim_effect(const Marks& m, Effect effect) {
     }
     case Effect::underpin: m.px(27, 19 - 4 * (static_cast<int>(3 * t) % 3), 1, 2, H(0xfff6d8)); break;
     case Effect::volley: {
-      if (m.blink(4, 2)) m.px(0, 2, 1, 6, Art::col('q', 0));
+      if (m.blink(4, 2)) m.px(0, 2, 1, 6, m.art.col('q', 0));
       if (m.blink(8, 4)) {
         if ((f / 8) % 2 == 0)
           m.sparkle(21, 2, H(0xfff6d8));
@@ -689,7 +689,7 @@ void anim_effect(const Marks& m, Effect effect) {
     case Effect::warcry: {
       const int j = static_cast<int>(6 * t) % 3;
       m.px(25 + 3 * j, 13 - 2 * j, 1, 7 + 4 * j, P('Y'));
-      if (m.blink(4, 2)) m.px(11, 0, 1, 6, Art::col('q', 0));
+      if (m.blink(4, 2)) m.px(11, 0, 1, 6, m.art.col('q', 0));
       break;
     }
     default: break;
@@ -705,13 +705,16 @@ std::string_view icon_id(const CardDef& c) {
 
 int CardView::_ground_y(float x, float ph) { return static_cast<int>(33 + 1.2 * std::sin(0.17 * x + ph)); }
 
-TextureRef CardView::_room_backdrop(int sd) {
+TextureRef CardView::_room_backdrop(const MatchLook& lk, int sd) {
   sd = sd == 1 ? 1 : 0;
-  const std::string& mood = WorldView::find_mood(WorldView::mood) ? WorldView::mood : std::string("couchant");
+  const Mood* m = WorldView::find_mood(lk.mood);
+  if (!m) m = &WorldView::MOODS[0];
+  const std::string mood(m->id);
+  const Shades4& stone = lk.art.STONE[sd];
   auto& cache = room_backdrops();
   for (const RoomBackdropEntry& e : cache)
-    if (e.side == sd && e.stone == Art::STONE[sd] && e.mood == mood) return e.tex;
-  cache.push_back({mood, sd, Art::STONE[sd], Texture::make(build_room_backdrop(sd))});
+    if (e.side == sd && e.stone == stone && e.mood == mood) return e.tex;
+  cache.push_back({mood, sd, stone, Texture::make(build_room_backdrop(lk.art, m, sd))});
   return cache.back().tex;
 }
 
@@ -721,31 +724,33 @@ TextureRef CardView::_spell_backdrop(Effect effect) {
   return slot;
 }
 
-void CardView::_backdrop(DrawTarget& ci) const { ci.draw_texture(_room_backdrop(side), WIN_POS); }
-
-void CardView::paint_art(DrawTarget& ci) const {
-  const CardDef& c = CardDB::card(card_id);
-  if (c.is_levy)
-    _draw_levy(ci, c);
-  else if (c.type == CardType::room)
-    draw_room(ci, c);
-  else if (c.type == CardType::people)
-    draw_people(ci, c);
-  else
-    draw_spell(ci, c);
+void CardView::_backdrop(DrawTarget& ci, const MatchLook& lk) const {
+  ci.draw_texture(_room_backdrop(lk, side), WIN_POS);
 }
 
-void CardView::draw_room(DrawTarget& ci, const CardDef& c) const {
-  _backdrop(ci);
-  Art::draw_room_card(ci, CardDB::room_key(c.room), {16, 17}, t, side == 1 ? 1 : 0);
+void CardView::paint_art(DrawTarget& ci, const MatchLook& lk) const {
+  const CardDef& c = CardDB::card(card_id);
+  if (c.is_levy)
+    _draw_levy(ci, lk.art, c);
+  else if (c.type == CardType::room)
+    draw_room(ci, lk, c);
+  else if (c.type == CardType::people)
+    draw_people(ci, lk.art, c);
+  else
+    draw_spell(ci, lk.art, c);
+}
+
+void CardView::draw_room(DrawTarget& ci, const MatchLook& lk, const CardDef& c) const {
+  _backdrop(ci, lk);
+  lk.art.draw_room_card(ci, CardDB::room_key(c.room), {16, 17}, t, side == 1 ? 1 : 0);
   if (const Cls cls = CardDB::room_class(c.room); cls != Cls::None) _class_pips(ci, cls);
 }
 
-void CardView::draw_people(DrawTarget& ci, const CardDef& c) const {
+void CardView::draw_people(DrawTarget& ci, const Art& art, const CardDef& c) const {
   const int sd = side == 1 ? 1 : 0;
   const std::vector<RoomKind> rooms = CardDB::class_rooms(c.cls);
   if (!rooms.empty())
-    ci.draw_texture_rect_region(Art::room_tex(CardDB::room_key(rooms.front()), sd), WIN, {4, 9, 32, 18});
+    ci.draw_texture_rect_region(art.room_tex(CardDB::room_key(rooms.front()), sd), WIN, {4, 9, 32, 18});
   ci.draw_rect(WIN, Color(0.08f, 0.05f, 0.12f, 0.45f));
   const int n = std::clamp(c.n, 1, 3);
   const float gap = n <= 2 ? 20.0f : 15.0f;
@@ -753,14 +758,14 @@ void CardView::draw_people(DrawTarget& ci, const CardDef& c) const {
   for (int i = 0; i < n; ++i) {
     const float x = 36 + (static_cast<float>(i) - (n - 1) / 2.0f) * gap;
     const bool hop = static_cast<int64_t>(std::floor(2 * t + 1.9 * i)) % 6 == 0;
-    Art::draw_person(ci, sprite, {x, hop ? 45.0f : 46.0f}, t + i, 1, false, sd, 2, i % 4);
+    art.draw_person(ci, sprite, {x, hop ? 45.0f : 46.0f}, t + i, 1, false, sd, 2, i % 4);
   }
   _class_pips(ci, c.cls);
 }
 
-void CardView::_draw_levy(DrawTarget& ci, const CardDef& c) const {
+void CardView::_draw_levy(DrawTarget& ci, const Art& art, const CardDef& c) const {
   const int sd = side == 1 ? 1 : 0;
-  ci.draw_texture_rect_region(Art::room_tex("caserne", sd), WIN, {4, 9, 32, 18});
+  ci.draw_texture_rect_region(art.room_tex("caserne", sd), WIN, {4, 9, 32, 18});
   ci.draw_rect(WIN, Color(0.08f, 0.05f, 0.12f, 0.55f));
   std::array<Cls, CLASS_COUNT> shown{};
   int m = 0;
@@ -770,15 +775,15 @@ void CardView::_draw_levy(DrawTarget& ci, const CardDef& c) const {
     const ClassDef& def = CardDB::class_def(shown[i]);
     const float x = 16 + (52.0f / m) * (i + 0.5f);
     const bool hop = static_cast<int64_t>(std::floor(2 * t + 1.7 * i)) % 7 == 0;
-    Art::draw_person(ci, def.sprite, {x, hop ? 45.0f : 46.0f}, t + 1.3 * i, 1, false, sd, 2, i % 4);
+    art.draw_person(ci, def.sprite, {x, hop ? 45.0f : 46.0f}, t + 1.3 * i, 1, false, sd, 2, i % 4);
     Art::text_centered(ci, {x, 20}, std::to_string(CardDB::levy_n(c, shown[i])), 11, Art::lighten(rgb(def.color), 0.35f));
   }
 }
 
-void CardView::draw_spell(DrawTarget& ci, const CardDef& c) const {
+void CardView::draw_spell(DrawTarget& ci, const Art& art, const CardDef& c) const {
   ci.draw_texture(_spell_backdrop(c.effect), WIN_POS);
-  ci.draw_texture(Art::spell_tex(icon_id(c)), ICON_POS);
-  _spell_anim(ci, c.effect, ICON_POS);
+  ci.draw_texture(art.spell_tex(icon_id(c)), ICON_POS);
+  _spell_anim(ci, art, c.effect, ICON_POS);
 }
 
 void CardView::_class_pips(DrawTarget& ci, Cls cls) const {
@@ -791,9 +796,9 @@ void CardView::_class_pips(DrawTarget& ci, Cls cls) const {
   }
 }
 
-void CardView::_spell_anim(DrawTarget& ci, Effect effect, Vec2 o) const {
+void CardView::_spell_anim(DrawTarget& ci, const Art& art, Effect effect, Vec2 o) const {
   const double tt = std::isfinite(t) && t > 0 ? t : 0;
-  const Marks m{ci, o, tt, static_cast<int>(8 * tt)};
+  const Marks m{ci, art, o, tt, static_cast<int>(8 * tt)};
   anim_effect(m, effect);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/scene_tree.h"
 #include "platform/utf8.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -153,7 +154,8 @@ void CardView::process(double dt) {
   if (press_t >= 0 && !long_shown && now_ms() - press_t >= LONG_PRESS) {
     long_shown = true;
     hovered = true;
-    if (shakes && host()) host()->vibrate_handheld(20);
+    const MatchLook* lk = look_for(*this, look);
+    if (lk && lk->shakes && host()) host()->vibrate_handheld(20);
     sound("tick");
   }
 }
@@ -283,6 +285,8 @@ Vec2 CardView::_perimeter_point(float d, const Rect2& r) {
 // Painting
 
 void CardView::paint(DrawTarget& ci) {
+  const MatchLook* lk = look_for(*this, look);
+  if (!lk) return;
   if (!texts_made_ || bound_ != card_id) bind_texts();
   float lift = 0;
   if (selected && !face_down) lift = -(5 + std::round(2 * std::fabs(std::sin(3 * t))));
@@ -294,14 +298,14 @@ void CardView::paint(DrawTarget& ci) {
   }
   if (face_down) {
     ci.draw_rect({2, 2, 72, 96}, Color(0, 0, 0, 0.4f));
-    ci.draw_texture(Art::card_back_tex(), {0, 0});
+    ci.draw_texture(lk->art.card_back_tex(), {0, 0});
   } else {
-    paint_face(ci);
+    paint_face(ci, *lk);
   }
   if (moved) ci.reset_transform();
 }
 
-void CardView::bake_layers() {
+void CardView::bake_layers(const Art& art) {
   if (baked_.under && baked_.id == card_id && baked_.compact == compact && baked_.visible_w == visible_w &&
       baked_.key == key)
     return;
@@ -312,12 +316,12 @@ void CardView::bake_layers() {
   DrawTarget tu(under), ti(ink);
   ti.set_base(Transform2D::translation({INK_MARGIN, 0}), Color::white());
   paint_under(tu);
-  paint_ink(ti);
+  paint_ink(ti, art);
   baked_.under = Texture::make(std::move(under));
   baked_.ink = Texture::make(std::move(ink));
 }
 
-void CardView::paint_face(DrawTarget& ci) {
+void CardView::paint_face(DrawTarget& ci, const MatchLook& lk) {
   const CardDef& card = CardDB::card(card_id);
   // The drop shadow shows only beside and below the opaque body.
   const Color shadow(0, 0, 0, 0.4f);
@@ -333,7 +337,7 @@ void CardView::paint_face(DrawTarget& ci) {
   }
   const bool layers = !direct && flip >= 1;
   if (layers) {
-    bake_layers();
+    bake_layers(lk.art);
     ci.draw_texture(baked_.under, {0, 0});
   } else {
     paint_under(ci);
@@ -344,17 +348,17 @@ void CardView::paint_face(DrawTarget& ci) {
   ci.draw_rect({3, 50, 66, 1}, Art::K);
   ci.draw_rect({3, 14, 1, 36}, Art::K);
   ci.draw_rect({68, 14, 1, 36}, Art::K);
-  paint_art(ci);
+  paint_art(ci, lk);
 
   // Cost plate.
   const int shown = cost >= 0 ? cost : card.cost;
   const int plate = too_expensive ? 2 : (shown < card.cost ? 1 : 0);
-  ci.draw_texture(Art::cost_plate_tex(shown, plate), {3, 1});
+  ci.draw_texture(lk.art.cost_plate_tex(shown, plate), {3, 1});
 
   if (layers)
     ci.draw_texture(baked_.ink, {-INK_MARGIN, 0});
   else
-    paint_ink(ci);
+    paint_ink(ci, lk.art);
 
   // Tags.
   if (space >= 0 && card.type == CardType::people) {
@@ -415,7 +419,7 @@ void CardView::paint_under(DrawTarget& ci) {
 }
 
 // The stats line and its rule, the rules text, the kind label and the keyboard digit.
-void CardView::paint_ink(DrawTarget& ci) {
+void CardView::paint_ink(DrawTarget& ci, const Art& art) {
   const CardDef& card = CardDB::card(card_id);
   const float vw = std::min(visible_w, 72.0f);
   float y = 56;
@@ -433,7 +437,7 @@ void CardView::paint_ink(DrawTarget& ci) {
   }
   for (const TextLine& ln : *lines) {
     if (y > TEXT_BOTTOM) break;
-    _value_line(ci, {std::max(vw / 2, 3 + line_width(ln) / 2), y + 1}, ln);
+    _value_line(ci, art, {std::max(vw / 2, 3 + line_width(ln) / 2), y + 1}, ln);
     y += 9;
   }
 
@@ -480,7 +484,7 @@ void CardView::_title(DrawTarget& ci) const {
   }
 }
 
-void CardView::_value_line(DrawTarget& ci, Vec2 centre, const TextLine& ln) const {
+void CardView::_value_line(DrawTarget& ci, const Art& art, Vec2 centre, const TextLine& ln) const {
   float pen = std::floor(centre.x - line_width(ln) / 2);
   const float base = std::floor(centre.y) + 3;
   bool first = true;
@@ -498,7 +502,7 @@ void CardView::_value_line(DrawTarget& ci, Vec2 centre, const TextLine& ln) cons
     shadowed(ci, {pen, base}, p.text, c);
     pen += Art::text_width(p.text);
     if (!p.icon.empty()) {
-      ci.draw_texture(Art::text_icon_tex(p.icon), {pen + 1, base - 7});
+      ci.draw_texture(art.text_icon_tex(p.icon), {pen + 1, base - 7});
       pen += ICON_ADV;
       if (!p.tail.empty()) {
         shadowed(ci, {pen, base}, p.tail, INK);

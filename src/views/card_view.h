@@ -17,6 +17,8 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 class CardView : public UiControl {
  public:
   // ---- constants ---------------------------------------------------------------------------
@@ -43,10 +45,9 @@ class CardView : public UiControl {
   // The text icon of a unit word, or "" when it has none.
   static std::string_view unit_icon(std::string_view word);
 
-  // Whether a long press may shake a handheld device (the shakes option, set by Main).
-  static inline bool shakes = true;
-
   // ---- state -------------------------------------------------------------------------------
+  // The game's look (the art, the sky mood, the shakes option); the tree's when unset.
+  MatchLook* look = nullptr;
   CardId card_id = CardId::grenier;
   int side = 0;
   int index = 0;  // place in the owner's row; also shifts the shine by 0.6 s per step
@@ -104,19 +105,20 @@ class CardView : public UiControl {
 
   // ---- the art window (card_art.cpp) --------------------------------------------------------
   // The picture of the upper half, in the window (4, 14, 64 × 36).
-  void paint_art(DrawTarget& ci) const;
-  static TextureRef _room_backdrop(int sd);
+  void paint_art(DrawTarget& ci, const MatchLook& lk) const;
+  // The room cards' backdrop under the look's mood, in the look's stone of side sd.
+  static TextureRef _room_backdrop(const MatchLook& lk, int sd);
   static TextureRef _spell_backdrop(Effect effect);
   static int _ground_y(float x, float ph);
-  void _backdrop(DrawTarget& ci) const;
-  void draw_room(DrawTarget& ci, const CardDef& c) const;
-  void draw_people(DrawTarget& ci, const CardDef& c) const;
-  void _draw_levy(DrawTarget& ci, const CardDef& c) const;
-  void draw_spell(DrawTarget& ci, const CardDef& c) const;
+  void _backdrop(DrawTarget& ci, const MatchLook& lk) const;
+  void draw_room(DrawTarget& ci, const MatchLook& lk, const CardDef& c) const;
+  void draw_people(DrawTarget& ci, const Art& art, const CardDef& c) const;
+  void _draw_levy(DrawTarget& ci, const Art& art, const CardDef& c) const;
+  void draw_spell(DrawTarget& ci, const Art& art, const CardDef& c) const;
   void _class_pips(DrawTarget& ci, Cls cls) const;
   // The effect's marks at the card's clock, o the icon's top-left corner on the card; every
   // mark is clipped to the window.
-  void _spell_anim(DrawTarget& ci, Effect effect, Vec2 o) const;
+  void _spell_anim(DrawTarget& ci, const Art& art, Effect effect, Vec2 o) const;
 
  protected:
   bool ui_input(const InputEvent& e) override;
@@ -125,14 +127,14 @@ class CardView : public UiControl {
   void sound(const char* name) const;
   int64_t now_ms() const;
   void bind_texts();
-  void paint_face(DrawTarget& ci);
+  void paint_face(DrawTarget& ci, const MatchLook& lk);
   // The parts of the face that change only with the card, its width and its digit: the body
   // with its title (under the art window) and the ink of its lower half (over the cost plate).
   void paint_under(DrawTarget& ci);
-  void paint_ink(DrawTarget& ci);
-  void bake_layers();
+  void paint_ink(DrawTarget& ci, const Art& art);
+  void bake_layers(const Art& art);
   void _title(DrawTarget& ci) const;
-  void _value_line(DrawTarget& ci, Vec2 centre, const TextLine& ln) const;
+  void _value_line(DrawTarget& ci, const Art& art, Vec2 centre, const TextLine& ln) const;
   void _draw_shine(DrawTarget& ci) const;
   void tag_box(DrawTarget& ci, Vec2 at, std::string_view text, const Color& fill, bool shadow,
                const Color& ink) const;

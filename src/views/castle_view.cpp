@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "views/layout.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -65,6 +66,7 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
   const int shield = c.wall != ABSENT ? (c.wall_left != ABSENT ? c.wall_left : 1) : 0;
 
   // 3. Every room, column by column from the ground up.
+  MatchLook* lk = look_for(*this, look);
   std::vector<int> seen;
   for (int col = 0; col < COLS; ++col) {
     const Column& column = c.cols[col];
@@ -118,6 +120,7 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
         }
       }
       v->target = target;
+      v->look = lk;
       v->update_data(r);
       v->is_top = row == height - 1;
       v->flag = col == GameState::THRONE_COL && v->is_top;
@@ -143,7 +146,7 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
   // 5. The perch: on the "roi" style the roof away from the throne column; otherwise, or
   // when there is none, the highest battlement below the top row without the flag.
   RoomView* perch = nullptr;
-  if (Art::ROOF_STYLE[side] == "roi")
+  if (lk && lk->art.ROOF_STYLE[side] == "roi")
     for (RoomView* v : views)
       if (v->is_top && v->roof && !v->flag) perch = v;
   if (!perch) {
@@ -161,7 +164,9 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
 }
 
 void CastleView::paint(DrawTarget& ci) {
-  const Shades4& st = Art::STONE[side];
+  const MatchLook* lk = look_for(*this, look);
+  if (!lk) return;
+  const Shades4& st = lk->art.STONE[side];
   const Rect2 cr = Layout::castle_rect(side);
   const float x0 = cr.x - 4, w = cr.w + 8;
   ci.draw_rect({x0, 214, w, 6}, st[3]);
@@ -170,13 +175,12 @@ void CastleView::paint(DrawTarget& ci) {
     ci.draw_rect({x0 + i + 1, 215, 8, 1}, st[1]);
   }
   ci.draw_rect({x0, 220, w, 1}, Art::K);
-  for (int col : empty_cols) draw_ruin(ci, col);
+  for (int col : empty_cols) draw_ruin(ci, st, col);
 }
 
 // A ruin looks the same at every redraw and in every match: its generator is seeded by its
 // side and column.
-void CastleView::draw_ruin(DrawTarget& ci, int col) const {
-  const Shades4& st = Art::STONE[side];
+void CastleView::draw_ruin(DrawTarget& ci, const Shades4& st, int col) const {
   const Rect2 r = Layout::cell_rect(side, col, 0);
   const float base = r.y + r.h;
   Rng g(static_cast<uint64_t>(side * 17 + col * 5 + 3));

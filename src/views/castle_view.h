@@ -13,9 +13,14 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 class CastleView : public Node2D {
  public:
   int side = 0;
+  // The game's look (its art's stone and roof styles), handed down to the room views at every
+  // sync; the tree's when unset.
+  MatchLook* look = nullptr;
   // The room views in creation order: the tie-break of the perch and the drawing order.
   std::vector<RoomView*> views;
   std::vector<int> empty_cols;   // the columns that were empty at the last sync, ascending
@@ -43,7 +48,7 @@ class CastleView : public Node2D {
 
  private:
   void drop(RoomView* v);
-  void draw_ruin(DrawTarget& ci, int col) const;
+  void draw_ruin(DrawTarget& ci, const Shades4& stone, int col) const;
 };
 
 }  // namespace vorlanes

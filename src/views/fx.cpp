@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/world_paint.h"
 
 namespace vorlanes {
@@ -185,7 +186,7 @@ Vec2 Fx::dragon_pos() const {
 }
 
 void Fx::clear() {
-  dragon_out = false;
+  if (MatchLook* lk = look_for(*this, look)) lk->dragon_out = false;
   release_waiters();
   parts.clear(), texts.clear(), shots.clear(), bolts.clear(), marches.clear(), fallers.clear();
   rubble.clear(), rings.clear(), flashes.clear(), booms.clear(), arrivals.clear(), flags.clear();
@@ -283,7 +284,7 @@ void Fx::process(double step) {
 
   // Side 1's dragon is out for as long as it flies at the start of the step: the frame in which
   // it leaves still keeps the perch empty.
-  dragon_out = drag && drag->side == 1;
+  if (MatchLook* lk = look_for(*this, look)) lk->dragon_out = drag && drag->side == 1;
   if (drag) {
     drag->x += 170 * dt * Layout::dir(drag->side);
     if ((drag->side == 0 && drag->x > 680) || (drag->side == 1 && drag->x < -40)) drag.reset();
@@ -293,6 +294,9 @@ void Fx::process(double step) {
 // ---- painting ---------------------------------------------------------------------------------
 
 void Fx::paint(DrawTarget& ci) {
+  const MatchLook* lk = look_for(*this, look);
+  if (!lk) return;
+  const Art& art = lk->art;
   for (const Rubble& r : rubble) {
     const float a = clamp01(r.life / 1.5f);
     for (int k = 0; k < 5; ++k) {
@@ -304,11 +308,11 @@ void Fx::paint(DrawTarget& ci) {
 
   for (const Faller& f : fallers) {
     ci.set_transform(f.pos, f.rot);
-    ci.draw_texture(Art::person_tex(f.kind, f.side, 0, f.side == 1), {-4, -6});
+    ci.draw_texture(art.person_tex(f.kind, f.side, 0, f.side == 1), {-4, -6});
     ci.reset_transform();
   }
 
-  for (const March& m : marches) paint_march(ci, m);
+  for (const March& m : marches) paint_march(ci, art, m);
 
   for (const Vec2 c : crows)
     for (int i = 0; i < 3; ++i) {
@@ -322,7 +326,7 @@ void Fx::paint(DrawTarget& ci) {
     }
 
   for (const Flag& f : flags) {
-    const Shades3& B = Art::BANNER[f.side == 1 ? 1 : 0];
+    const Shades3& B = art.BANNER[f.side == 1 ? 1 : 0];
     const float h = 30 * std::min(1.0f, f.t / 0.25f);
     const Vec2 b = f.pos;
     rect(ci, b.x - 1, b.y - h, 3.0f, h, Art::K);
@@ -348,7 +352,7 @@ void Fx::paint(DrawTarget& ci) {
       if (kk <= 0 || kk >= 1) continue;
       const float x = a.leave ? x1 + (x0 - x1) * kk : x0 + (x1 - x0) * kk;
       // Walkers stand on the terrain, which lies lower than the base line outside the castles.
-      Art::draw_person(ci, a.sprite, {x, ground(x) + 1}, t * 1.3 + 0.7 * i, a.leave ? -d : d, true, a.side, 1, i % 4);
+      art.draw_person(ci, a.sprite, {x, ground(x) + 1}, t * 1.3 + 0.7 * i, a.leave ? -d : d, true, a.side, 1, i % 4);
     }
   }
 
@@ -356,7 +360,7 @@ void Fx::paint(DrawTarget& ci) {
 
   if (drag) {
     const Vec2 p = floored(dragon_pos());
-    ci.draw_texture(Art::dragon_tex(pmod(ifloor(t * 8), 2), drag->side == 1), p - Vec2(22, 14));
+    ci.draw_texture(art.dragon_tex(pmod(ifloor(t * 8), 2), drag->side == 1), p - Vec2(22, 14));
   }
 
   for (const Bolt& b : bolts) {
@@ -384,7 +388,7 @@ void Fx::paint(DrawTarget& ci) {
 
   for (const Boom& b : booms) {
     const int frame = std::min(BOOM_FRAMES - 1, static_cast<int>(b.t / BOOM_DUR * BOOM_FRAMES));
-    ci.draw_texture(Art::boom_tex(frame), b.pos - Vec2(14, 14));
+    ci.draw_texture(art.boom_tex(frame), b.pos - Vec2(14, 14));
   }
 
   for (const Flash& f : flashes) {
@@ -523,14 +527,14 @@ void Fx::paint_shot(DrawTarget& ci, const Shot& s) {
   }
 }
 
-void Fx::paint_march(DrawTarget& ci, const March& m) {
+void Fx::paint_march(DrawTarget& ci, const Art& art, const March& m) {
   const float k = m.t, d = Layout::dir(m.side);
   const float head = m.x0 + (m.x1 - m.x0) * k;
   if (m.ram) {
     const float rx = head + 6 * d;
     const float top = std::floor(ground(rx)) - Art::RAM_SIZE.y + 1;
     const float left = d > 0 ? std::floor(rx) : std::floor(rx) - Art::RAM_SIZE.x;
-    ci.draw_texture(Art::ram_tex(d < 0), {left, top});
+    ci.draw_texture(art.ram_tex(d < 0), {left, top});
   }
   const bool riders = m.sprite == "chevalier";
   const float g = riders ? 14.0f : 9.0f;
@@ -538,12 +542,12 @@ void Fx::paint_march(DrawTarget& ci, const March& m) {
     const float x = head - i * g * d;
     if ((x - m.x0) * d < 0) continue;  // still behind the castle's front
     const double c = t * 1.3 + 0.7 * i;
-    if (riders) paint_rider(ci, x, d, c, i, m.side);
-    else Art::draw_person(ci, m.sprite, {x, ground(x) + 1}, c, d, true, m.side, 1, i % 4);
+    if (riders) paint_rider(ci, art, x, d, c, i, m.side);
+    else art.draw_person(ci, m.sprite, {x, ground(x) + 1}, c, d, true, m.side, 1, i % 4);
   }
 }
 
-void Fx::paint_rider(DrawTarget& ci, float x, float d, double c, int i, int side) {
+void Fx::paint_rider(DrawTarget& ci, const Art& art, float x, float d, double c, int i, int side) {
   static constexpr uint32_t COATS[4] = {0x8a5a32, 0x5a3a22, 0xc8c0b0, 0x3a2a22};
   const Color coat = rgb(COATS[i % 4]);
   const int g = ifloor(ground(x)) + 1, f = pmod(ifloor(10 * c), 2), b = ifloor(x) - 5;
@@ -558,8 +562,8 @@ void Fx::paint_rider(DrawTarget& ci, float x, float d, double c, int i, int side
   rect(ci, hx, g - 10 - f, 3, 4, coat);
   px(ci, d > 0 ? hx + 2 : hx, g - 9 - f, Art::K);
   rect(ci, d > 0 ? b - 1 : b + 10, g - 7 - f, 1, 3, Art::darken(coat, 0.4f));
-  rect(ci, b + 2, g - 5 - f, 6, 2, Art::BANNER[side == 1 ? 1 : 0][1]);
-  Art::draw_person(ci, "chevalier", {x, static_cast<float>(g - 5 - f)}, 0, d, false, side, 1, i % 4);
+  rect(ci, b + 2, g - 5 - f, 6, 2, art.BANNER[side == 1 ? 1 : 0][1]);
+  art.draw_person(ci, "chevalier", {x, static_cast<float>(g - 5 - f)}, 0, d, false, side, 1, i % 4);
 }
 
 }  // namespace vorlanes

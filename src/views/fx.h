@@ -18,9 +18,11 @@
 
 namespace vorlanes {
 
+struct Art;
+class MatchLook;
+
 class Fx : public Node2D {
  public:
-  static inline bool dragon_out = false;  // side 1's dragon is flying
   static constexpr int BOOM_FRAMES = 6;
   static constexpr float BOOM_DUR = 0.5f;
 
@@ -155,6 +157,9 @@ class Fx : public Node2D {
   void on_exit() override;
 
   // ---- state ----
+  // The game's look: the art it paints with, told whether side 1's dragon is out; the tree's
+  // when unset.
+  MatchLook* look = nullptr;
   double t = 0;
   Rng rng;  // presentation only
   std::vector<Particle> parts;
@@ -179,8 +184,8 @@ class Fx : public Node2D {
   void add_walkers(int side, int n, std::string_view sprite, bool leave);
   void release_waiters();
   void paint_shot(DrawTarget& ci, const Shot& s);
-  void paint_march(DrawTarget& ci, const March& m);
-  void paint_rider(DrawTarget& ci, float x, float d, double c, int i, int side);
+  void paint_march(DrawTarget& ci, const Art& art, const March& m);
+  void paint_rider(DrawTarget& ci, const Art& art, float x, float d, double c, int i, int side);
 };
 
 }  // namespace vorlanes

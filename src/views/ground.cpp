@@ -7,6 +7,7 @@
 
 #include "art/art.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/world_paint.h"
 #include "views/world_view.h"
 
@@ -65,22 +66,22 @@ void WorldView::draw_ground_picture(DrawTarget& ci) {
   ci.set_modulate(tint);
 }
 
-void WorldView::paint_ground(DrawTarget& ci) {
+void WorldView::paint_ground(DrawTarget& ci, const MatchLook& look) {
   _prepare_ground();
-  int mi = mood_index(mood);
+  int mi = mood_index(look.mood);
   if (mi < 0) mi = 0;
   const std::string_view m = MOODS[mi].id;
   draw_ground_picture(ci);
   if (m == "brume") _draw_fog(ci, 2, 226, 2);
-  paint_sheep(ci);
-  if (camp) paint_camp(ci);
+  paint_sheep(ci, look.camp);
+  if (look.camp) paint_camp(ci, look);
   else paint_cart(ci);
   paint_critters(ci, mi);
   paint_cellars(ci);
   paint_river(ci, mi);
 }
 
-void WorldView::paint_sheep(DrawTarget& ci) {
+void WorldView::paint_sheep(DrawTarget& ci, bool camp) {
   static constexpr float BASES[3] = {222, 246, 398};
   const Color fleece = rgb(0xf2f0e6), belly = rgb(0xc8c0b0), dark = rgb(0x3e3a4a);
   for (int i = 0; i < (camp ? 2 : 3); ++i) {
@@ -119,8 +120,9 @@ void WorldView::paint_cart(DrawTarget& ci) {
   px(ci, X, G - 2, Art::WOOD_D);
 }
 
-void WorldView::paint_camp(DrawTarget& ci) {
-  const Shades3& B = Art::BANNER[1];
+void WorldView::paint_camp(DrawTarget& ci, const MatchLook& look) {
+  const Shades3& B = look.art.BANNER[1];
+  const int camp_wave = look.camp_wave;
   if (camp_wave >= 4) paint_trebuchet(ci, 428);
   static constexpr float CX[3] = {354, 410, 374};
   for (int i = 0; i < (camp_wave <= 1 ? 2 : 3); ++i) {
@@ -145,8 +147,8 @@ void WorldView::paint_camp(DrawTarget& ci) {
   rect(ci, 392, F - 1, 7, 1, Art::WOOD_D);
   rect(ci, 394, F - 3 - f % 2, 3, 2 + f % 2, rgb(0xe8873a));
   rect(ci, 395, F - 4 - (f == 2 ? 1 : 0), 1, 2, Art::GOLD);
-  if (mood == "nuit" || mood == "orage")
-    ci.draw_texture(Art::glow_tex(), {385, static_cast<float>(F - 13)}, Color(1, 1, 1, 0.85f + 0.15f * (f % 2)));
+  if (look.mood == "nuit" || look.mood == "orage")
+    ci.draw_texture(look.art.glow_tex(), {385, static_cast<float>(F - 13)}, Color(1, 1, 1, 0.85f + 0.15f * (f % 2)));
   for (int k = 0; k < 3; ++k) {
     const double p = fmod_pos(0.5 * t + 0.33 * k, 1);
     rect(ci, ifloor(395 + 2 * std::sin(t + k) + 3 * p), ifloor(F - 6 - 14 * p), 2, 2,

@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "art/pixel_font.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -31,7 +32,7 @@ void HudLine::set_items(std::vector<HudItem> new_items) {
   steps_.clear();
   float width = 0;
   for (const HudItem& it : items_) {
-    icons_.push_back(it.icon.empty() ? nullptr : Art::hud_icon_tex(it.icon));
+    icons_.push_back(nullptr);
     steps_.push_back(_text_step(it.text));
     width += (it.icon.empty() ? 0.0f : ICON_W + 2) + steps_.back();
   }
@@ -67,10 +68,13 @@ void HudLine::process(double dt) {
 }
 
 void HudLine::paint(DrawTarget& ci) {
+  const MatchLook* lk = look_for(*this, look);
+  if (!lk) return;
   const Color shadow = Art::K.with_alpha(0.9f);
   float x = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     const HudItem& it = items_[i];
+    if (!it.icon.empty() && !icons_[i]) icons_[i] = lk->art.hud_icon_tex(it.icon);
     if (icons_[i]) {
       ci.draw_texture(icons_[i], {x, 1});
       x += ICON_W + 2;

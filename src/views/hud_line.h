@@ -14,6 +14,8 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 struct HudItem {
   std::string icon;  // a HUD icon key, or "" for an item without an icon; also the item's name
   std::string text;
@@ -28,6 +30,9 @@ class HudLine : public UiControl {
   static constexpr float HEIGHT = 11;
 
   HudLine();
+
+  // The game's look, whose art gives the icons; the tree's when unset.
+  MatchLook* look = nullptr;
 
   // The line's items, left to right. An item whose text differs from the one last given under
   // its key flashes white and fades back to its colour.
@@ -57,7 +62,7 @@ class HudLine : public UiControl {
 
  private:
   std::vector<HudItem> items_;
-  std::vector<TextureRef> icons_;  // per item, null for no icon
+  std::vector<TextureRef> icons_;  // per item, null for no icon or one not fetched yet
   std::vector<float> steps_;       // per item, the text step
   Vec2 min_{0, HEIGHT};
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/match_look.h"
 #include "views/room_paint_util.h"
 #include "views/room_view.h"
 
@@ -24,7 +25,7 @@ struct At {
 
 }  // namespace
 
-void RoomView::_draw_mascot(DrawTarget& ci, std::string_view style, Vec2 foot) {
+void RoomView::_draw_mascot(DrawTarget& ci, const MatchLook& lk, std::string_view style, Vec2 foot) {
   const float tf = static_cast<float>(t);
   const At r{ci, floored(foot)};
   if (style == "paysan") {  // the rooster crows 0.8 s in every 6 s
@@ -68,7 +69,7 @@ void RoomView::_draw_mascot(DrawTarget& ci, std::string_view style, Vec2 foot) {
     r(-2, -1, 1, 2, Art::GOLD);
     r(1, -1, 1, 2, Art::GOLD);
   } else if (style == "soldat") {  // a sentry with his pike
-    Art::draw_person(ci, "soldat", r.o + Vec2(0, 1), t, 1, false, side);
+    lk.art.draw_person(ci, "soldat", r.o + Vec2(0, 1), t, 1, false, side);
     r(4, -14, 1, 13, Art::WOOD);
     r(4, -16, 1, 2, rgb(0xc6cadc));
   } else if (style == "corbeau") {  // a crow that caws for 0.6 s every 7 s
@@ -89,7 +90,7 @@ void RoomView::_draw_mascot(DrawTarget& ci, std::string_view style, Vec2 foot) {
     r(-2, -6, 1, 4, dark);
     r(0, -5, 2, 3, rgb(0xe8d8b8));
     r(0, -8, 3, 2, dark);
-    r(1, -9, 1, 1, Art::BANNER[side][1]);
+    r(1, -9, 1, 1, lk.art.BANNER[side][1]);
     r(pmod(tf, 5) < 2.5f ? 2.0f : 0.0f, -8, 1, 1, Art::GOLD);
     r(-1, -1, 1, 2, Art::GOLD);
     r(1, -1, 1, 2, Art::GOLD);
@@ -108,11 +109,11 @@ void RoomView::_draw_mascot(DrawTarget& ci, std::string_view style, Vec2 foot) {
   }
 }
 
-void RoomView::_draw_perched_dragon(DrawTarget& ci, float y) {
+void RoomView::_draw_perched_dragon(DrawTarget& ci, const MatchLook& lk, float y) {
   const float tf = static_cast<float>(t);
   const int frame = pmod(tf, 4.3f) < 0.15f ? 1 : 0;
   const Vec2 p = floored({20.0f - float(Art::PERCH_SIZE.x) / 2, y - float(Art::PERCH_SIZE.y) + 4});
-  ci.draw_texture(Art::dragon_perch_tex(frame), p);
+  ci.draw_texture(lk.art.dragon_perch_tex(frame), p);
   for (int i = 0; i < 2; ++i) {
     const float k = pmod(0.7f * tf + 0.5f * static_cast<float>(i), 1);
     const Vec2 q = floored(p + Vec2(23 + 3 * k, 4 - 8 * k));
@@ -120,8 +121,8 @@ void RoomView::_draw_perched_dragon(DrawTarget& ci, float y) {
   }
 }
 
-void RoomView::_draw_finial(DrawTarget& ci, float top_y) {
-  const std::string& style = Art::ROOF_STYLE[side];
+void RoomView::_draw_finial(DrawTarget& ci, const MatchLook& lk, float top_y) {
+  const std::string& style = lk.art.ROOF_STYLE[side];
   const float tf = static_cast<float>(t);
   const At r{ci, {0, top_y}};
   if (style == "moine") {
@@ -151,11 +152,11 @@ void RoomView::_draw_finial(DrawTarget& ci, float top_y) {
     r(19, -3, 3, 3, Art::K);
     r(20, -2, 1, 1, static_cast<int64_t>(2 * t) % 4 == 0 ? rgb(0x7a1f2e) : rgb(0xff5a4a));
   } else {  // a pennant on a pole
-    const float w = std::sin(4 * tf * _wind()) > 0 ? 1.0f : 0.0f;
+    const float w = std::sin(4 * tf * _wind(lk)) > 0 ? 1.0f : 0.0f;
     r(20, -6, 1, 6, Art::WOOD_D);
     r(19, -7, 3, 1, Art::GOLD);
-    r(21, -6 + w, 4, 2, Art::BANNER[side][0]);
-    r(25, -5 + w, 2, 1, Art::BANNER[side][0]);
+    r(21, -6 + w, 4, 2, lk.art.BANNER[side][0]);
+    r(25, -5 + w, 2, 1, lk.art.BANNER[side][0]);
   }
 }
 
@@ -329,12 +330,13 @@ void RoomView::_draw_fire(DrawTarget& ci) {
   }
 }
 
-void RoomView::_draw_wall_banner(DrawTarget& ci, float wx, bool front) {
-  Shades3 ban = Art::BANNER[side];
-  if (side == 0 && !Art::TROPHIES.empty() && room_id % 2 == 0)
-    ban = Art::TROPHIES[static_cast<size_t>(room_id / 2) % Art::TROPHIES.size()];
+void RoomView::_draw_wall_banner(DrawTarget& ci, const MatchLook& lk, float wx, bool front) {
+  const Art& art = lk.art;
+  Shades3 ban = art.BANNER[side];
+  if (side == 0 && !art.TROPHIES.empty() && room_id % 2 == 0)
+    ban = art.TROPHIES[static_cast<size_t>(room_id / 2) % art.TROPHIES.size()];
   const float x = front ? wx : wx - 4;
-  const float tw = 2 * static_cast<float>(t) * _wind();
+  const float tw = 2 * static_cast<float>(t) * _wind(lk);
   rect(ci, x - 1, 4, 6, 1, Art::WOOD_D);
   for (int i = 0; i < 4; ++i) {
     const float fi = static_cast<float>(i);
@@ -348,8 +350,8 @@ void RoomView::_draw_wall_banner(DrawTarget& ci, float wx, bool front) {
   rect(ci, x + 3, 17, 1, 2, ban[2]);
 }
 
-void RoomView::_draw_gate(DrawTarget& ci) {
-  const Shades4& st = Art::STONE[side];
+void RoomView::_draw_gate(DrawTarget& ci, const MatchLook& lk) {
+  const Shades4& st = lk.art.STONE[side];
   rect(ci, 12, 8, 16, 22, st[3]);
   rect(ci, 13, 9, 14, 1, st[0]);
   rect(ci, 14, 10, 12, 20, Art::K);
@@ -376,8 +378,8 @@ void RoomView::_draw_gate(DrawTarget& ci) {
   }
 }
 
-void RoomView::_draw_drain(DrawTarget& ci) {
-  const Shades4& st = Art::STONE[side];
+void RoomView::_draw_drain(DrawTarget& ci, const MatchLook& lk) {
+  const Shades4& st = lk.art.STONE[side];
   const float tf = static_cast<float>(t), id = static_cast<float>(room_id);
   rect(ci, 3, 23, 8, 5, st[3]);
   rect(ci, 4, 24, 6, 4, Art::K);
@@ -397,9 +399,9 @@ void RoomView::_draw_drain(DrawTarget& ci) {
   }
 }
 
-void RoomView::_draw_debris(DrawTarget& ci, uint64_t seed) {
+void RoomView::_draw_debris(DrawTarget& ci, const MatchLook& lk, uint64_t seed) {
   if (kind == RoomKind::rempart) return;
-  const Shades4& st = Art::STONE[side];
+  const Shades4& st = lk.art.STONE[side];
   Rng g(seed);
   for (int i = 0; i < 3; ++i) {
     const float x = static_cast<float>(g.randi_range(5, 32));

@@ -4,26 +4,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "views/fx.h"
-#include "views/room_view.h"
+#include "views/match_look.h"
 #include "views/room_paint_util.h"
-#include "views/world_view.h"
+#include "views/room_view.h"
 
 namespace vorlanes {
 
 using namespace room_paint;
 
-RoomView::Lamp RoomView::_lamp(bool lit) {
-  const Color boost = lit ? WorldView::lamp_boost() : Color::white();
+RoomView::Lamp RoomView::_lamp(const MatchLook& lk, bool lit) {
+  const Color boost = lit ? lk.lamp_boost() : Color::white();
   if (boost.is_white()) return {boost, boost, boost};
-  const Color a = WorldView::light();
+  const Color a = lk.light();
   return {boost, boost * a, Color(1 / a.r, 1 / a.g, 1 / a.b, 1)};
 }
 
 void RoomView::paint(DrawTarget& ci) {
+  const MatchLook* found = look_for(*this, look);
+  if (!found) return;
+  const MatchLook& lk = *found;
   const std::string_view key = CardDB::room_key(kind);
   const bool rampart = kind == RoomKind::rempart;
-  const Lamp lit = _lamp(!rampart);
+  const Lamp lit = _lamp(lk, !rampart);
   const Color& lamp = lit.tint;
   const float ratio = static_cast<float>(hp) / static_cast<float>(std::max(1, max_hp));
 
@@ -36,7 +38,8 @@ void RoomView::paint(DrawTarget& ci) {
   }
 
   // 2-4. The room, its interior lit again by the lamp, its moving details.
-  const TextureRef tex = Art::room_tex(key, side);
+  const Art& art = lk.art;
+  const TextureRef tex = art.room_tex(key, side);
   if (tex && (!_look.tex || _look.src != tex->id() || !(_look.bake == lit.bake) || !(_look.undo == lit.undo))) {
     Image img;
     if (lamp.is_white()) {
@@ -45,24 +48,24 @@ void RoomView::paint(DrawTarget& ci) {
       // The walls in the ambient tint that `undo` takes off again, the interior in the lamp's.
       img = Image(tex->image().width(), tex->image().height());
       DrawTarget bake(img);
-      bake.draw_texture(tex, {0, 0}, WorldView::light());
+      bake.draw_texture(tex, {0, 0}, lk.light());
       bake.draw_texture_rect_region(tex, INSIDE, INSIDE, lit.bake);
     }
     _look = {tex->id(), lit.bake, lit.undo, Texture::make(side == 1 ? img.mirrored_x() : std::move(img))};
   }
   // Drawn mirrored into a mirrored view: the picture of the texture, copied row by row.
   ci.draw_texture_rect(_look.tex, side == 1 ? Rect2(40, 0, -40, 30) : Rect2(0, 0, 40, 30), lit.undo);
-  Art::room_anim(ci, key, t);
+  art.room_anim(ci, key, t);
 
   // 5. The ground-floor rampart's gate (valley side) or drain (outer side).
   if (rampart && row == 0) {
-    if (col == 3) _draw_gate(ci);
-    else if (col == 0) _draw_drain(ci);
+    if (col == 3) _draw_gate(ci, lk);
+    else if (col == 0) _draw_drain(ci, lk);
   }
 
   // 6. Rubble below two thirds of the hp.
   if (hp * 3 < max_hp * 2)
-    ci.draw_texture(_baked("debris", [this](DrawTarget& c) { _draw_debris(c, uint64_t(room_id) * 13 + 7); }),
+    ci.draw_texture(_baked("debris", [this, &lk](DrawTarget& c) { _draw_debris(c, lk, uint64_t(room_id) * 13 + 7); }),
                     {0, 0}, lamp);
 
   // 7. Stuck arrows: shaft and feathers behind the tip, which is in the wall.
@@ -75,7 +78,7 @@ void RoomView::paint(DrawTarget& ci) {
   }
 
   // 8. Residents.
-  _draw_residents(ci, lit);
+  _draw_residents(ci, lk, lit);
 
   // 9-10. Oil cauldron and the wall shield.
   if (oil) _draw_oil(ci);
@@ -94,19 +97,19 @@ void RoomView::paint(DrawTarget& ci) {
   if (hp < max_hp) _draw_hp_bar(ci);
 
   // 14-17. Walls, top, perched animal and flag.
-  _draw_sides(ci);
-  const float top_y = _draw_top(ci);
+  _draw_sides(ci, lk);
+  const float top_y = _draw_top(ci, lk);
   if (perch) {
     const float py = (is_top && roof ? top_y : -5.0f) -
                      std::floor(3 * std::sin(float(M_PI) * king_jump / 0.35f));
-    const std::string& style = Art::ROOF_STYLE[side];
+    const std::string& style = art.ROOF_STYLE[side];
     if (style == "roi") {
-      if (!Fx::dragon_out) _draw_perched_dragon(ci, py);
+      if (!lk.dragon_out) _draw_perched_dragon(ci, lk, py);
     } else {
-      _draw_mascot(ci, style.empty() ? (side == 0 ? "faucon" : "corbeau") : std::string_view(style), {20, py});
+      _draw_mascot(ci, lk, style.empty() ? (side == 0 ? "faucon" : "corbeau") : std::string_view(style), {20, py});
     }
   }
-  if (flag) _draw_flag(ci, top_y);
+  if (flag) _draw_flag(ci, lk, top_y);
 
   // 18-22. The match's markers.
   const Rect2 box{0, 0, 40, 30};
@@ -125,25 +128,25 @@ void RoomView::paint(DrawTarget& ci) {
   ci.reset_transform();
 }
 
-void RoomView::_draw_residents(DrawTarget& ci, const Lamp& lit) {
+void RoomView::_draw_residents(DrawTarget& ci, const MatchLook& lk, const Lamp& lit) {
   const float tf = static_cast<float>(t);
   const Color& lamp = lit.tint;
   if (kind == RoomKind::trone) {
-    _draw_treasury(ci, lamp);
+    _draw_treasury(ci, lk, lamp);
     if (people <= 0) return;
     float h = std::floor(3 * std::sin(float(M_PI) * king_jump / 0.35f));
-    if (talking == side && static_cast<int64_t>(7 * t) % 2 == 0) h += 1;  // the speaking king bobs
+    if (lk.talking == side && static_cast<int64_t>(7 * t) % 2 == 0) h += 1;  // the speaking king bobs
     const float idle = pmod(tf + 1.3f * static_cast<float>(room_id), 9);
     if (h == 0 && idle < 0.35f) h = -1;
     const float facing = idle > 5 && idle < 6.2f ? -1.0f : 1.0f;
-    _person(ci, {20, 23 - h}, 0, facing, false, 0, lit);
+    _person(ci, lk, {20, 23 - h}, 0, facing, false, 0, lit);
     if (hp * 3 < max_hp) {
       const float k = pmod(1.4f * tf, 1);
       rect(ci, 25, 12 + std::floor(4 * k), 1, 2, Color(0.66f, 0.91f, 0.96f, 1 - 0.5f * k) * lamp);
     }
     return;
   }
-  const bool night = WorldView::mood == "nuit";
+  const bool night = lk.mood == "nuit";
   for (size_t i = 0; i < walkers.size(); ++i) {
     const Walker& w = walkers[i];
     if (cheer) {
@@ -154,11 +157,11 @@ void RoomView::_draw_residents(DrawTarget& ci, const Lamp& lit) {
         rect(ci, foot.x + dx, foot.y - 11, 1, 3, Art::K * lamp);
         rect(ci, foot.x + dx, foot.y - 12, 1, 1, hand);
       }
-      _person(ci, foot, 0, w.dir, false, w.skin, lit);
+      _person(ci, lk, foot, 0, w.dir, false, w.skin, lit);
       continue;
     }
     const float hop = w.jump > 0 ? std::floor(3 * std::sin(float(M_PI) * std::clamp(w.jump / 0.4f, 0.0f, 1.0f))) : 0;
-    _person(ci, {w.x, 26 - hop}, t + w.ph, w.dir, w.wait <= 0, w.skin, lit);
+    _person(ci, lk, {w.x, 26 - hop}, t + w.ph, w.dir, w.wait <= 0, w.skin, lit);
     if (w.wait > 0 && hop == 0) {
       const Vec2 foot{w.x, 26};
       if (night && (room_id + static_cast<int>(i)) % 3 == 0) {
@@ -171,9 +174,9 @@ void RoomView::_draw_residents(DrawTarget& ci, const Lamp& lit) {
   }
 }
 
-void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin,
-                       const Lamp& lit) {
-  const Shades3& ban = Art::BANNER[side];
+void RoomView::_person(DrawTarget& ci, const MatchLook& lk, Vec2 foot, double clock, float facing, bool walking,
+                       int skin, const Lamp& lit) {
+  const Shades3& ban = lk.art.BANNER[side];
   if (_sprites.person != person || _sprites.ban != ban || !(_sprites.bake == lit.bake)) {
     _sprites = {person, ban, lit.bake, {}};
   }
@@ -182,7 +185,7 @@ void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bo
   const int s = skin & 3;
   TextureRef& tex = _sprites.tex[static_cast<size_t>(frame * 8 + (flip ? 4 : 0) + s)];
   if (!tex) {
-    const TextureRef plain = Art::person_tex(person, side, frame, flip, s);
+    const TextureRef plain = lk.art.person_tex(person, side, frame, flip, s);
     Image img(Art::PERSON_W, Art::PERSON_H);
     DrawTarget tinted(img);
     tinted.draw_texture(plain, {0, 0}, lit.bake);
@@ -194,8 +197,8 @@ void RoomView::_person(DrawTarget& ci, Vec2 foot, double clock, float facing, bo
   ci.draw_texture(tex, {fx - 4, fy - 12 - bob}, lit.undo);
 }
 
-void RoomView::_draw_treasury(DrawTarget& ci, const Color& lamp) {
-  float coins = treasury[static_cast<size_t>(side) & 1];
+void RoomView::_draw_treasury(DrawTarget& ci, const MatchLook& lk, const Color& lamp) {
+  float coins = lk.treasury[static_cast<size_t>(side) & 1];
   if (!(coins > 0)) coins = 0;
   const int n = static_cast<int>(std::min(std::ceil(coins), float(MAX_COINS)));
   for (int i = 0; i < n; ++i) {
@@ -269,7 +272,7 @@ void RoomView::_draw_hp_bar(DrawTarget& ci) {
   rect(ci, 24, 4, std::max(1.0f, std::floor(12 * ratio)), 1, fill);
 }
 
-void RoomView::_draw_sides(DrawTarget& ci) {
+void RoomView::_draw_sides(DrawTarget& ci, const MatchLook& lk) {
   for (int s = 0; s < 2; ++s) {
     if (!(s == 0 ? back_open : front_open)) continue;
     const float wx = s == 0 ? 0.0f : 40.0f;
@@ -281,30 +284,31 @@ void RoomView::_draw_sides(DrawTarget& ci) {
     } else if ((room_id + s) % 2 == 0) {
       _draw_sconce(ci, wx, front);
     } else if ((room_id + s) % 3 == 0) {
-      _draw_wall_banner(ci, wx, front);
+      _draw_wall_banner(ci, lk, wx, front);
     }
   }
 }
 
-float RoomView::_draw_top(DrawTarget& ci) {
+float RoomView::_draw_top(DrawTarget& ci, const MatchLook& lk) {
   if (!is_top) return -1;
-  const std::string& style = Art::ROOF_STYLE[side];
+  const Art& art = lk.art;
+  const std::string& style = art.ROOF_STYLE[side];
   if (roof) {
-    ci.draw_texture(Art::roof_tex(side), {-float(Art::ROOF_OVER), -float(Art::ROOF_H)});
+    ci.draw_texture(art.roof_tex(side), {-float(Art::ROOF_OVER), -float(Art::ROOF_H)});
     if (style == "alchimiste")
       _draw_chimney_smoke(ci, {float(Art::ROOF_W / 2 + 7 - Art::ROOF_OVER), float(-Art::ROOF_H + 3)});
-    if (!flag && !perch) _draw_finial(ci, -21);
+    if (!flag && !perch) _draw_finial(ci, lk, -21);
     return -21;
   }
-  const Shades4& st = Art::STONE[side];
+  const Shades4& st = art.STONE[side];
   if (!perch && !flag && room_id % 2 == 0) {
     // The guard walks to and fro behind the merlons at 4 px/s.
     const float ph = pmod(4 * static_cast<float>(t) + 7 * static_cast<float>(room_id), 56);
     const float sx = 6 + std::fabs(ph - 28);
     const float facing = ph < 28 ? -1.0f : 1.0f;
     const float fx = std::round(sx);
-    Art::draw_person(ci, "garde", {fx, -1}, t, facing, true, side, 1, room_id % 4, WorldView::light());
-    if (WorldView::mood == "nuit" || WorldView::mood == "orage") {
+    art.draw_person(ci, "garde", {fx, -1}, t, facing, true, side, 1, room_id % 4, lk.light());
+    if (lk.mood == "nuit" || lk.mood == "orage") {
       const float tx = fx + 3 * facing;
       const int flick = static_cast<int>(static_cast<int64_t>(8 * t) % 2);
       rect(ci, tx - 2, -12, 5, 4, Color(1.0f, 0.7f, 0.3f, 0.15f + 0.05f * static_cast<float>(flick)));
@@ -319,17 +323,17 @@ float RoomView::_draw_top(DrawTarget& ci) {
   rect(ci, 0, -1, 40, 1, st[3]);
   for (float x = 4; x <= 36; x += 8) rect(ci, x - 1, 0, 2, 1, st[3]);
   if (!flag && !perch && (style == "moine" || style == "mage" || style == "soldat" || style == "roi"))
-    _draw_finial(ci, -5);
+    _draw_finial(ci, lk, -5);
   return -1;
 }
 
-void RoomView::_draw_flag(DrawTarget& ci, float top_y) {
+void RoomView::_draw_flag(DrawTarget& ci, const MatchLook& lk, float top_y) {
   const bool on_roof = is_top && roof;
   const float fy = on_roof ? top_y + 3 : -1;
   const float pole = row >= MAX_ROWS - 1 && !on_roof ? 3 : 14;  // the top row's flag stays low
   const float top = fy - pole - 3;
-  const float tf = static_cast<float>(t), wind = _wind();
-  const Shades3& ban = Art::BANNER[side];
+  const float tf = static_cast<float>(t), wind = _wind(lk);
+  const Shades3& ban = lk.art.BANNER[side];
   rect(ci, 20, top, 1, pole, Art::WOOD_D);
   rect(ci, 20, top - 1, 1, 1, Art::GOLD);
   for (int i = 0; i < 8; ++i) {

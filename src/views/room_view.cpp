@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "views/world_view.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -18,7 +18,7 @@ Rng& RoomView::rng() {
   return r;
 }
 
-float RoomView::_wind() { return WorldView::mood == "orage" ? 1.8f : 1.0f; }
+float RoomView::_wind(const MatchLook& lk) { return lk.mood == "orage" ? 1.8f : 1.0f; }
 
 void RoomView::setup(const Room& r, int s) {
   room_id = r.id;

@@ -18,6 +18,8 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 class RoomView : public Node2D {
  public:
   static constexpr Vec2 SIZE{40, 30};
@@ -33,13 +35,13 @@ class RoomView : public Node2D {
   static constexpr int MAX_COINS = 30;
   static constexpr Color C_COIN_D = rgb(0xc8963a);
 
-  // Presentation state shared on the main thread: the side whose king is speaking (-1 for
-  // none), and each side's treasury as the ground layer eases it.
-  static inline int talking = -1;
-  static inline std::array<float, 2> treasury{};
   // The generator of the walkers, clock offsets and hit jitter: never the rules' one.
   // Unseeded; the lab seeds it to make a picture repeat.
   static Rng& rng();
+
+  // The game's look (its art, the speaking king, the treasuries, the mood, the dragon's flight),
+  // handed down by the castle view; the tree's when unset.
+  MatchLook* look = nullptr;
 
   // What the view shows of its room.
   int room_id = 0;
@@ -103,7 +105,7 @@ class RoomView : public Node2D {
   void process(double dt) override;
   void paint(DrawTarget& ci) override;
 
-  static float _wind();  // 1.8 in the storm: flags and banners flutter faster
+  static float _wind(const MatchLook& lk);  // 1.8 in the storm: flags and banners flutter faster
 
  private:
   using Painter = std::function<void(DrawTarget&)>;
@@ -117,25 +119,25 @@ class RoomView : public Node2D {
   struct Lamp {
     Color tint, bake, undo;
   };
-  static Lamp _lamp(bool lit);
+  static Lamp _lamp(const MatchLook& lk, bool lit);
 
-  // Paint layers.
-  void _draw_residents(DrawTarget& ci, const Lamp& lamp);
-  void _draw_treasury(DrawTarget& ci, const Color& lamp);
+  // Paint layers; `lk` is the look of the paint.
+  void _draw_residents(DrawTarget& ci, const MatchLook& lk, const Lamp& lamp);
+  void _draw_treasury(DrawTarget& ci, const MatchLook& lk, const Color& lamp);
   void _draw_oil(DrawTarget& ci);
   void _draw_shield(DrawTarget& ci);
   void _draw_pips(DrawTarget& ci);
   void _draw_hp_bar(DrawTarget& ci);
-  void _draw_sides(DrawTarget& ci);
-  float _draw_top(DrawTarget& ci);  // gives the top line the perch and flag stand on
-  void _draw_flag(DrawTarget& ci, float top_y);
+  void _draw_sides(DrawTarget& ci, const MatchLook& lk);
+  float _draw_top(DrawTarget& ci, const MatchLook& lk);  // gives the top line the perch and flag stand on
+  void _draw_flag(DrawTarget& ci, const MatchLook& lk, float top_y);
   void _draw_highlight(DrawTarget& ci);
   void _draw_preview(DrawTarget& ci);
 
   // Decorations.
-  void _draw_mascot(DrawTarget& ci, std::string_view style, Vec2 foot);
-  void _draw_perched_dragon(DrawTarget& ci, float y);
-  void _draw_finial(DrawTarget& ci, float top_y);
+  void _draw_mascot(DrawTarget& ci, const MatchLook& lk, std::string_view style, Vec2 foot);
+  void _draw_perched_dragon(DrawTarget& ci, const MatchLook& lk, float y);
+  void _draw_finial(DrawTarget& ci, const MatchLook& lk, float top_y);
   void _draw_chimney_smoke(DrawTarget& ci, Vec2 p);
   void _draw_chat(DrawTarget& ci, Vec2 foot, float dir);
   void _draw_zzz(DrawTarget& ci, Vec2 foot, double tt);
@@ -143,16 +145,17 @@ class RoomView : public Node2D {
   void _draw_ivy(DrawTarget& ci, float wx, bool front);
   void _draw_sconce(DrawTarget& ci, float wx, bool front);
   void _draw_fire(DrawTarget& ci);
-  void _draw_wall_banner(DrawTarget& ci, float wx, bool front);
-  void _draw_gate(DrawTarget& ci);
-  void _draw_drain(DrawTarget& ci);
-  void _draw_debris(DrawTarget& ci, uint64_t seed);
+  void _draw_wall_banner(DrawTarget& ci, const MatchLook& lk, float wx, bool front);
+  void _draw_gate(DrawTarget& ci, const MatchLook& lk);
+  void _draw_drain(DrawTarget& ci, const MatchLook& lk);
+  void _draw_debris(DrawTarget& ci, const MatchLook& lk, uint64_t seed);
   void _draw_crack(DrawTarget& ci, uint64_t seed);
 
   // The residents' person drawn as Art::draw_person draws it, from sprites kept by the view in
   // the lamp's bake tint and drawn under its undo: a frame of 48 rooms cannot afford a cache
   // lookup per walker.
-  void _person(DrawTarget& ci, Vec2 foot, double clock, float facing, bool walking, int skin, const Lamp& lamp);
+  void _person(DrawTarget& ci, const MatchLook& lk, Vec2 foot, double clock, float facing, bool walking, int skin,
+               const Lamp& lamp);
 
   std::array<TextureRef, BAKE_KEYS.size()> _bake;
   // The room texture with its interior lit by the lamp (under a lamp that is not white: walls ×

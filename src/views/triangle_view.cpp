@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "platform/utf8.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -80,6 +81,9 @@ void TriangleView::process(double dt) {
 }
 
 void TriangleView::paint(DrawTarget& ci) {
+  const MatchLook* lk = look_for(*this, look);
+  if (!lk) return;
+  const Art& art = lk->art;
   const std::optional<Kind> hot_kind = hot();
 
   // Arrows from each kind to the one it beats.
@@ -97,12 +101,12 @@ void TriangleView::paint(DrawTarget& ci) {
 
   // Tokens, the sides' rings, the hot kind's blinking ring and its bonus.
   for (const Token& tk : POS) {
-    ci.draw_texture(Art::tri_token_tex(CardDB::kind_key(tk.kind)), nearest(tk.pos - Vec2(7.5f, 7.5f)));
+    ci.draw_texture(art.tri_token_tex(CardDB::kind_key(tk.kind)), nearest(tk.pos - Vec2(7.5f, 7.5f)));
     for (int s = 0; s < 2; ++s)
-      if (last[s] == tk.kind) ci.draw_texture(Art::tri_ring_tex(s), nearest(tk.pos - Vec2(10.5f, 10.5f)));
+      if (last[s] == tk.kind) ci.draw_texture(art.tri_ring_tex(s), nearest(tk.pos - Vec2(10.5f, 10.5f)));
     if (hot_kind == tk.kind) {
       if (static_cast<int64_t>(std::floor(3 * t)) % 2 == 0)
-        ci.draw_texture(Art::tri_ring_tex(-1), nearest(tk.pos - Vec2(10.5f, 10.5f)));
+        ci.draw_texture(art.tri_ring_tex(-1), nearest(tk.pos - Vec2(10.5f, 10.5f)));
       const float dx = tk.kind == Kind::protect ? 22.0f : (tk.kind == Kind::attack ? -24.0f : 24.0f);
       Art::text_centered(ci, tk.pos + Vec2(dx, 0), "+" + std::to_string(CardDB::RIPOSTE), 11, Art::GOLD);
     }
@@ -119,7 +123,7 @@ void TriangleView::paint(DrawTarget& ci) {
   for (int s = 0; s < 2; ++s) {
     const Rect2 R = chip_rect(s);
     const float cx = R.x + R.w / 2, cy = R.y + R.h / 2;
-    Art::text_centered(ci, {cx, 17}, names[s], 11, Art::lighten(Art::BANNER[s][0], 0.3f));
+    Art::text_centered(ci, {cx, 17}, names[s], 11, Art::lighten(art.BANNER[s][0], 0.3f));
     if (!last_cards[s]) {
       ci.draw_rect(R, Color(0.06f, 0.04f, 0.1f, 0.5f));
       Art::frame(ci, R, Color(1, 1, 1, 0.25f));
@@ -134,7 +138,7 @@ void TriangleView::paint(DrawTarget& ci) {
     ci.draw_rect({R.x + 1, R.y + 1, R.w - 2, R.h - 2}, main);
     ci.draw_rect({R.x + 2, R.y + 2, R.w - 4, R.h - 4}, dark);
     ci.draw_rect({R.x + 2, R.y + 2, 76, 1}, Art::lighten(dark, 0.3f));
-    ci.draw_texture(Art::cost_plate_tex(CardDB::card(id).cost, 0), {R.x + 1, R.y + 1});
+    ci.draw_texture(art.cost_plate_tex(CardDB::card(id).cost, 0), {R.x + 1, R.y + 1});
     Art::text_centered(ci, {R.x + 45.5f, cy - 0.5f}, chip_names_[s], 11, rgb(0xfff6d8));
   }
 }

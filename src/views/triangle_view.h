@@ -12,6 +12,8 @@
 
 namespace vorlanes {
 
+class MatchLook;
+
 class TriangleView : public UiControl {
  public:
   static constexpr float W = 248, H = 60;
@@ -36,6 +38,9 @@ class TriangleView : public UiControl {
   bool my_turn = false;
   std::array<std::string, 2> names = {"Toi", "Ennemi"};
   double t = 0;
+  // The game's look, whose art gives the tokens, rings, plates and side colours; the tree's when
+  // unset.
+  MatchLook* look = nullptr;
 
   TriangleView();
 

@@ -9,7 +9,7 @@
 #include "platform/scene_tree.h"
 #include "platform/task.h"
 #include "views/layout.h"
-#include "views/room_view.h"
+#include "views/match_look.h"
 #include "views/world_paint.h"
 
 namespace vorlanes {
@@ -67,29 +67,6 @@ int WorldView::mood_index(std::string_view id) {
   return -1;
 }
 
-const Mood& WorldView::current() {
-  const Mood* m = find_mood(mood);
-  return m ? *m : MOODS[0];
-}
-
-Color WorldView::light() { return current().light; }
-Color WorldView::lamp() { return current().lamp; }
-
-Color WorldView::lamp_boost() {
-  const Color l = lamp(), a = light();
-  if (l.r == 1 && l.g == 1 && l.b == 1) return Color::white();
-  return {l.r / a.r, l.g / a.g, l.b / a.b, 1};
-}
-
-void WorldView::set_mood(std::string_view m) {
-  const Mood* rec = find_mood(m);
-  if (!rec) rec = &MOODS[0];
-  mood = std::string(rec->id);
-  _prepare(static_cast<int>(rec - MOODS.data()));
-  Art::set_glass(rec->sky[4], rec->sky[6], rec->cloud[3]);
-}
-
-
 Rect2 WorldView::_cave_rect(int s) {
   const Rect2 c = Layout::castle_rect(s == 1 ? 1 : 0);
   return {c.x + 16, Layout::BASE_Y + 13, c.w - 32, 18};
@@ -141,7 +118,8 @@ Task<void> prepare_all(Handle<WorldView> sky) {
 
 void WorldView::on_enter() {
   _prepare_ground();
-  _prepare(std::max(0, mood_index(mood)));
+  const MatchLook* l = look_for(*this, look);
+  _prepare(l ? std::max(0, mood_index(l->mood)) : 0);
   if (layer == 0 && !preparing_) {
     preparing_ = true;
     tree()->spawn(prepare_all(handle<WorldView>()));
@@ -151,9 +129,10 @@ void WorldView::on_enter() {
 // ---- the frame step -------------------------------------------------------------------------
 
 void WorldView::snap_goods() {
+  MatchLook* l = look_for(*this, look);
   for (int s = 0; s < 2; ++s) {
     _shown[s] = static_cast<float>(std::max(0, goods[s][0]));
-    RoomView::treasury[s] = _shown[s];
+    if (l) l->treasury[s] = _shown[s];
   }
 }
 
@@ -161,25 +140,28 @@ void WorldView::process(double dt) {
   if (!(dt > 0)) dt = 0;
   const double before = fmod_pos(t, 7);
   t += dt;
+  MatchLook* l = look_for(*this, look);
   for (int s = 0; s < 2; ++s) {
     const float target = static_cast<float>(std::max(0, goods[s][0]));
     const float gap = target - _shown[s];
     const float step = static_cast<float>(dt) * std::max(4.0f, 3.0f * std::fabs(gap));
     _shown[s] = std::fabs(gap) <= step ? target : _shown[s] + (gap > 0 ? step : -step);
-    if (layer == 1) RoomView::treasury[s] = _shown[s];
+    if (layer == 1 && l) l->treasury[s] = _shown[s];
   }
-  if (layer == 0) {
-    const bool storm = mood == "orage";
+  if (layer == 0 && l) {
+    const bool storm = l->mood == "orage";
     const double c = fmod_pos(t, 7);
-    lightning = storm && (c < 0.06 || (c > 0.11 && c < 0.15)) ? 0.35f : 0.0f;
+    l->lightning = storm && (c < 0.06 || (c > 0.11 && c < 0.15)) ? 0.35f : 0.0f;
     if (storm && before < 0.4 && c >= 0.4 && tree())
       if (Sfx* sfx = tree()->service<Sfx>()) sfx->play("thunder");
   }
 }
 
 void WorldView::paint(DrawTarget& ci) {
-  if (layer == 0) paint_sky(ci);
-  else paint_ground(ci);
+  const MatchLook* l = look_for(*this, look);
+  if (!l) return;
+  if (layer == 0) paint_sky(ci, *l);
+  else paint_ground(ci, *l);
 }
 
 void WorldView::_draw_fog(DrawTarget& ci, int k, float y, float speed, const Color& mod) {
@@ -192,8 +174,8 @@ void WorldView::_draw_fog(DrawTarget& ci, int k, float y, float speed, const Col
 
 // ---- the sky layer --------------------------------------------------------------------------
 
-void WorldView::paint_sky(DrawTarget& ci) {
-  int mi = mood_index(mood);
+void WorldView::paint_sky(DrawTarget& ci, const MatchLook& look) {
+  int mi = mood_index(look.mood);
   if (mi < 0) mi = 0;
   _prepare(mi);
   const std::string_view m = MOODS[mi].id;

@@ -5,9 +5,9 @@
 // (world_images.cpp) and kept for the run; everything that moves is painted every frame from the
 // instance's own clock, which runs in game time.
 //
-// The static part (the mood table, the current mood and its tints, the storm's lightning level,
-// the siege camp's flags and the picture caches) is shared by the whole presentation on the
-// main thread.
+// The mood table and the still pictures, which depend on the mood alone, are shared by every
+// instance; the current mood, the storm's lightning and the siege camp belong to the game's look
+// (match_look.h).
 #include <array>
 #include <optional>
 #include <string>
@@ -19,6 +19,8 @@
 #include "platform/node.h"
 
 namespace vorlanes {
+
+class MatchLook;
 
 struct Mood {
   std::string_view id;
@@ -51,12 +53,6 @@ class WorldView : public Node2D {
   // The record of a mood id, or nullptr for an id outside MOODS.
   static const Mood* find_mood(std::string_view id);
   static int mood_index(std::string_view id);  // -1 outside MOODS
-  static const Mood& current();  // the record of `mood`
-
-  static inline std::string mood = "couchant";
-  static inline float lightning = 0;  // 0.35 during the storm's flashes
-  static inline bool camp = false;    // the besiegers' camp stands in the valley
-  static inline int camp_wave = 1;
 
   static constexpr float HORIZON = 205.0f;
   static constexpr std::array<Vec2, 3> CRYSTALS = {{{30, 257}, {222, 257}, {612, 258}}};
@@ -67,15 +63,6 @@ class WorldView : public Node2D {
   static constexpr std::array<float, 5> STRATA_DEPTH = {9, 20, 36, 58, 88};
   static constexpr int VILLAGE_X0 = 296, VILLAGE_X1 = 350;
   static constexpr uint32_t C_CHEST = 0x7a4a2a, C_CHEST_D = 0x5a3418, C_COIN_D = 0xc8963a;
-
-  // Makes m the current mood ("couchant" for an unknown id), prepares its pictures and hands
-  // its glass colours to the art.
-  static void set_mood(std::string_view m);
-  static Color light();
-  static Color lamp();
-  // The lamp tint divided by the ambient tint, so that an interior multiplied by it inside a
-  // view tinted by light() comes out in the lamp colour; white when the lamp is white.
-  static Color lamp_boost();
 
   // Side s's cellar under its castle, and the river's surface line.
   static Rect2 _cave_rect(int s);
@@ -103,12 +90,14 @@ class WorldView : public Node2D {
 
   // ---- one instance ----
   int layer = 0;   // 0 the sky, 1 the ground
+  MatchLook* look = nullptr;  // the game's look; the tree's when unset
   double t = 0;    // this instance's clock, game time
   // Per side: the treasury gold (first element) that the ground layer shows.
   std::array<std::array<int, 2>, 2> goods{};
   std::array<float, 2> _shown{};
 
-  // Both sides' shown gold to `goods` at once, also in the throne rooms' coin stacks.
+  // Both sides' shown gold to `goods` at once, also in the throne rooms' coin stacks (the look's
+  // treasuries).
   void snap_goods();
   // Fog band k at height y, scrolling by `speed` px per second of this clock, tinted by mod.
   void _draw_fog(DrawTarget& ci, int k, float y, float speed, const Color& mod = Color::white());
@@ -118,17 +107,17 @@ class WorldView : public Node2D {
   void paint(DrawTarget& ci) override;
 
  private:
-  void paint_sky(DrawTarget& ci);
+  void paint_sky(DrawTarget& ci, const MatchLook& look);
   void paint_village(DrawTarget& ci, int mi);
   void paint_waterfall(DrawTarget& ci, int mi);
   void paint_storm(DrawTarget& ci);
   void paint_flyers(DrawTarget& ci, int mi);
   // ground.cpp
-  void paint_ground(DrawTarget& ci);
+  void paint_ground(DrawTarget& ci, const MatchLook& look);
   void draw_ground_picture(DrawTarget& ci);
-  void paint_sheep(DrawTarget& ci);
+  void paint_sheep(DrawTarget& ci, bool camp);
   void paint_cart(DrawTarget& ci);
-  void paint_camp(DrawTarget& ci);
+  void paint_camp(DrawTarget& ci, const MatchLook& look);
   void paint_trebuchet(DrawTarget& ci, float x);
   void paint_critters(DrawTarget& ci, int mi);
   void paint_cellars(DrawTarget& ci);

@@ -14,6 +14,7 @@
 #include "temp_home.h"
 #include "art/art.h"
 #include "views/castle_view.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 
 namespace vorlanes {
@@ -337,7 +338,7 @@ TEST_F(MatchTest, TheLogKeepsTenLinesAndEightyEntriesAndEscapesBrackets) {
   // Side 1's colour follows the opponent's banner.
   m._log("a", 1);
   const std::string before = m.log_lines.back();
-  Art::set_banner(1, {ColorArg("102030"), ColorArg("203040"), ColorArg("304050")});
+  m.look->art.set_banner(1, {ColorArg("102030"), ColorArg("203040"), ColorArg("304050")});
   m._log("a", 1);
   EXPECT_NE(m.log_lines.back(), before);
   EXPECT_EQ(m.info_panel->tooltip_text.rfind("Journal de la partie :\n", 0), 0u);

@@ -11,6 +11,7 @@
 #include "temp_home.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
+#include "views/match_look.h"
 #include "views/triangle_view.h"
 #include "art/art.h"
 #include "opponent/ai.h"
@@ -379,9 +380,9 @@ TEST_F(ShellTest, PanelTitlesAndRibbon) {
   // Ash lettering is a different picture from gold lettering of the same words.
   m._show_panel("DÉFAITE", "", "Menu", [] {});
   TextureRef ash = m.panel_title_img->texture;
-  EXPECT_EQ(ash, Art::title_tex("DÉFAITE", 3, true));
+  EXPECT_EQ(ash, m.look->art.title_tex("DÉFAITE", 3, true));
   m._show_panel("VICTOIRE !", "", "Menu", [] {});
-  EXPECT_EQ(m.panel_title_img->texture, Art::title_tex("VICTOIRE !", 3, false));
+  EXPECT_EQ(m.panel_title_img->texture, m.look->art.title_tex("VICTOIRE !", 3, false));
   g.host.step(12);
   Rect2 r = m.panel_box->global_rect();
   EXPECT_NEAR(r.x + r.w / 2, 320, 1);  // centred

@@ -2,8 +2,10 @@
 // through anything that outlives a game or is shared by two of them.
 #include <string>
 
+#include "app/main.h"
 #include "game.h"
 #include "temp_home.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -20,23 +22,13 @@ int thunders(const Sfx& sfx) {
   return n;
 }
 
-class StormSound : public test::TempHome {
- protected:
-  void SetUp() override {
-    test::TempHome::SetUp();
-    mood_before = WorldView::mood;
-  }
-  void TearDown() override {
-    WorldView::set_mood(mood_before);
-    test::TempHome::TearDown();
-  }
-  std::string mood_before;
-};
+using StormSound = test::TempHome;
 
 TEST_F(StormSound, EachGamesThunderPlaysOnItsOwnSoundNode) {
   Game a;
   Game b;  // started last
-  WorldView::set_mood("orage");
+  a.main->look->set_mood("orage");
+  b.main->look->set_mood("orage");
   a.host.step(60);  // a's sky passes the storm's 0.4 s; b's stands still
   EXPECT_EQ(thunders(*a.sfx), 1);
   EXPECT_EQ(thunders(*b.sfx), 0);
@@ -49,7 +41,9 @@ TEST_F(StormSound, AStormAfterTheGameWasRemovedReachesNothingOfIt) {
   { Game gone; }
   AudioMixer mixer;  // outlives the host, whose tree plays on it
   HeadlessHost host;
-  WorldView::set_mood("orage");
+  MatchLook* look = host.tree().root().add<MatchLook>();
+  host.tree().provide(look);
+  look->set_mood("orage");
   host.tree().root().add<WorldView>();
   host.step(60);  // past a thunder with no sound node at all: silent
   Sfx* sfx = host.tree().root().add<Sfx>(mixer);

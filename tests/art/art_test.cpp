@@ -22,10 +22,11 @@ std::vector<ColorArg> args(const Shades3& s) { return {s.begin(), s.end()}; }
 
 // Puts one dummy texture under each key and tells which keys a colour change made paint again.
 struct CacheProbe {
+  Art art;
   std::map<std::string, int> builds;
   void fill(const std::vector<std::string>& keys) {
     for (const auto& k : keys)
-      Art::_cached(k, [this, k] {
+      art._cached(k, [this, k] {
         ++builds[k];
         return Image(1, 1);
       });
@@ -54,25 +55,26 @@ const std::vector<std::string> SIDE_COLOURED = {"r_test", "p_test", "roof_test",
 }  // namespace
 
 TEST(ArtPalette, LettersAndSideLetters) {
-  EXPECT_EQ(Art::col('k').to8(), hex(0x1a1423));
-  EXPECT_EQ(Art::col('h').to8(), hex(0xe8c060));
-  EXPECT_EQ(Art::col('Q', 1).to8(), hex(0xc8323c));
-  EXPECT_EQ(Art::col('q', 1).to8(), hex(0x7a1f2e));
-  EXPECT_EQ(Art::col('Q').to8(), hex(0x3b6fd6));
-  EXPECT_EQ(Art::col('Z').to8(), hex(0xff00ff));
-  EXPECT_EQ(Art::col('L').to8(), hex(0xff00ff));
+  Art art;
+  EXPECT_EQ(art.col('k').to8(), hex(0x1a1423));
+  EXPECT_EQ(art.col('h').to8(), hex(0xe8c060));
+  EXPECT_EQ(art.col('Q', 1).to8(), hex(0xc8323c));
+  EXPECT_EQ(art.col('q', 1).to8(), hex(0x7a1f2e));
+  EXPECT_EQ(art.col('Q').to8(), hex(0x3b6fd6));
+  EXPECT_EQ(art.col('Z').to8(), hex(0xff00ff));
+  EXPECT_EQ(art.col('L').to8(), hex(0xff00ff));
   EXPECT_EQ(Art::PAL.size(), 24u);
   // The default banners' mid and dark shades are the palette's blues and reds.
-  EXPECT_EQ(Art::BANNER[0][1], Art::col('u'));
-  EXPECT_EQ(Art::BANNER[0][2], Art::col('n'));
-  EXPECT_EQ(Art::BANNER[1][1], Art::col('r'));
-  EXPECT_EQ(Art::BANNER[1][2], Art::col('R'));
+  EXPECT_EQ(art.BANNER[0][1], art.col('u'));
+  EXPECT_EQ(art.BANNER[0][2], art.col('n'));
+  EXPECT_EQ(art.BANNER[1][1], art.col('r'));
+  EXPECT_EQ(art.BANNER[1][2], art.col('R'));
 
-  Art::set_banner(1, {"112233", "445566", "778899"});
-  EXPECT_EQ(Art::col('Q', 1).to8(), hex(0x445566));
-  EXPECT_EQ(Art::col('q', 1).to8(), hex(0x778899));
-  Art::set_banner(1, args(Art::ENEMY_BANNER));
-  EXPECT_EQ(Art::col('Q', 1).to8(), hex(0xc8323c));
+  art.set_banner(1, {"112233", "445566", "778899"});
+  EXPECT_EQ(art.col('Q', 1).to8(), hex(0x445566));
+  EXPECT_EQ(art.col('q', 1).to8(), hex(0x778899));
+  art.set_banner(1, args(Art::ENEMY_BANNER));
+  EXPECT_EQ(art.col('Q', 1).to8(), hex(0xc8323c));
 }
 
 TEST(ArtPalette, ColourArithmetic) {
@@ -87,40 +89,43 @@ TEST(ArtPalette, ColourArithmetic) {
 
 TEST(ArtCache, SideColourChangesDropExactlyTheColouredFamilies) {
   CacheProbe probe;
+  Art& art = probe.art;
   // Setting the colours a side already has drops nothing.
-  EXPECT_TRUE(probe.rebuilt_after(KEYS, [] { Art::set_banner(1, args(Art::ENEMY_BANNER)); }).empty());
-  EXPECT_TRUE(probe.rebuilt_after(KEYS, [] {
-    Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+  EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, args(Art::ENEMY_BANNER)); }).empty());
+  EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] {
+    art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
   }).empty());
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [] { Art::set_banner(1, {"112233", "445566", "778899"}); }), SIDE_COLOURED);
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [] { Art::set_banner(1, args(Art::ENEMY_BANNER)); }), SIDE_COLOURED);
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [] { Art::set_stone(1, {"010203", "040506", "070809", "0a0b0c"}); }),
+  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, {"112233", "445566", "778899"}); }), SIDE_COLOURED);
+  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, args(Art::ENEMY_BANNER)); }), SIDE_COLOURED);
+  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_stone(1, {"010203", "040506", "070809", "0a0b0c"}); }),
             SIDE_COLOURED);
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [] {
-    Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] {
+    art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
   }), SIDE_COLOURED);
   // A list of the wrong length is refused and drops nothing.
-  EXPECT_TRUE(probe.rebuilt_after(KEYS, [] { Art::set_banner(1, {"112233"}); }).empty());
-  EXPECT_EQ(Art::BANNER[1], Art::ENEMY_BANNER);
+  EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, {"112233"}); }).empty());
+  EXPECT_EQ(art.BANNER[1], Art::ENEMY_BANNER);
 }
 
 TEST(ArtCache, GlassChangesDropRoomsOnly) {
   CacheProbe probe;
-  const Shades3 old = Art::GLASS;
-  EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] { Art::set_glass(old[0], old[1], old[2]); }).empty());
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [] { Art::set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }),
+  Art& art = probe.art;
+  const Shades3 old = art.GLASS;
+  EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] { art.set_glass(old[0], old[1], old[2]); }).empty());
+  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }),
             std::vector<std::string>{"r_test"});
-  Art::set_glass(old[0], old[1], old[2]);
-  EXPECT_EQ(Art::GLASS[0], Art::SKY_GLASS);
+  art.set_glass(old[0], old[1], old[2]);
+  EXPECT_EQ(art.GLASS[0], Art::SKY_GLASS);
 }
 
 TEST(ArtCache, SameKeySameTexture) {
+  Art art;
   int builds = 0;
   auto build = [&] {
     ++builds;
     return Image(2, 2);
   };
-  TextureRef a = Art::_cached("glow_test", build), b = Art::_cached("glow_test", build);
+  TextureRef a = art._cached("glow_test", build), b = art._cached("glow_test", build);
   EXPECT_EQ(a.get(), b.get());
   EXPECT_EQ(builds, 1);
 }
@@ -192,16 +197,17 @@ TEST(ArtRaster, LinesAndTriangles) {
 }
 
 TEST(ArtRaster, StampReadsLettersAndSides) {
+  Art art;
   const std::string_view rows[] = {"kQ.", "qLy"};
   Image img = Art::_img(3, 2);
   Art::px(img, 2, 0, Art::GOLD);
-  Art::stamp(img, rows, 0, 0, 1, 'u');
+  art.stamp(img, rows, 0, 0, 1, 'u');
   EXPECT_EQ(img.get(0, 0), hex(0x1a1423));
   EXPECT_EQ(img.get(1, 0), hex(0xc8323c));
   EXPECT_EQ(img.get(2, 0), Art::GOLD.to8());  // "." leaves the pixel
   EXPECT_EQ(img.get(0, 1), hex(0x7a1f2e));
   EXPECT_EQ(img.get(1, 1), hex(0x3b6fd6));
-  Art::stamp(img, rows, 0, 0);
+  art.stamp(img, rows, 0, 0);
   EXPECT_EQ(img.get(1, 1), hex(0xff00ff));  // legs letter missing
   EXPECT_EQ(img.get(1, 0), hex(0x3b6fd6));
 }
@@ -294,8 +300,9 @@ TEST(ArtText, FrameBandsDoNotOverlap) {
 }
 
 TEST(ArtPlates, DigitsOutlineAndShades) {
-  TextureRef seven = Art::cost_plate_tex(7, 0);
-  EXPECT_EQ(seven.get(), Art::cost_plate_tex(7, 0).get());
+  Art art;
+  TextureRef seven = art.cost_plate_tex(7, 0);
+  EXPECT_EQ(seven.get(), art.cost_plate_tex(7, 0).get());
   const Image& a = seven->image();
   ASSERT_EQ(a.width(), 11);
   ASSERT_EQ(a.height(), 11);
@@ -311,16 +318,16 @@ TEST(ArtPlates, DigitsOutlineAndShades) {
       {1, 9, Art::darken(gold, 0.3f).to8()}, {8, 6, gold.to8()},
   };
   for (const Probe& p : probes7) EXPECT_EQ(a.get(p.x, p.y), p.c) << p.x << "," << p.y;
-  const Image& b = Art::cost_plate_tex(12, 2)->image();
+  const Image& b = art.cost_plate_tex(12, 2)->image();
   const Rgba8 pink = hex(0xff8a7a);
   const Probe probes12[] = {{3, 3, pink}, {2, 7, pink}, {4, 7, pink}, {2, 3, k},     {6, 3, pink},
                             {8, 3, pink}, {6, 7, pink}, {8, 7, pink}, {9, 2, hex(0x5a4a5e)}, {5, 5, k}};
   for (const Probe& p : probes12) EXPECT_EQ(b.get(p.x, p.y), p.c) << p.x << "," << p.y;
   // Every digit of the cost plates is made of the 3 × 5 masks and stays inside the plate.
   for (int cost = 0; cost <= 40; ++cost)
-    for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(Art::cost_plate_tex(cost, kind)->width(), 11);
-  EXPECT_EQ(Art::cost_plate_tex(1)->image().get(5, 3), white);
+    for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(art.cost_plate_tex(cost, kind)->width(), 11);
+  EXPECT_EQ(art.cost_plate_tex(1)->image().get(5, 3), white);
   // Out of range: clamped, never a crash.
-  EXPECT_EQ(Art::cost_plate_tex(-5, 7)->image(), Art::cost_plate_tex(0, 0)->image());
-  EXPECT_EQ(Art::cost_plate_tex(250)->image(), Art::cost_plate_tex(99)->image());
+  EXPECT_EQ(art.cost_plate_tex(-5, 7)->image(), art.cost_plate_tex(0, 0)->image());
+  EXPECT_EQ(art.cost_plate_tex(250)->image(), art.cost_plate_tex(99)->image());
 }

@@ -25,49 +25,52 @@ struct Sized {
   int w, h;
 };
 
-std::vector<Sized> every_icon() {
+std::vector<Sized> every_icon(Art& art) {
   std::vector<Sized> out;
-  for (const char* k : {"attack", "protect", "build"}) out.push_back({k, [k] { return Art::tri_token_tex(k); }, 15, 15});
-  for (int s : {-1, 0, 1}) out.push_back({"ring", [s] { return Art::tri_ring_tex(s); }, 21, 21});
+  for (const char* k : {"attack", "protect", "build"})
+    out.push_back({k, [&art, k] { return art.tri_token_tex(k); }, 15, 15});
+  for (int s : {-1, 0, 1}) out.push_back({"ring", [&art, s] { return art.tri_ring_tex(s); }, 21, 21});
   for (auto k : Art::HUD_KEYS) {
-    out.push_back({std::string(k), [k] { return Art::hud_icon_tex(k); }, 9, 9});
-    out.push_back({std::string(k) + "x2", [k] { return Art::hud_icon_big(k); }, 18, 18});
+    out.push_back({std::string(k), [&art, k] { return art.hud_icon_tex(k); }, 9, 9});
+    out.push_back({std::string(k) + "x2", [&art, k] { return art.hud_icon_big(k); }, 18, 18});
   }
   for (const char* k : {"or", "pv", "carte", "degat", "action", "habitant", "gueux", "bourgeois", "chevalier", "noble"})
-    out.push_back({k, [k] { return Art::text_icon_tex(k); }, 7, 7});
+    out.push_back({k, [&art, k] { return art.text_icon_tex(k); }, 7, 7});
   for (const char* style : {"", "paysan", "moine", "mage", "soldat", "alchimiste", "roi"})
     for (int side : {0, 1})
-      out.push_back({std::string("roof ") + style, [side, style] {
-                       Art::set_roof(side, style);
-                       TextureRef t = Art::roof_tex(side);
-                       Art::set_roof(side, "");
+      out.push_back({std::string("roof ") + style, [&art, side, style] {
+                       art.set_roof(side, style);
+                       TextureRef t = art.roof_tex(side);
+                       art.set_roof(side, "");
                        return t;
                      },
                      46, 22});
-  for (const char* k : {"throne", "gold", "other"}) out.push_back({k, [k] { return Art::bonus_icon_tex(k); }, 24, 24});
-  out.push_back({"back", [] { return Art::card_back_tex(); }, 72, 96});
+  for (const char* k : {"throne", "gold", "other"})
+    out.push_back({k, [&art, k] { return art.bonus_icon_tex(k); }, 24, 24});
+  out.push_back({"back", [&art] { return art.card_back_tex(); }, 72, 96});
   for (const auto& e : Art::MEDAL_EMBLEMS) {
     auto id = e.id;
-    out.push_back({std::string(id), [id] { return Art::medal_tex(id, true); }, 16, 18});
-    out.push_back({std::string(id), [id] { return Art::medal_tex(id, false); }, 16, 18});
-    out.push_back({std::string(id), [id] { return Art::medal_glint_tex(id, 5); }, 16, 18});
+    out.push_back({std::string(id), [&art, id] { return art.medal_tex(id, true); }, 16, 18});
+    out.push_back({std::string(id), [&art, id] { return art.medal_tex(id, false); }, 16, 18});
+    out.push_back({std::string(id), [&art, id] { return art.medal_glint_tex(id, 5); }, 16, 18});
   }
-  out.push_back({"plain medal", [] { return Art::medal_tex("inconnue", true); }, 16, 18});
-  for (int f = 0; f < 6; ++f) out.push_back({"boom", [f] { return Art::boom_tex(f); }, 28, 28});
-  out.push_back({"cursor1", [] { return Art::cursor_tex(1); }, 10, 15});
-  out.push_back({"cursor2", [] { return Art::cursor_tex(); }, 20, 30});
-  out.push_back({"cursor3", [] { return Art::cursor_tex(3); }, 30, 45});
-  out.push_back({"hud x3", [] { return Art::hud_icon_big("or", 3); }, 27, 27});
+  out.push_back({"plain medal", [&art] { return art.medal_tex("inconnue", true); }, 16, 18});
+  for (int f = 0; f < 6; ++f) out.push_back({"boom", [&art, f] { return art.boom_tex(f); }, 28, 28});
+  out.push_back({"cursor1", [&art] { return art.cursor_tex(1); }, 10, 15});
+  out.push_back({"cursor2", [&art] { return art.cursor_tex(); }, 20, 30});
+  out.push_back({"cursor3", [&art] { return art.cursor_tex(3); }, 30, 45});
+  out.push_back({"hud x3", [&art] { return art.hud_icon_big("or", 3); }, 27, 27});
   // Factors out of range are held to 1 to 32.
-  out.push_back({"hud x0", [] { return Art::hud_icon_big("or", 0); }, 9, 9});
-  out.push_back({"cursor huge", [] { return Art::cursor_tex(1 << 30); }, 320, 480});
+  out.push_back({"hud x0", [&art] { return art.hud_icon_big("or", 0); }, 9, 9});
+  out.push_back({"cursor huge", [&art] { return art.cursor_tex(1 << 30); }, 320, 480});
   return out;
 }
 
 }  // namespace
 
 TEST(Icons, SizesAndNoMagenta) {
-  for (const Sized& s : every_icon()) {
+  Art art;
+  for (const Sized& s : every_icon(art)) {
     TextureRef t = s.make();
     ASSERT_TRUE(t) << s.name;
     EXPECT_EQ(t->width(), s.w) << s.name;
@@ -77,6 +80,7 @@ TEST(Icons, SizesAndNoMagenta) {
 }
 
 TEST(Icons, PixelProbes) {
+  Art art;
   struct Probe {
     const char* what;
     std::function<TextureRef()> tex;
@@ -85,97 +89,100 @@ TEST(Icons, PixelProbes) {
   };
   const Rgba8 K = Art::K.to8(), gold = Art::GOLD.to8(), cream = hex(0xfff6d8), clear{};
   const Probe probes[] = {
-      {"attack blade", [] { return Art::tri_token_tex("attack"); }, 7, 3, cream},
-      {"attack grip", [] { return Art::tri_token_tex("attack"); }, 7, 11, gold},
-      {"attack main", [] { return Art::tri_token_tex("attack"); }, 7, 1, hex(0xd0413f)},
-      {"token rim", [] { return Art::tri_token_tex("build"); }, 0, 7, K},
-      {"build door", [] { return Art::tri_token_tex("build"); }, 7, 10, K},
-      {"protect stripe", [] { return Art::tri_token_tex("protect"); }, 7, 6, hex(0x5f86c8)},
-      {"gold ring", [] { return Art::tri_ring_tex(-1); }, 10, 1, gold},
-      {"ring hole", [] { return Art::tri_ring_tex(-1); }, 10, 10, clear},
-      {"ring side 0", [] { return Art::tri_ring_tex(0); }, 10, 1, Art::lighten(rgb(0x5b8ee6), 0.2f).to8()},
-      {"coin", [] { return Art::hud_icon_tex("or"); }, 4, 4, hex(0xc8963a)},
-      {"coin glint", [] { return Art::hud_icon_tex("or"); }, 3, 2, Rgba8{255, 255, 255, 255}},
-      {"crown jewel", [] { return Art::hud_icon_tex("trone"); }, 4, 5, hex(0x3b6fd6)},
-      {"crown notch", [] { return Art::hud_icon_tex("trone"); }, 2, 2, clear},
-      {"crown tip", [] { return Art::hud_icon_tex("trone"); }, 4, 1, K},
-      {"cases gold", [] { return Art::hud_icon_tex("cases"); }, 6, 6, gold},
-      {"cases stone", [] { return Art::hud_icon_tex("cases"); }, 2, 2, hex(0xc9b48a)},
-      {"blason mid", [] { return Art::hud_icon_tex("blason"); }, 2, 4, hex(0x3b6fd6)},
-      {"blason tip", [] { return Art::hud_icon_tex("blason"); }, 4, 8, K},
-      {"mage cut", [] { return Art::hud_icon_tex("lord_mage"); }, 6, 3, clear},
-      {"menace crossing", [] { return Art::hud_icon_tex("menace"); }, 4, 4, Rgba8{255, 255, 255, 255}},
-      {"unknown hud", [] { return Art::hud_icon_tex("nope"); }, 4, 4, clear},
-      {"pv glint", [] { return Art::text_icon_tex("pv"); }, 2, 2, hex(0xf2f0e6)},
-      {"degat centre", [] { return Art::text_icon_tex("degat"); }, 3, 3, hex(0xf5d061)},
-      {"degat outline", [] { return Art::text_icon_tex("degat"); }, 3, 0, K},
-      {"or no outline", [] { return Art::text_icon_tex("or"); }, 0, 0, clear},
-      {"gueux body", [] { return Art::text_icon_tex("gueux"); }, 3, 5, hex(0xc89a5a)},
-      {"bourgeois body", [] { return Art::text_icon_tex("bourgeois"); }, 3, 5, hex(0xf5d061)},
-      {"habitant body", [] { return Art::text_icon_tex("habitant"); }, 3, 5, hex(0xa7a9be)},
-      {"back edge", [] { return Art::card_back_tex(); }, 0, 0, K},
-      {"back ring top", [] { return Art::card_back_tex(); }, 10, 1, hex(0xb8a8e8)},
-      {"back ring", [] { return Art::card_back_tex(); }, 1, 10, hex(0x8a78c0)},
-      {"back gold", [] { return Art::card_back_tex(); }, 4, 50, gold},
-      {"back lattice", [] { return Art::card_back_tex(); }, 6, 12, hex(0x35265a)},
-      {"back field", [] { return Art::card_back_tex(); }, 7, 12, hex(0x2a1d45)},
-      {"back plus", [] { return Art::card_back_tex(); }, 66, 89, gold},
-      {"back door", [] { return Art::card_back_tex(); }, 35, 52, hex(0x2a1820)},
-      {"back tower top", [] { return Art::card_back_tex(); }, 32, 43, hex(0xeadcb4)},
-      {"throne cross", [] { return Art::bonus_icon_tex("throne"); }, 11, 12, gold},
-      {"throne shield", [] { return Art::bonus_icon_tex("throne"); }, 9, 10, hex(0x3b6fd6)},
-      {"throne course", [] { return Art::bonus_icon_tex("throne"); }, 4, 11, hex(0x9a845e)},
-      {"chest keyhole", [] { return Art::bonus_icon_tex("gold"); }, 11, 15, K},
-      {"chest sparkle", [] { return Art::bonus_icon_tex("gold"); }, 19, 3, cream},
-      {"medal ribbon", [] { return Art::medal_tex("eclair", true); }, 3, 0, hex(0x3b6fd6)},
-      {"medal ribbon r", [] { return Art::medal_tex("eclair", true); }, 12, 0, hex(0xc8323c)},
-      {"medal glint", [] { return Art::medal_tex("eclair", true); }, 5, 8, cream},
-      {"medal emblem", [] { return Art::medal_tex("eclair", true); }, 7, 8, Art::darken(rgb(0xc8963a), 0.35f).to8()},
-      {"medal face", [] { return Art::medal_tex("eclair", true); }, 4, 8, gold},
-      {"grey ribbon", [] { return Art::medal_tex("eclair", false); }, 3, 0, hex(0x4a4458)},
-      {"grey face", [] { return Art::medal_tex("eclair", false); }, 4, 8, hex(0x6b6480)},
-      {"plain medal", [] { return Art::medal_tex("inconnue", true); }, 7, 8, gold},
-      {"boom 0 core", [] { return Art::boom_tex(0); }, 13, 13, Rgba8{255, 255, 255, 255}},
-      {"boom 0 corner", [] { return Art::boom_tex(0); }, 0, 0, clear},
-      {"boom 2 core", [] { return Art::boom_tex(2); }, 14, 14, gold},
-      {"boom clamp", [] { return Art::boom_tex(9); }, 0, 0, clear},
-      {"cursor tip", [] { return Art::cursor_tex(1); }, 0, 0, K},
-      {"cursor gold", [] { return Art::cursor_tex(1); }, 1, 11, gold},
-      {"cursor fill", [] { return Art::cursor_tex(1); }, 3, 5, cream},
-      {"cursor end", [] { return Art::cursor_tex(1); }, 6, 14, K},
-      {"cursor 3x", [] { return Art::cursor_tex(3); }, 5, 17, gold},
-      {"roof edge", [] { return Art::roof_tex(0); }, 21, 0, K},
-      {"roof corner", [] { return Art::roof_tex(0); }, 0, 0, clear},
-      {"roof dormer", [] { return Art::roof_tex(0); }, 21, 13, hex(0xf5c860)},
-      {"roof bar", [] { return Art::roof_tex(0); }, 23, 13, K},
-      {"roof beam", [] { return Art::roof_tex(0); }, 10, 20, hex(0x6b3f2a)},
-      {"roof beam end", [] { return Art::roof_tex(0); }, 0, 20, K},
+      {"attack blade", [&] { return art.tri_token_tex("attack"); }, 7, 3, cream},
+      {"attack grip", [&] { return art.tri_token_tex("attack"); }, 7, 11, gold},
+      {"attack main", [&] { return art.tri_token_tex("attack"); }, 7, 1, hex(0xd0413f)},
+      {"token rim", [&] { return art.tri_token_tex("build"); }, 0, 7, K},
+      {"build door", [&] { return art.tri_token_tex("build"); }, 7, 10, K},
+      {"protect stripe", [&] { return art.tri_token_tex("protect"); }, 7, 6, hex(0x5f86c8)},
+      {"gold ring", [&] { return art.tri_ring_tex(-1); }, 10, 1, gold},
+      {"ring hole", [&] { return art.tri_ring_tex(-1); }, 10, 10, clear},
+      {"ring side 0", [&] { return art.tri_ring_tex(0); }, 10, 1, Art::lighten(rgb(0x5b8ee6), 0.2f).to8()},
+      {"coin", [&] { return art.hud_icon_tex("or"); }, 4, 4, hex(0xc8963a)},
+      {"coin glint", [&] { return art.hud_icon_tex("or"); }, 3, 2, Rgba8{255, 255, 255, 255}},
+      {"crown jewel", [&] { return art.hud_icon_tex("trone"); }, 4, 5, hex(0x3b6fd6)},
+      {"crown notch", [&] { return art.hud_icon_tex("trone"); }, 2, 2, clear},
+      {"crown tip", [&] { return art.hud_icon_tex("trone"); }, 4, 1, K},
+      {"cases gold", [&] { return art.hud_icon_tex("cases"); }, 6, 6, gold},
+      {"cases stone", [&] { return art.hud_icon_tex("cases"); }, 2, 2, hex(0xc9b48a)},
+      {"blason mid", [&] { return art.hud_icon_tex("blason"); }, 2, 4, hex(0x3b6fd6)},
+      {"blason tip", [&] { return art.hud_icon_tex("blason"); }, 4, 8, K},
+      {"mage cut", [&] { return art.hud_icon_tex("lord_mage"); }, 6, 3, clear},
+      {"menace crossing", [&] { return art.hud_icon_tex("menace"); }, 4, 4, Rgba8{255, 255, 255, 255}},
+      {"unknown hud", [&] { return art.hud_icon_tex("nope"); }, 4, 4, clear},
+      {"pv glint", [&] { return art.text_icon_tex("pv"); }, 2, 2, hex(0xf2f0e6)},
+      {"degat centre", [&] { return art.text_icon_tex("degat"); }, 3, 3, hex(0xf5d061)},
+      {"degat outline", [&] { return art.text_icon_tex("degat"); }, 3, 0, K},
+      {"or no outline", [&] { return art.text_icon_tex("or"); }, 0, 0, clear},
+      {"gueux body", [&] { return art.text_icon_tex("gueux"); }, 3, 5, hex(0xc89a5a)},
+      {"bourgeois body", [&] { return art.text_icon_tex("bourgeois"); }, 3, 5, hex(0xf5d061)},
+      {"habitant body", [&] { return art.text_icon_tex("habitant"); }, 3, 5, hex(0xa7a9be)},
+      {"back edge", [&] { return art.card_back_tex(); }, 0, 0, K},
+      {"back ring top", [&] { return art.card_back_tex(); }, 10, 1, hex(0xb8a8e8)},
+      {"back ring", [&] { return art.card_back_tex(); }, 1, 10, hex(0x8a78c0)},
+      {"back gold", [&] { return art.card_back_tex(); }, 4, 50, gold},
+      {"back lattice", [&] { return art.card_back_tex(); }, 6, 12, hex(0x35265a)},
+      {"back field", [&] { return art.card_back_tex(); }, 7, 12, hex(0x2a1d45)},
+      {"back plus", [&] { return art.card_back_tex(); }, 66, 89, gold},
+      {"back door", [&] { return art.card_back_tex(); }, 35, 52, hex(0x2a1820)},
+      {"back tower top", [&] { return art.card_back_tex(); }, 32, 43, hex(0xeadcb4)},
+      {"throne cross", [&] { return art.bonus_icon_tex("throne"); }, 11, 12, gold},
+      {"throne shield", [&] { return art.bonus_icon_tex("throne"); }, 9, 10, hex(0x3b6fd6)},
+      {"throne course", [&] { return art.bonus_icon_tex("throne"); }, 4, 11, hex(0x9a845e)},
+      {"chest keyhole", [&] { return art.bonus_icon_tex("gold"); }, 11, 15, K},
+      {"chest sparkle", [&] { return art.bonus_icon_tex("gold"); }, 19, 3, cream},
+      {"medal ribbon", [&] { return art.medal_tex("eclair", true); }, 3, 0, hex(0x3b6fd6)},
+      {"medal ribbon r", [&] { return art.medal_tex("eclair", true); }, 12, 0, hex(0xc8323c)},
+      {"medal glint", [&] { return art.medal_tex("eclair", true); }, 5, 8, cream},
+      {"medal emblem", [&] { return art.medal_tex("eclair", true); }, 7, 8, Art::darken(rgb(0xc8963a), 0.35f).to8()},
+      {"medal face", [&] { return art.medal_tex("eclair", true); }, 4, 8, gold},
+      {"grey ribbon", [&] { return art.medal_tex("eclair", false); }, 3, 0, hex(0x4a4458)},
+      {"grey face", [&] { return art.medal_tex("eclair", false); }, 4, 8, hex(0x6b6480)},
+      {"plain medal", [&] { return art.medal_tex("inconnue", true); }, 7, 8, gold},
+      {"boom 0 core", [&] { return art.boom_tex(0); }, 13, 13, Rgba8{255, 255, 255, 255}},
+      {"boom 0 corner", [&] { return art.boom_tex(0); }, 0, 0, clear},
+      {"boom 2 core", [&] { return art.boom_tex(2); }, 14, 14, gold},
+      {"boom clamp", [&] { return art.boom_tex(9); }, 0, 0, clear},
+      {"cursor tip", [&] { return art.cursor_tex(1); }, 0, 0, K},
+      {"cursor gold", [&] { return art.cursor_tex(1); }, 1, 11, gold},
+      {"cursor fill", [&] { return art.cursor_tex(1); }, 3, 5, cream},
+      {"cursor end", [&] { return art.cursor_tex(1); }, 6, 14, K},
+      {"cursor 3x", [&] { return art.cursor_tex(3); }, 5, 17, gold},
+      {"roof edge", [&] { return art.roof_tex(0); }, 21, 0, K},
+      {"roof corner", [&] { return art.roof_tex(0); }, 0, 0, clear},
+      {"roof dormer", [&] { return art.roof_tex(0); }, 21, 13, hex(0xf5c860)},
+      {"roof bar", [&] { return art.roof_tex(0); }, 23, 13, K},
+      {"roof beam", [&] { return art.roof_tex(0); }, 10, 20, hex(0x6b3f2a)},
+      {"roof beam end", [&] { return art.roof_tex(0); }, 0, 20, K},
   };
   for (const Probe& p : probes) EXPECT_EQ(p.tex()->image().get(p.x, p.y), p.c) << p.what;
 }
 
 TEST(Icons, TokenGlyphsAndRings) {
+  Art art;
   // The ring of a side follows its banner: a new texture in the new colour, the old one kept.
-  TextureRef before = Art::tri_ring_tex(1);
-  Art::set_banner(1, {"20c040", "108030", "084018"});
-  TextureRef after = Art::tri_ring_tex(1);
+  TextureRef before = art.tri_ring_tex(1);
+  art.set_banner(1, {"20c040", "108030", "084018"});
+  TextureRef after = art.tri_ring_tex(1);
   EXPECT_NE(before.get(), after.get());
   EXPECT_EQ(after->image().get(10, 1), Art::lighten(rgb(0x20c040), 0.2f).to8());
-  Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
-  EXPECT_EQ(Art::tri_ring_tex(1).get(), before.get());
+  art.set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
+  EXPECT_EQ(art.tri_ring_tex(1).get(), before.get());
 }
 
 TEST(Icons, BigIconsRepeatEveryPixel) {
-  const Image& small = Art::hud_icon_tex("or")->image();
-  const Image& big = Art::hud_icon_big("or", 3)->image();
+  Art art;
+  const Image& small = art.hud_icon_tex("or")->image();
+  const Image& big = art.hud_icon_big("or", 3)->image();
   for (int y = 0; y < 27; ++y)
     for (int x = 0; x < 27; ++x) ASSERT_EQ(big.get(x, y), small.get(x / 3, y / 3));
 }
 
 TEST(Icons, TextIconsShareTheBust) {
-  const Image& g = Art::text_icon_tex("gueux")->image();
-  const Image& b = Art::text_icon_tex("bourgeois")->image();
-  const Image& h = Art::text_icon_tex("habitant")->image();
+  Art art;
+  const Image& g = art.text_icon_tex("gueux")->image();
+  const Image& b = art.text_icon_tex("bourgeois")->image();
+  const Image& h = art.text_icon_tex("habitant")->image();
   const Rgba8 cg = hex(0xc89a5a), cb = hex(0xf5d061), ch = hex(0xa7a9be);
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 7; ++x) {
@@ -188,42 +195,43 @@ TEST(Icons, TextIconsShareTheBust) {
         EXPECT_EQ(g.get(x, y), h.get(x, y));
       }
     }
-  EXPECT_NE(Art::text_icon_tex("chevalier")->image(), g);
-  EXPECT_NE(Art::text_icon_tex("noble")->image(), g);
-  EXPECT_EQ(Art::text_icon_tex("chevalier")->image().get(3, 5), hex(0x8ab4e0));
+  EXPECT_NE(art.text_icon_tex("chevalier")->image(), g);
+  EXPECT_NE(art.text_icon_tex("noble")->image(), g);
+  EXPECT_EQ(art.text_icon_tex("chevalier")->image().get(3, 5), hex(0x8ab4e0));
   // A 5-row template: every clear pixel touching the drawing is outlined.
-  const Image& d = Art::text_icon_tex("action")->image();
+  const Image& d = art.text_icon_tex("action")->image();
   EXPECT_EQ(d.get(0, 1), Art::K.to8());
   EXPECT_EQ(d.get(1, 1), hex(0xf5d061));
   EXPECT_EQ(d.get(0, 0), Rgba8{});
 }
 
 TEST(Icons, RoofStyles) {
-  Art::set_roof(1, "roi");
-  EXPECT_EQ(Art::ROOF_STYLE[1], "roi");
-  const Image slate = Art::roof_tex(1)->image();
+  Art art;
+  art.set_roof(1, "roi");
+  EXPECT_EQ(art.ROOF_STYLE[1], "roi");
+  const Image slate = art.roof_tex(1)->image();
   EXPECT_EQ(slate.get(21, 0), hex(0xc8323c));  // red outline
   EXPECT_EQ(slate.get(1, 19), hex(0xe8dcc0));  // horn tips
   EXPECT_EQ(slate.get(45, 15), hex(0xfff6d8));
   EXPECT_EQ(slate.get(44, 18), hex(0xe8dcc0));
-  Art::set_roof(1, "alchimiste");
-  const Image copper = Art::roof_tex(1)->image();
-  EXPECT_EQ(copper.get(31, 6), Art::STONE[1][0].to8());
-  EXPECT_EQ(copper.get(32, 10), Art::STONE[1][2].to8());
-  EXPECT_EQ(copper.get(32, 4), Art::STONE[1][1].to8());
+  art.set_roof(1, "alchimiste");
+  const Image copper = art.roof_tex(1)->image();
+  EXPECT_EQ(copper.get(31, 6), art.STONE[1][0].to8());
+  EXPECT_EQ(copper.get(32, 10), art.STONE[1][2].to8());
+  EXPECT_EQ(copper.get(32, 4), art.STONE[1][1].to8());
   EXPECT_EQ(copper.get(30, 4), Art::K.to8());
-  Art::set_roof(1, "paysan");
-  const Image thatch = Art::roof_tex(1)->image();
+  art.set_roof(1, "paysan");
+  const Image thatch = art.roof_tex(1)->image();
   // The fringe: column 1 runs 1 + 5 mod 3 = 3 pixels from row 19 in 8a6a30; column 0 one pixel,
   // leaving the slope's outline below it.
   EXPECT_EQ(thatch.get(1, 21), hex(0x8a6a30));
   EXPECT_EQ(thatch.get(0, 19), hex(0xb89040));
   EXPECT_EQ(thatch.get(0, 20), Art::K.to8());
   EXPECT_EQ(thatch.get(2, 20), hex(0xb89040));
-  Art::set_roof(1, "nonsense");
-  EXPECT_EQ(Art::ROOF_STYLE[1], "");
+  art.set_roof(1, "nonsense");
+  EXPECT_EQ(art.ROOF_STYLE[1], "");
   // The plain style: tiles in the side's banner shades; the darkest course on row 2.
-  const Image tiles = Art::roof_tex(1)->image();
+  const Image tiles = art.roof_tex(1)->image();
   const Color dark = Art::darken(rgb(0x7a1f2e), 0.25f), mid = Art::mix(rgb(0x7a1f2e), rgb(0xc8323c), 0.35f);
   EXPECT_EQ(tiles.get(23, 2), dark.to8());
   EXPECT_EQ(tiles.get(22, 4), Art::mix(dark, mid, 0.5f).to8());
@@ -231,16 +239,17 @@ TEST(Icons, RoofStyles) {
   EXPECT_EQ(tiles.get(27, 4), Art::darken(Color::from8(mid.to8()), 0.3f).to8());  // the row's rightmost pixel
   EXPECT_EQ(tiles.get(28, 4), Art::K.to8());
   // A banner change drops the roofs.
-  TextureRef old = Art::roof_tex(1);
-  Art::set_banner(1, {"20c040", "108030", "084018"});
-  EXPECT_NE(Art::roof_tex(1).get(), old.get());
-  Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
+  TextureRef old = art.roof_tex(1);
+  art.set_banner(1, {"20c040", "108030", "084018"});
+  EXPECT_NE(art.roof_tex(1).get(), old.get());
+  art.set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
 }
 
 TEST(Icons, GlintTouchesOnlyGold) {
-  const Image& base = Art::medal_tex("victoire", true)->image();
+  Art art;
+  const Image& base = art.medal_tex("victoire", true)->image();
   for (int step = 0; step < 14; ++step) {
-    const Image& g = Art::medal_glint_tex("victoire", step)->image();
+    const Image& g = art.medal_glint_tex("victoire", step)->image();
     int changed = 0;
     for (int y = 0; y < 18; ++y)
       for (int x = 0; x < 16; ++x) {
@@ -255,10 +264,10 @@ TEST(Icons, GlintTouchesOnlyGold) {
     }
   }
   // Not-earned medals use no side colour but share the prefix: a colour change repaints them.
-  TextureRef grey = Art::medal_tex("victoire", false);
-  Art::set_stone(1, {"010203", "040506", "070809", "0a0b0c"});
-  EXPECT_NE(Art::medal_tex("victoire", false).get(), grey.get());
-  Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+  TextureRef grey = art.medal_tex("victoire", false);
+  art.set_stone(1, {"010203", "040506", "070809", "0a0b0c"});
+  EXPECT_NE(art.medal_tex("victoire", false).get(), grey.get());
+  art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
 }
 
 TEST(Icons, EmblemsAreSevenBySeven) {
@@ -273,6 +282,7 @@ TEST(Icons, EmblemsAreSevenBySeven) {
 }
 
 TEST(Icons, CursorTemplateShape) {
+  Art art;
   ASSERT_EQ(Art::CURSOR.size(), 15u);
   for (auto row : Art::CURSOR) EXPECT_EQ(row.size(), 10u);
   auto at = [](int x, int y) { return Art::CURSOR[y][x]; };
@@ -287,14 +297,15 @@ TEST(Icons, CursorTemplateShape) {
   for (auto row : Art::CURSOR)
     for (char c : row) EXPECT_NE(std::string_view("KGw.").find(c), std::string_view::npos);
   // Scaled: each template pixel a block.
-  const Image& one = Art::cursor_tex(1)->image();
-  const Image& two = Art::cursor_tex(2)->image();
+  const Image& one = art.cursor_tex(1)->image();
+  const Image& two = art.cursor_tex(2)->image();
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 20; ++x) ASSERT_EQ(two.get(x, y), one.get(x / 2, y / 2));
 }
 
 TEST(Icons, RoofSlopes) {
-  const Image& roof = Art::roof_tex(0)->image();
+  Art art;
+  const Image& roof = art.roof_tex(0)->image();
   // Row y covers x 23 − h to 22 + h with h = nearest(1 + 22y/21), outlined just outside.
   for (int y = 0; y < 20; ++y) {
     const int h = static_cast<int>(std::floor(1 + 22.0 * y / 21 + 0.5));

@@ -8,7 +8,7 @@ using namespace vorlanes;
 
 namespace {
 
-Rgba8 letter(char ch, int side = 0) { return Art::col(ch, side).to8(); }
+Rgba8 letter(const Art& art, char ch, int side = 0) { return art.col(ch, side).to8(); }
 
 bool known_letter(char ch) {
   if (ch == '.' || ch == 'Q' || ch == 'q') return true;
@@ -45,6 +45,7 @@ TEST(People, TemplatesAreEightByTenOfPaletteLettersWithLegsOrRobe) {
 }
 
 TEST(People, TheSoldatTemplateAndTheLegFrames) {
+  Art art;
   const auto& s = Art::person_def("soldat");
   const char* rows[10] = {".......l", "...ggg.l", "..glllgB", "..sssksB", "..sssssB",
                           "..QQQQ.B", ".QQqQQsB", ".QQqQQ.B", "..QqQQ.B", "..kkkk.B"};
@@ -52,8 +53,8 @@ TEST(People, TheSoldatTemplateAndTheLegFrames) {
   EXPECT_EQ(s.L, 'g');
 
   // Probes in side 1's banner shades, both frames.
-  const Image f0 = Art::person_tex("soldat", 1, 0, false)->image();
-  const Image f1 = Art::person_tex("soldat", 1, 1, false)->image();
+  const Image f0 = art.person_tex("soldat", 1, 0, false)->image();
+  const Image f1 = art.person_tex("soldat", 1, 1, false)->image();
   ASSERT_EQ(f0.width(), Art::PERSON_W);
   ASSERT_EQ(f0.height(), Art::PERSON_H);
   struct Probe {
@@ -61,48 +62,50 @@ TEST(People, TheSoldatTemplateAndTheLegFrames) {
     int x, y;
     Rgba8 want;
   } probes[] = {
-      {&f0, 7, 0, letter('l')},    {&f0, 5, 3, letter('k')},    {&f0, 2, 5, letter('Q', 1)},
-      {&f0, 3, 6, letter('q', 1)}, {&f0, 2, 10, letter('g')},   {&f0, 5, 11, letter('k')},
-      {&f0, 1, 10, Rgba8{}},       {&f1, 1, 10, letter('g')},   {&f1, 6, 11, letter('k')},
-      {&f1, 2, 10, Rgba8{}},       {&f0, 0, 0, Rgba8{}},        {&f0, 3, 3, letter('s')},
+      {&f0, 7, 0, letter(art, 'l')},    {&f0, 5, 3, letter(art, 'k')},    {&f0, 2, 5, letter(art, 'Q', 1)},
+      {&f0, 3, 6, letter(art, 'q', 1)}, {&f0, 2, 10, letter(art, 'g')},   {&f0, 5, 11, letter(art, 'k')},
+      {&f0, 1, 10, Rgba8{}},       {&f1, 1, 10, letter(art, 'g')},   {&f1, 6, 11, letter(art, 'k')},
+      {&f1, 2, 10, Rgba8{}},       {&f0, 0, 0, Rgba8{}},        {&f0, 3, 3, letter(art, 's')},
   };
   for (const auto& p : probes) EXPECT_EQ(p.img->get(p.x, p.y), p.want) << p.x << "," << p.y;
 }
 
 TEST(People, MirrorFramesSkinsAndUnknownKinds) {
+  Art art;
   for (const auto& p : Art::PEOPLE) {
     SCOPED_TRACE(std::string(p.kind));
     for (int side = 0; side < 2; ++side)
       for (int frame = 0; frame < 2; ++frame) {
-        const Image plain = Art::person_tex(p.kind, side, frame, false)->image();
-        EXPECT_EQ(Art::person_tex(p.kind, side, frame, true)->image(), plain.mirrored_x());
+        const Image plain = art.person_tex(p.kind, side, frame, false)->image();
+        EXPECT_EQ(art.person_tex(p.kind, side, frame, true)->image(), plain.mirrored_x());
         for (int y = 0; y < plain.height(); ++y)
           for (int x = 0; x < plain.width(); ++x) EXPECT_NE(plain.get(x, y), Art::MAGENTA.to8());
       }
     const bool same_frames =
-        Art::person_tex(p.kind, 0, 0, false)->image() == Art::person_tex(p.kind, 0, 1, false)->image();
+        art.person_tex(p.kind, 0, 0, false)->image() == art.person_tex(p.kind, 0, 1, false)->image();
     EXPECT_EQ(same_frames, robed(p));
   }
 
   // Only the light skin tone is used in the templates; skins wrap modulo 4; 0 or less keeps it.
-  const Image base = Art::person_tex("paysan", 0, 0, false, 0)->image();
-  const Image dark = Art::person_tex("paysan", 0, 0, false, 3)->image();
+  const Image base = art.person_tex("paysan", 0, 0, false, 0)->image();
+  const Image dark = art.person_tex("paysan", 0, 0, false, 3)->image();
   EXPECT_EQ(base.get(3, 3), Art::SKINS[0][0].to8());
   EXPECT_EQ(dark.get(3, 3), Art::SKINS[3][0].to8());
   EXPECT_EQ(dark.get(3, 5), base.get(3, 5));
-  EXPECT_EQ(Art::person_tex("paysan", 0, 0, false, 4)->image(), base);
-  EXPECT_EQ(Art::person_tex("paysan", 0, 0, false, -2)->image(), base);
-  EXPECT_NE(Art::person_tex("paysan", 0, 0, false, 4), Art::person_tex("paysan", 0, 0, false, 0));
+  EXPECT_EQ(art.person_tex("paysan", 0, 0, false, 4)->image(), base);
+  EXPECT_EQ(art.person_tex("paysan", 0, 0, false, -2)->image(), base);
+  EXPECT_NE(art.person_tex("paysan", 0, 0, false, 4), art.person_tex("paysan", 0, 0, false, 0));
   for (int skin = 1; skin < 4; ++skin)
-    EXPECT_EQ(Art::person_tex("chevalier", 0, 0, false, skin)->image(),
-              Art::person_tex("chevalier", 0, 0, false, 0)->image());
+    EXPECT_EQ(art.person_tex("chevalier", 0, 0, false, skin)->image(),
+              art.person_tex("chevalier", 0, 0, false, 0)->image());
 
-  EXPECT_EQ(Art::person_tex("xyz", 0, 0, false)->image(), base);
-  EXPECT_EQ(Art::person_tex("", 1, 1, true, 2)->image(), Art::person_tex("paysan", 1, 1, true, 2)->image());
+  EXPECT_EQ(art.person_tex("xyz", 0, 0, false)->image(), base);
+  EXPECT_EQ(art.person_tex("", 1, 1, true, 2)->image(), art.person_tex("paysan", 1, 1, true, 2)->image());
 }
 
 // The person's shadow and sprite placed around the foot point, at scale 1 and 2.
 TEST(People, DrawPersonStandsOnTheFootPoint) {
+  Art art;
   const Rgba8 bg{10, 200, 10, 255};
   struct Case {
     float fx, fy;
@@ -123,10 +126,10 @@ TEST(People, DrawPersonStandsOnTheFootPoint) {
     SCOPED_TRACE(testing::Message() << c.scale << " t=" << c.t << " facing=" << c.facing);
     Image img(48, 40, bg);
     DrawTarget target(img);
-    Art::draw_person(target, "soldat", {c.fx, c.fy}, c.t, c.facing, c.walking, 0, c.scale);
+    art.draw_person(target, "soldat", {c.fx, c.fy}, c.t, c.facing, c.walking, 0, c.scale);
     const int s = c.scale, x0 = 20 - 4 * s;
     const int frame = c.walking ? static_cast<int>(c.t * 6) % 2 : 0;
-    const Image sprite = Art::person_tex("soldat", 0, frame, c.flip)->image().scaled(s);
+    const Image sprite = art.person_tex("soldat", 0, frame, c.flip)->image().scaled(s);
     // The sprite: its helmet pixel and the rows around it.
     for (int y = 0; y < 10 * s; ++y)
       for (int x = 0; x < 8 * s; ++x) {
@@ -158,8 +161,8 @@ TEST(People, DrawPersonStandsOnTheFootPoint) {
   // A tint multiplies the sprite and leaves the shadow alone.
   Image a(48, 40, bg);
   DrawTarget ta(a);
-  Art::draw_person(ta, "garde", {20, 30}, 0, 1, false, 1, 1, 2, Color(0.5f, 0.5f, 0.5f));
-  const Rgba8 helm = Art::person_tex("garde", 1, 0, false, 2)->image().get(3, 0);
+  art.draw_person(ta, "garde", {20, 30}, 0, 1, false, 1, 1, 2, Color(0.5f, 0.5f, 0.5f));
+  const Rgba8 helm = art.person_tex("garde", 1, 0, false, 2)->image().get(3, 0);
   const Rgba8 tinted = (Color::from8(helm) * Color(0.5f, 0.5f, 0.5f)).to8();
   EXPECT_NEAR(a.get(16 + 3, 18).r, tinted.r, 1);
   EXPECT_NEAR(a.get(16 + 3, 18).b, tinted.b, 1);

@@ -24,9 +24,11 @@ struct Recorder final : Art::RectPen {
   void fill(const Rect2& r, const Color& c) override { shapes.push_back({r, c}); }
 };
 
+// In the default glass.
 std::vector<Recorder::Shape> draw(const std::string& kind, double t, Vec2 ox = {}) {
+  const Art art;
   Recorder rec;
-  Art::room_anim(rec, kind, t, ox);
+  art.room_anim(rec, kind, t, ox);
   return rec.shapes;
 }
 
@@ -96,16 +98,17 @@ TEST(RoomAnim, Periods) {
 }
 
 TEST(RoomAnim, FlamesAndProbes) {
+  Art art;
   // Step 0: two pixels high with a spark one clear pixel above; step 1: three, no spark.
   Recorder a, b;
   Art::_flame(a, {5, 10}, 0);
   Art::_flame(b, {5, 10}, 1);
   ASSERT_EQ(a.shapes.size(), 3u);
-  EXPECT_TRUE(has(a.shapes, {5, 9, 1, 2}, Art::col('o')));
+  EXPECT_TRUE(has(a.shapes, {5, 9, 1, 2}, art.col('o')));
   EXPECT_TRUE(has(a.shapes, {5, 10, 1, 1}, Art::GOLD));
-  EXPECT_TRUE(has(a.shapes, {5, 7, 1, 1}, Art::col('r')));
+  EXPECT_TRUE(has(a.shapes, {5, 7, 1, 1}, art.col('r')));
   ASSERT_EQ(b.shapes.size(), 2u);
-  EXPECT_TRUE(has(b.shapes, {5, 8, 1, 3}, Art::col('o')));
+  EXPECT_TRUE(has(b.shapes, {5, 8, 1, 3}, art.col('o')));
 
   const Color white = Color::white();
   struct Probe {
@@ -115,31 +118,31 @@ TEST(RoomAnim, FlamesAndProbes) {
     Color c;
     bool present;
   } probes[] = {
-      {"trone", 0, {11, 6, 1, 2}, Art::col('o'), true},  // step 0 at (11, 7), step 1 at (28, 7)
-      {"trone", 0, {28, 5, 1, 3}, Art::col('o'), true},
-      {"archers", 0.1, {8, 7, 1, 1}, Art::GLASS[2].with_alpha(0.7f), true},  // over the outline column
-      {"archers", 0.1, {30, 9, 4, 1}, Art::col('B'), true},                  // int(3) is odd: still
-      {"archers", 0.0, {30, 10, 4, 1}, Art::col('B'), true},                 // quivering
-      {"archers", 2.0, {30, 9, 4, 1}, Art::col('B'), false},                 // ph = 0.9: gone
-      {"bombarde", 0.0, {4, 16, 1, 1}, Art::col('o'), false},                // dark on step 0
-      {"bombarde", 0.125, {4, 15, 1, 1}, Art::col('o'), true},
+      {"trone", 0, {11, 6, 1, 2}, art.col('o'), true},  // step 0 at (11, 7), step 1 at (28, 7)
+      {"trone", 0, {28, 5, 1, 3}, art.col('o'), true},
+      {"archers", 0.1, {8, 7, 1, 1}, art.GLASS[2].with_alpha(0.7f), true},  // over the outline column
+      {"archers", 0.1, {30, 9, 4, 1}, art.col('B'), true},                  // int(3) is odd: still
+      {"archers", 0.0, {30, 10, 4, 1}, art.col('B'), true},                 // quivering
+      {"archers", 2.0, {30, 9, 4, 1}, art.col('B'), false},                 // ph = 0.9: gone
+      {"bombarde", 0.0, {4, 16, 1, 1}, art.col('o'), false},                // dark on step 0
+      {"bombarde", 0.125, {4, 15, 1, 1}, art.col('o'), true},
       {"bombarde", 0.25, {4, 16, 1, 1}, white, true},
       {"banque", 1.0, {13, 12, 4, 1}, Art::GOLD, true},  // sin(1.2) > 0.6: the left pan tips
       {"banque", 3.0, {13, 11, 4, 1}, Art::GOLD, true},
-      {"garde", 0.7, {21, 4, 3, 3}, Art::col('Y'), true},  // 1.2 sin(1.54) rounds to 1
-      {"garde", 0.7, {23, 7, 1, 1}, Art::col('k'), true},
-      {"garde", 0.0, {20, 4, 3, 3}, Art::col('Y'), true},
+      {"garde", 0.7, {21, 4, 3, 3}, art.col('Y'), true},  // 1.2 sin(1.54) rounds to 1
+      {"garde", 0.7, {23, 7, 1, 1}, art.col('k'), true},
+      {"garde", 0.0, {20, 4, 3, 3}, art.col('Y'), true},
       {"caserne", 0.4, {29, 3, 1, 1}, white, true},
       {"caserne", 0.0, {18, 7, 1, 1}, white, true},
       {"prison", 0.0, {33, 16, 3, 9}, rgb(0x2a2a36), true},
       {"prison", 5.0, {22, 16, 3, 9}, rgb(0x2a2a36), true},
       {"prison", 0.0, {10, 21, 1, 1}, white, true},
-      {"chancellerie", 0.0, {21, 13, 1, 2}, Art::col('w'), true},
-      {"mine", 0.0, {22, 7, 1, 2}, Art::col('o'), true},
-      {"mine", 0.0, {10, 9, 1, 1}, Art::col('b'), true},
+      {"chancellerie", 0.0, {21, 13, 1, 2}, art.col('w'), true},
+      {"mine", 0.0, {22, 7, 1, 2}, art.col('o'), true},
+      {"mine", 0.0, {10, 9, 1, 1}, art.col('b'), true},
       {"fetes", 0.5, {16, 16, 1, 1}, rgb(0xfff6d8), true},
-      {"ecurie", 0.0, {6, 14, 2, 1}, Art::col('k'), true},
-      {"ecurie", 0.3, {6, 14, 2, 1}, Art::col('k'), false},
+      {"ecurie", 0.0, {6, 14, 2, 1}, art.col('k'), true},
+      {"ecurie", 0.3, {6, 14, 2, 1}, art.col('k'), false},
       {"rempart", 0.0, {9, 11, 2, 2}, rgb(0x6c7090), true},
       {"rempart", 3.0, {19, 11, 2, 2}, rgb(0x6c7090), true},
       {"arene", 0.1, {19, 5, 3, 4}, rgb(0xc8b48a), true},
@@ -165,31 +168,32 @@ TEST(RoomAnim, FlamesAndProbes) {
 }
 
 TEST(RoomAnim, RoomCards) {
+  Art art;
   const Rgba8 bg{10, 200, 10, 255};
   const Vec2 pos(30, 20);
   // Room, animation, then the resident standing: pontlevis and rempart have none.
   for (const auto& kind : {std::string("pontlevis"), std::string("rempart"), std::string("forge")}) {
     Image card(100, 60, bg), hand(100, 60, bg);
     DrawTarget ct(card), ht(hand);
-    Art::draw_room_card(ct, kind, pos, 1.3, 1);
-    ht.draw_texture(Art::room_tex(kind, 1), pos);
-    Art::room_anim(ht, kind, 1.3, pos);
-    if (kind == "forge") Art::draw_person(ht, "forgeron", pos + Vec2(20, 26), 1.3, 1, false, 1);
+    art.draw_room_card(ct, kind, pos, 1.3, 1);
+    ht.draw_texture(art.room_tex(kind, 1), pos);
+    art.room_anim(ht, kind, 1.3, pos);
+    if (kind == "forge") art.draw_person(ht, "forgeron", pos + Vec2(20, 26), 1.3, 1, false, 1);
     EXPECT_EQ(card, hand) << kind;
   }
   // A kind outside the catalogue has no resident to look up: the room alone, no animation.
   {
     Image card(100, 60, bg), hand(100, 60, bg);
     DrawTarget ct(card), ht(hand);
-    Art::draw_room_card(ct, "xyz", pos, 2.0, 0);
-    ht.draw_texture(Art::room_tex("xyz", 0), pos);
+    art.draw_room_card(ct, "xyz", pos, 2.0, 0);
+    ht.draw_texture(art.room_tex("xyz", 0), pos);
     EXPECT_EQ(card, hand);
   }
   // The king stands left of the throne, at x 12.
   Image card(100, 60, bg);
   DrawTarget target(card);
-  Art::draw_room_card(target, "trone", pos, 0, 0);
-  const Image king = Art::person_tex("roi", 0, 0, false)->image();
+  art.draw_room_card(target, "trone", pos, 0, 0);
+  const Image king = art.person_tex("roi", 0, 0, false)->image();
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 8; ++x)
       if (king.get(x, y).a == 255) {

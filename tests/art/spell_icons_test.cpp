@@ -38,12 +38,13 @@ void expect_clear(const Image& img, int x0, int y0, int w, int h, const std::str
 }  // namespace
 
 TEST(ArtSpellIcons, EveryKeyHasItsOwnPicture) {
+  Art art;
   const auto keys = spell_keys();
   ASSERT_EQ(keys.size(), 40u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 40u);
   std::vector<Image> seen;
   for (const auto& key : keys) {
-    const Image& img = Art::spell_tex(key)->image();
+    const Image& img = art.spell_tex(key)->image();
     ASSERT_EQ(img.width(), 32) << key;
     ASSERT_EQ(img.height(), 32) << key;
     EXPECT_GT(opaque(img), 60) << key;
@@ -51,71 +52,76 @@ TEST(ArtSpellIcons, EveryKeyHasItsOwnPicture) {
       for (int x = 0; x < 32; ++x) ASSERT_NE(img.get(x, y), (Rgba8{255, 0, 255, 255})) << key << " " << x << "," << y;
     for (const Image& other : seen) EXPECT_NE(img, other) << key;
     seen.push_back(img);
-    EXPECT_EQ(Art::spell_tex(key).get(), Art::spell_tex(key).get());
+    EXPECT_EQ(art.spell_tex(key).get(), art.spell_tex(key).get());
   }
-  for (const char* unknown : {"promote", "feu", ""}) EXPECT_EQ(opaque(Art::spell_tex(unknown)->image()), 0) << unknown;
+  for (const char* unknown : {"promote", "feu", ""}) EXPECT_EQ(opaque(art.spell_tex(unknown)->image()), 0) << unknown;
 }
 
 TEST(ArtSpellIcons, Probes) {
+  Art art;
   struct Probe {
     const char* key;
     int x, y;
     Rgba8 want;
   };
   const Probe probes[] = {
-      {"fire", 19, 19, c8(Art::col('w'))},      {"fire", 20, 20, c8(Art::GOLD)},
+      {"fire", 19, 19, c8(art.col('w'))},      {"fire", 20, 20, c8(Art::GOLD)},
       {"fire", 21, 29, c8(Art::K)},             {"sape", 14, 9, c8(Art::K)},
       {"rain", 0, 24, c8(Art::K)},              {"blaze", 17, 7, c8(Art::GOLD)},
       {"turncoat", 29, 9, c8(Art::GOLD)},       {"turncoat", 23, 3, c8(Art::GOLD)},
       {"sabotage", 21, 17, c8(rgb(0x8a8ca6))},  {"army", 0, 29, c8(Art::K)},
       {"ultimatum", 24, 10, c8(Art::K)},        {"dragon", 10, 11, c8(Art::K)},
-      {"bless", 24, 12, c8(Art::col('Y'))},     {"bless", 26, 8, c8(Art::col('h'))},
+      {"bless", 24, 12, c8(art.col('Y'))},     {"bless", 26, 8, c8(art.col('h'))},
       {"oil", 24, 20, c8(rgb(0xe8873a))},       {"fortify", 1, 29, c8(Art::K)},
-      {"fortify", 2, 29, c8(Art::STONE[0][3])}, {"fortify", 24, 28, c8(Art::STONE[0][1])},
-      {"promote_noble", 23, 4, c8(Art::col('r'))}, {"promote_chevalier", 19, 21, c8(Art::GOLD)},
+      {"fortify", 2, 29, c8(art.STONE[0][3])}, {"fortify", 24, 28, c8(art.STONE[0][1])},
+      {"promote_noble", 23, 4, c8(art.col('r'))}, {"promote_chevalier", 19, 21, c8(Art::GOLD)},
       {"betray", 20, 11, c8(Art::GOLD)},        {"conscript", 10, 20, c8(Art::WOOD_D)},
   };
-  for (const Probe& p : probes) EXPECT_EQ(Art::spell_tex(p.key)->image().get(p.x, p.y), p.want) << p.key << " " << p.x << "," << p.y;
+  for (const Probe& p : probes)
+    EXPECT_EQ(art.spell_tex(p.key)->image().get(p.x, p.y), p.want)
+        << p.key << " " << p.x << "," << p.y;
   // Holes left for the card's backdrop.
-  expect_clear(Art::spell_tex("quake")->image(), 10, 6, 4, 3, "quake");
-  expect_clear(Art::spell_tex("repair")->image(), 24, 11, 8, 5, "repair");
-  expect_clear(Art::spell_tex("betray")->image(), 4, 8, 1, 1, "betray");
-  expect_clear(Art::spell_tex("betray")->image(), 27, 8, 1, 1, "betray");
+  expect_clear(art.spell_tex("quake")->image(), 10, 6, 4, 3, "quake");
+  expect_clear(art.spell_tex("repair")->image(), 24, 11, 8, 5, "repair");
+  expect_clear(art.spell_tex("betray")->image(), 4, 8, 1, 1, "betray");
+  expect_clear(art.spell_tex("betray")->image(), 27, 8, 1, 1, "betray");
 }
 
 TEST(ArtSpellIcons, PaintedInTheSideColoursInForce) {
-  const TextureRef fire = Art::spell_tex("fire");
-  const TextureRef desert = Art::spell_tex("desert");
+  Art art;
+  const TextureRef fire = art.spell_tex("fire");
+  const TextureRef desert = art.spell_tex("desert");
   // The deserter's tunic (template row 5, column 2, enlarged at (14, 6)) and the two banners.
-  EXPECT_EQ(desert->image().get(18, 16), c8(Art::BANNER[1][1]));
-  EXPECT_EQ(Art::spell_tex("betray")->image().get(3, 2), c8(Art::BANNER[1][1]));
-  EXPECT_EQ(Art::spell_tex("betray")->image().get(26, 2), c8(Art::BANNER[0][1]));
+  EXPECT_EQ(desert->image().get(18, 16), c8(art.BANNER[1][1]));
+  EXPECT_EQ(art.spell_tex("betray")->image().get(3, 2), c8(art.BANNER[1][1]));
+  EXPECT_EQ(art.spell_tex("betray")->image().get(26, 2), c8(art.BANNER[0][1]));
 
   // Same colours again, or a new sky glass: nothing is painted again.
-  Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
-  Art::set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090));
-  EXPECT_EQ(Art::spell_tex("fire").get(), fire.get());
-  Art::set_glass(Art::SKY_GLASS, rgb(0xa8e8f4), rgb(0xffffff));
+  art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+  art.set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090));
+  EXPECT_EQ(art.spell_tex("fire").get(), fire.get());
+  art.set_glass(Art::SKY_GLASS, rgb(0xa8e8f4), rgb(0xffffff));
 
-  Art::set_banner(1, {"112233", "445566", "778899"});
-  EXPECT_NE(Art::spell_tex("fire").get(), fire.get());
-  EXPECT_EQ(Art::spell_tex("fire")->image(), fire->image());
-  EXPECT_NE(Art::spell_tex("desert").get(), desert.get());
-  EXPECT_EQ(Art::spell_tex("desert")->image().get(18, 16), Color::hex("445566").to8());
-  EXPECT_EQ(Art::spell_tex("betray")->image().get(3, 2), Color::hex("445566").to8());
-  EXPECT_EQ(Art::spell_tex("betray")->image().get(26, 2), c8(Art::BANNER[0][1]));
-  Art::set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
+  art.set_banner(1, {"112233", "445566", "778899"});
+  EXPECT_NE(art.spell_tex("fire").get(), fire.get());
+  EXPECT_EQ(art.spell_tex("fire")->image(), fire->image());
+  EXPECT_NE(art.spell_tex("desert").get(), desert.get());
+  EXPECT_EQ(art.spell_tex("desert")->image().get(18, 16), Color::hex("445566").to8());
+  EXPECT_EQ(art.spell_tex("betray")->image().get(3, 2), Color::hex("445566").to8());
+  EXPECT_EQ(art.spell_tex("betray")->image().get(26, 2), c8(art.BANNER[0][1]));
+  art.set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
 
   // The enemy walls follow the right castle's stone.
-  Art::set_stone(1, {"010203", "040506", "070809", "0a0b0c"});
-  EXPECT_EQ(Art::spell_tex("quake")->image().get(1, 25), Color::hex("040506").to8());
-  Art::set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
-  EXPECT_EQ(Art::spell_tex("quake")->image().get(1, 25), c8(Art::STONE[1][1]));
+  art.set_stone(1, {"010203", "040506", "070809", "0a0b0c"});
+  EXPECT_EQ(art.spell_tex("quake")->image().get(1, 25), Color::hex("040506").to8());
+  art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+  EXPECT_EQ(art.spell_tex("quake")->image().get(1, 25), c8(art.STONE[1][1]));
 }
 
 TEST(ArtSpellIcons, PromotionsShareTheirLayout) {
-  const Image& knight = Art::spell_tex("promote_chevalier")->image();
-  const Image& noble = Art::spell_tex("promote_noble")->image();
+  Art art;
+  const Image& knight = art.spell_tex("promote_chevalier")->image();
+  const Image& noble = art.spell_tex("promote_noble")->image();
   // The gold arrow between the figures is the same in both.
   for (Pt p : {Pt{13, 21}, Pt{17, 19}, Pt{18, 20}, Pt{19, 21}}) {
     EXPECT_EQ(knight.get(p.x, p.y), c8(Art::GOLD));

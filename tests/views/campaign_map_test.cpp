@@ -8,6 +8,7 @@
 #include "platform/audio_backend.h"
 #include "platform/headless_host.h"
 #include "views/campaign_map.h"
+#include "views/match_look.h"
 
 using namespace vorlanes;
 
@@ -22,8 +23,13 @@ const CampaignMap::Place& place(std::string_view id) {
 // The map alone on a screen of its size, at the origin.
 struct Painted {
   SceneTree tree{512, 184};
+  MatchLook* look;
   CampaignMap* map;
-  Painted() { map = tree.root().add<CampaignMap>(); }
+  Painted() {
+    look = tree.root().add<MatchLook>();
+    tree.provide(look);
+    map = tree.root().add<CampaignMap>();
+  }
   const Image& paint() {
     tree.frame(0);
     return tree.screen();
@@ -148,7 +154,7 @@ TEST(CampaignMap, StatesOfAnUnfoldingCampaign) {
   EXPECT_NE(px(fresh, road_dot("combes", "col", 11)), closed);
   EXPECT_EQ(px(fresh, road_dot("vorlane", "combes", 10)), rgb(0xe0c080).to8());
   const Vec2 col = place("col").pos;
-  const Image locked = CampaignMap::_icon_image("foret", true);
+  const Image locked = CampaignMap::_icon_image(p.look->art, "foret", true);
   for (int y = 0; y < 17; ++y)
     for (int x = 0; x < 17; ++x)
       if (locked.get(x, y).a) {
@@ -221,9 +227,10 @@ TEST(CampaignMap, GroundAndIconsArePaintedAlikeEveryTime) {
   for (int y = 0; y < g.height(); ++y)
     for (int x = 0; x < g.width(); ++x) ASSERT_EQ(g.get(x, y).a, 255) << x << "," << y;
 
+  const Art art;
   const Rgba8 K = Art::K.to8(), shade = rgb(0x2c2a3c).to8();
   for (const auto& pl : CampaignMap::places()) {
-    const Image lit = CampaignMap::_icon_image(pl.kind, false), dim = CampaignMap::_icon_image(pl.kind, true);
+    const Image lit = CampaignMap::_icon_image(art, pl.kind, false), dim = CampaignMap::_icon_image(art, pl.kind, true);
     int drawn = 0;
     for (int y = 0; y < 17; ++y)
       for (int x = 0; x < 17; ++x) {
@@ -233,9 +240,19 @@ TEST(CampaignMap, GroundAndIconsArePaintedAlikeEveryTime) {
         else EXPECT_EQ(b, a == K ? K : shade) << pl.kind;
       }
     EXPECT_GT(drawn, 40) << pl.kind;
-    EXPECT_EQ(CampaignMap::_icon(pl.kind, true), CampaignMap::_icon(pl.kind, true));
+    EXPECT_EQ(CampaignMap::_icon(art, pl.kind, true), CampaignMap::_icon(art, pl.kind, true));
   }
   // The ruined tower's broken top is cut out again.
-  EXPECT_EQ(CampaignMap::_icon_image("ruines", false).get(10, 5).a, 0);
-  EXPECT_EQ(CampaignMap::_icon_image("ruines", false).get(6, 5), Art::STONE[0][2].to8());
+  EXPECT_EQ(CampaignMap::_icon_image(art, "ruines", false).get(10, 5).a, 0);
+  EXPECT_EQ(CampaignMap::_icon_image(art, "ruines", false).get(6, 5), art.STONE[0][2].to8());
+}
+
+TEST(CampaignMap, PlaceIconsFollowTheLeftSidesColours) {
+  Art art;
+  const TextureRef before = CampaignMap::_icon(art, "ruines", false);
+  EXPECT_EQ(CampaignMap::_icon(art, "ruines", false), before);
+  art.set_stone(0, {"102030", "203040", "304050", "405060"});
+  const TextureRef after = CampaignMap::_icon(art, "ruines", false);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->image().get(6, 5), rgb(0x304050).to8());  // the ruined tower in the new dark stone
 }

@@ -8,6 +8,7 @@
 #include "audio/sfx.h"
 #include "platform/headless_host.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 using namespace vorlanes;
@@ -21,11 +22,14 @@ class CardInput : public ::testing::Test {
   static constexpr Vec2 AT{100, 150};
   AudioMixer mixer;  // outlives the tree, whose sound node plays on it
   HeadlessHost host;
+  MatchLook* look = nullptr;
   CardView* card = nullptr;
   std::vector<MouseButton> clicks;
   Sfx* sfx = nullptr;
 
   void SetUp() override {
+    look = host.tree().root().add<MatchLook>();
+    host.tree().provide(look);
     card = host.tree().root().add<CardView>();
     card->setup(CardId::grenier);
     card->position = AT;
@@ -132,7 +136,7 @@ TEST_F(CardInput, LongPressShakesOnlyWithShakesOnAndOnAHandheld) {
     size_t vibrations;
   };
   for (const Case c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
-    CardView::shakes = c.shakes;
+    look->shakes = c.shakes;
     host.mobile = c.mobile;
     host.vibrations.clear();
     button({30, 40}, true);
@@ -141,7 +145,6 @@ TEST_F(CardInput, LongPressShakesOnlyWithShakesOnAndOnAHandheld) {
     button({30, 40}, false);
     EXPECT_EQ(host.vibrations.size(), c.vibrations) << c.shakes << " " << c.mobile;
   }
-  CardView::shakes = true;
   EXPECT_TRUE(clicks.empty());
 }
 
@@ -307,8 +310,12 @@ Image render(CardView& c) {
 Rgba8 at(const Image& img, float x, float y) { return img.get(static_cast<int>(OFF.x + x), static_cast<int>(OFF.y + y)); }
 
 struct ProbeCard : ::testing::Test {
+  MatchLook look;
   CardView card;
-  void SetUp() override { WorldView::set_mood("couchant"); }
+  void SetUp() override {
+    look.set_mood("couchant");
+    card.look = &look;
+  }
   void make(CardId id) { card.setup(id); }
 };
 
@@ -347,7 +354,7 @@ TEST_F(ProbeCard, CostPlateKindFollowsThePrice) {
   for (const Case& c : cases) {
     card.cost = c.cost, card.too_expensive = c.dear;
     const Image img = render(card);
-    const Image& plate = Art::cost_plate_tex(c.shown, c.kind)->image();
+    const Image& plate = look.art.cost_plate_tex(c.shown, c.kind)->image();
     for (int y = 0; y < 11; ++y)
       for (int x = 0; x < 11; ++x)
         if (plate.get(x, y).a == 255) {
@@ -361,7 +368,7 @@ TEST_F(ProbeCard, FaceDownShowsOnlyTheBack) {
   card.face_down = true;
   card.selected = true;  // no bob and no frame face down
   const Image img = render(card);
-  const Image& back = Art::card_back_tex()->image();
+  const Image& back = look.art.card_back_tex()->image();
   for (int y = 0; y < 96; y += 7)
     for (int x = 0; x < 72; x += 5)
       if (back.get(x, y).a == 255) {
@@ -431,9 +438,9 @@ TEST_F(ProbeCard, ClassPipsCountTheRank) {
 }
 
 // Whether the person sprite stands with its feet at card point (x, 46), drawn at twice its size.
-bool person_at(const Image& img, std::string_view sprite, float x, int side, int skin) {
+bool person_at(const Art& art, const Image& img, std::string_view sprite, float x, int side, int skin) {
   // Rows 2 to 9: clear of a levy's count above and of a neighbour's ground shadow below.
-  const Image& tex = Art::person_tex(sprite, side, 0, false, skin)->image();
+  const Image& tex = art.person_tex(sprite, side, 0, false, skin)->image();
   x = std::floor(x);
   int checked = 0;
   for (int ty = 2; ty < 10; ++ty)
@@ -465,7 +472,7 @@ TEST_F(ProbeCard, ResidentsAndLeviesStandInTheirSlots) {
     card.side = 1;
     const Image img = render(card);
     for (size_t i = 0; i < c.xs.size(); ++i)
-      EXPECT_TRUE(person_at(img, c.sprites[i], c.xs[i], 1, static_cast<int>(i) % 4))
+      EXPECT_TRUE(person_at(look.art, img, c.sprites[i], c.xs[i], 1, static_cast<int>(i) % 4))
           << CardDB::card_key(c.id) << " resident " << i;
   }
 }
@@ -521,26 +528,26 @@ TEST_F(ProbeCard, RewardRowGlintsInTurnByIndex) {
 // ---- the art window's caches and its marks ---------------------------------------------------------
 
 TEST(CardArt, RoomBackdropsPerMoodAndStoneAreBuiltOnceAndReused) {
-  WorldView::set_mood("jour");
-  const TextureRef day = CardView::_room_backdrop(1);
-  WorldView::set_mood("nuit");
-  const TextureRef night = CardView::_room_backdrop(1);
+  MatchLook look;
+  look.set_mood("jour");
+  const TextureRef day = CardView::_room_backdrop(look, 1);
+  look.set_mood("nuit");
+  const TextureRef night = CardView::_room_backdrop(look, 1);
   EXPECT_NE(day, night);
-  WorldView::set_mood("jour");
-  EXPECT_EQ(CardView::_room_backdrop(1), day);
+  look.set_mood("jour");
+  EXPECT_EQ(CardView::_room_backdrop(look, 1), day);
   // The sky strip between two merlons takes the mood's colours 3 and 4.
   const Mood& jour = *WorldView::find_mood("jour");
   const Rgba8 sky = day->image().get(5, 2);
   EXPECT_TRUE(sky == jour.sky[3].to8() || sky == jour.sky[4].to8());
 
-  const Shades4 old = Art::STONE[1];
-  Art::set_stone(1, {"102030", "203040", "304050", "405060"});
-  const TextureRef fresh = CardView::_room_backdrop(1);
+  const Shades4 old = look.art.STONE[1];
+  look.art.set_stone(1, {"102030", "203040", "304050", "405060"});
+  const TextureRef fresh = CardView::_room_backdrop(look, 1);
   EXPECT_NE(fresh, day);
   EXPECT_EQ(fresh->image().get(1, 3), rgb(0x203040).to8()) << "a merlon in the new shade 1";
-  Art::set_stone(1, {old[0], old[1], old[2], old[3]});
-  EXPECT_EQ(CardView::_room_backdrop(1), day);
-  WorldView::set_mood("couchant");
+  look.art.set_stone(1, {old[0], old[1], old[2], old[3]});
+  EXPECT_EQ(CardView::_room_backdrop(look, 1), day);
 }
 
 TEST(CardArt, SpellBackdropsAreCachedPerEffect) {
@@ -557,6 +564,7 @@ TEST(CardArt, SpellBackdropsAreCachedPerEffect) {
 }
 
 TEST(CardArt, NoMarkOfAnyEffectLeavesTheWindow) {
+  const Art art;
   CardView card;
   for (int e = 1; e <= static_cast<int>(Effect::hourds); ++e) {
     bool drew = false;
@@ -564,7 +572,7 @@ TEST(CardArt, NoMarkOfAnyEffectLeavesTheWindow) {
       card.t = t;
       Image img(72, 96);
       DrawTarget ci(img);
-      card._spell_anim(ci, static_cast<Effect>(e), {20, 16});
+      card._spell_anim(ci, art, static_cast<Effect>(e), {20, 16});
       for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 72; ++x) {
           if (img.get(x, y).a == 0) continue;
@@ -578,14 +586,16 @@ TEST(CardArt, NoMarkOfAnyEffectLeavesTheWindow) {
 }
 
 TEST(CardArt, PromotionsShareTheirBackdropButNotTheirIcon) {
+  MatchLook look;
   CardView a, b;
+  a.look = b.look = &look;
   a.setup(CardId::adoubement);
   b.setup(CardId::anoblissement);
   EXPECT_EQ(CardDB::card(CardId::adoubement).effect, CardDB::card(CardId::anoblissement).effect);
   a.t = b.t = 0.3;
   const Image ia = render(a), ib = render(b);
-  const Image& ic = Art::spell_tex("promote_chevalier")->image();
-  const Image& in = Art::spell_tex("promote_noble")->image();
+  const Image& ic = look.art.spell_tex("promote_chevalier")->image();
+  const Image& in = look.art.spell_tex("promote_noble")->image();
   int a_match = 0, b_match = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
@@ -603,7 +613,8 @@ namespace {
 
 // The face drawn through its kept layers looks as the face drawn part by part.
 TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
-  WorldView::set_mood("aube");
+  MatchLook look;
+  look.set_mood("aube");
   struct State {
     bool compact;
     float visible_w;
@@ -614,6 +625,7 @@ TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
     for (const State& st : states) {
       CardView a, b;
       for (CardView* c : {&a, &b}) {
+        c->look = &look;
         c->setup(static_cast<CardId>(i));
         c->compact = st.compact, c->visible_w = st.visible_w, c->key = st.key, c->t = 0.7;
       }
@@ -627,7 +639,6 @@ TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
         }
       EXPECT_EQ(worst, 0) << CardDB::card_key(static_cast<CardId>(i)) << " compact " << st.compact << " key " << st.key;
     }
-  WorldView::set_mood("couchant");
 }
 
 }  // namespace

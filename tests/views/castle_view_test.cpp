@@ -6,6 +6,7 @@
 #include "support/castles.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 
 using namespace vorlanes;
 using test::castle;
@@ -25,6 +26,7 @@ struct Stage {
   SceneTree tree;
   std::array<CastleView*, 2> cv{};
   Stage() {
+    tree.provide(tree.root().add<MatchLook>());
     for (int s = 0; s < 2; ++s) {
       cv[s] = tree.root().add<CastleView>();
       cv[s]->setup(s);
@@ -113,8 +115,10 @@ TEST(CastleView, PlacesAndFlags) {
 
 TEST(CastleView, PerchOfTheDragonLord) {
   GameState g = test::empty_state();
-  Art::set_roof(1, "roi");
+  MatchLook look;
+  look.art.set_roof(1, "roi");
   CastleView cv;
+  cv.look = &look;
   cv.setup(1);
   // The roof on column 2, away from the throne column: the dragon sits on it.
   castle(g, 1, {{"trone", 1}, {"grenier", 2}, {"forge", 2}, {"mage", 0}});
@@ -126,7 +130,6 @@ TEST(CastleView, PerchOfTheDragonLord) {
   cv.sync(g.castles[1], false);
   EXPECT_TRUE(cv.view_of(test::id_of(g, 1, "mage"))->perch);  // equal height: the first made
   EXPECT_FALSE(cv.view_of(test::id_of(g, 1, "forge"))->perch);
-  Art::set_roof(1, "");
 }
 
 TEST(CastleView, SyncSequencesEndInTheirCells) {
@@ -224,15 +227,17 @@ TEST(CastleView, RemoveFalseKeepsTheViewAndItsFlags) {
 
 TEST(CastleView, FoundationAndRuins) {
   GameState g = test::empty_state();
+  MatchLook look;
   for (int s = 0; s < 2; ++s) {
     CastleView cv;
+    cv.look = &look;
     cv.setup(s);
     cv.sync(g.castles[s], false);
     EXPECT_EQ(cv.empty_cols, (std::vector<int>{0, 1, 2, 3}));
     Image img(640, 360);
     DrawTarget t(img);
     cv.paint(t);
-    const Shades4& st = Art::STONE[s];
+    const Shades4& st = look.art.STONE[s];
     const int x0 = s == 0 ? 36 : 436;
     EXPECT_EQ(img.get(x0, 214), st[3].to8());
     EXPECT_EQ(img.get(x0 + 167, 219), st[3].to8());

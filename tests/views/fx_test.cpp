@@ -8,6 +8,7 @@
 #include "platform/task.h"
 #include "views/fx.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 
 using namespace vorlanes;
 
@@ -15,9 +16,12 @@ namespace {
 
 struct FxFixture : testing::Test {
   SceneTree tree;
+  MatchLook* look = nullptr;
   Fx* fx = nullptr;
   void SetUp() override {
     tree.clear_color = Color::transparent();
+    look = tree.root().add<MatchLook>();
+    tree.provide(look);
     fx = tree.root().add<Fx>();
     fx->rng.seed(5);
   }
@@ -200,10 +204,10 @@ TEST_F(FxFixture, RingRubbleAndDragon) {
   fx->dragon(1);
   EXPECT_FLOAT_EQ(fx->dragon_pos().x, 470);
   frames(1);
-  EXPECT_TRUE(Fx::dragon_out);
+  EXPECT_TRUE(look->dragon_out);
   frames(60 * 4);
   EXPECT_FALSE(fx->dragon_flying());
-  EXPECT_FALSE(Fx::dragon_out);
+  EXPECT_FALSE(look->dragon_out);
   EXPECT_EQ(fx->dragon_pos(), Vec2(0, 0));
   fx->dragon(0);
   fx->drag->x = 679;
@@ -214,7 +218,7 @@ TEST_F(FxFixture, RingRubbleAndDragon) {
   fx->dragon(1);
   fx->process(0.01);
   fx->clear();
-  EXPECT_FALSE(Fx::dragon_out);
+  EXPECT_FALSE(look->dragon_out);
 }
 
 // Side 1's dragon keeps its perch empty through the frame in which it leaves the screen; the
@@ -235,10 +239,10 @@ TEST_F(FxFixture, DragonIsOutUntilTheFrameAfterItLeaves) {
     fx->drag->x = c.x;
     fx->process(1.0 / 170);
     EXPECT_EQ(fx->dragon_flying(), c.flies) << "side " << c.side << " at " << c.x;
-    EXPECT_EQ(Fx::dragon_out, c.out) << "side " << c.side << " at " << c.x;
+    EXPECT_EQ(look->dragon_out, c.out) << "side " << c.side << " at " << c.x;
     if (!c.flies) {
       fx->process(1.0 / 60);
-      EXPECT_FALSE(Fx::dragon_out) << "side " << c.side << " the frame after it left";
+      EXPECT_FALSE(look->dragon_out) << "side " << c.side << " the frame after it left";
     }
   }
   fx->clear();

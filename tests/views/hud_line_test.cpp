@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "platform/scene_tree.h"
+#include "views/match_look.h"
 #include "views/hud_line.h"
 
 using namespace vorlanes;
@@ -99,11 +100,13 @@ TEST(HudLine, BlinkingAlternatesEveryQuarterSecondAndStopsAtOnce) {
 TEST(HudLine, PaintsIconsAtRowOneAndFlashedTextsInWhite) {
   SceneTree tree(120, 20);
   tree.clear_color = rgb(0x203040);
+  MatchLook* look = tree.root().add<MatchLook>();
+  tree.provide(look);
   auto* line = tree.root().add<HudLine>();
   line->position = {5, 4};
   line->set_items({{"or", "11", GOLD}, {"trone", "30", GREY}});
   tree.frame(0);
-  const Image& icon = Art::hud_icon_tex("or")->image();
+  const Image& icon = look->art.hud_icon_tex("or")->image();
   for (int y = 0; y < 9; ++y)
     for (int x = 0; x < 9; ++x)
       if (icon.get(x, y).a == 255) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/castles.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 #include "views/world_view.h"
 
@@ -34,16 +35,14 @@ Image paint_alone(RoomView& v, const Color& castle_tint = Color::white()) {
   return img;
 }
 
-// Views painted under the daylight mood, whose lamp and ambient tints are white.
+// Views painted in a look of their own, under the daylight mood whose lamp and ambient tints
+// are white.
 struct RoomPaint : ::testing::Test {
-  void SetUp() override {
-    WorldView::set_mood("jour");
-    RoomView::treasury = {0, 0};
-    RoomView::talking = -1;
-  }
-  void TearDown() override { WorldView::set_mood("couchant"); }
-  static std::unique_ptr<RoomView> make(RoomKind kind, int id, int side = 0, int people = 0, int hp = 10, int max = 10) {
+  MatchLook look;
+  void SetUp() override { look.set_mood("jour"); }
+  std::unique_ptr<RoomView> make(RoomKind kind, int id, int side = 0, int people = 0, int hp = 10, int max = 10) {
     auto v = std::make_unique<RoomView>();
+    v->look = &look;
     v->setup(room_of(kind, id, people, hp, max), side);
     v->t = 1.0;
     return v;
@@ -133,11 +132,10 @@ TEST(RoomView, ClocksStartOutOfStep) {
 
 TEST_F(RoomPaint, RightSideIsTheMirrorOfTheLeft) {
   // Both sides in the same colours, so that only the mirroring differs.
-  const Shades4 st = Art::STONE[1];
-  const Shades3 ban = Art::BANNER[1];
-  Art::set_stone(1, {Art::STONE[0][0], Art::STONE[0][1], Art::STONE[0][2], Art::STONE[0][3]});
-  Art::set_banner(1, {Art::BANNER[0][0], Art::BANNER[0][1], Art::BANNER[0][2]});
-  Art::ROOF_STYLE[0] = Art::ROOF_STYLE[1] = "";
+  Art& art = look.art;
+  art.set_stone(1, {art.STONE[0][0], art.STONE[0][1], art.STONE[0][2], art.STONE[0][3]});
+  art.set_banner(1, {art.BANNER[0][0], art.BANNER[0][1], art.BANNER[0][2]});
+  art.ROOF_STYLE[0] = art.ROOF_STYLE[1] = "";
   for (const RoomKind kind : {RoomKind::forge, RoomKind::chapelle, RoomKind::trone}) {
     auto l = make(kind, 6, 0, 3, 3, 12), r = make(kind, 6, 1, 3, 3, 12);
     for (RoomView* v : {l.get(), r.get()}) {
@@ -161,8 +159,6 @@ TEST_F(RoomPaint, RightSideIsTheMirrorOfTheLeft) {
     EXPECT_GT(inked, 1500);
     EXPECT_EQ(differ, 0) << CardDB::room_key(kind);
   }
-  Art::set_stone(1, {st[0], st[1], st[2], st[3]});
-  Art::set_banner(1, {ban[0], ban[1], ban[2]});
 }
 
 TEST_F(RoomPaint, HpBarCracksAndFire) {
@@ -213,14 +209,14 @@ TEST_F(RoomPaint, ThroneDangerAndTreasury) {
       {45, 18, 20, Art::GOLD.to8()},        {45, 26, 14, Art::GOLD.to8()},   // all 30 coins
   };
   for (const auto& c : cases) {
-    RoomView::treasury[0] = c.gold;
+    look.treasury[0] = c.gold;
     auto v = make(RoomKind::trone, 1, 0, 0);  // no king in the way
     EXPECT_EQ(at(paint_alone(*v), c.x, c.y), c.want) << c.gold << " at " << c.x << "," << c.y;
   }
-  RoomView::treasury[0] = 0;
+  look.treasury[0] = 0;
   auto empty = make(RoomKind::trone, 1, 0, 0);
   const Image e = paint_alone(*empty);
-  RoomView::treasury[0] = 2.25f;  // coin 2 is 7 px above its place, half transparent
+  look.treasury[0] = 2.25f;  // coin 2 is 7 px above its place, half transparent
   auto some = make(RoomKind::trone, 1, 0, 0);
   const Image s = paint_alone(*some);
   EXPECT_NE(at(e, 4, 24), Art::GOLD.to8());
@@ -362,8 +358,8 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
            got.a == 255;
   };
   for (const auto& c : cases) {
-    WorldView::set_mood(c.mood);
-    const Mood& m = WorldView::current();
+    look.set_mood(c.mood);
+    const Mood& m = look.current();
     const Color inner = c.lamp_lit ? m.lamp : m.light;
     for (int side = 0; side < 2; ++side) {
       auto v = make(RoomKind::caserne, 5, side, 1);
@@ -379,8 +375,8 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
       // What the moving details cover is left out; so is the walker's box and shadow.
       Image anim(40, 30);
       DrawTarget pen(anim);
-      Art::room_anim(pen, key, 0);
-      const Image& tex = Art::room_tex(key, side)->image();
+      look.art.room_anim(pen, key, 0);
+      const Image& tex = look.art.room_tex(key, side)->image();
       int walls = 0, interior = 0, bad = 0;
       for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -401,7 +397,7 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
       EXPECT_GT(walls, 150) << c.mood;
       EXPECT_EQ(bad, 0) << c.mood << " side " << side;
 
-      const Image& sprite = Art::person_tex(v->person, side, 0, false, 0)->image();
+      const Image& sprite = look.art.person_tex(v->person, side, 0, false, 0)->image();
       int inked = 0, off = 0;
       for (int y = 0; y < Art::PERSON_H; ++y)
         for (int x = 0; x < Art::PERSON_W; ++x) {

@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "platform/utf8.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 #include "views/triangle_view.h"
 
 using namespace vorlanes;
@@ -41,7 +42,9 @@ TEST(Triangle, HotKindOnlyOnTheLocalTurnAfterAnOpponentsCard) {
 }
 
 TEST(Triangle, GoldArrowRingAndBonusMarkTheHotKind) {
+  MatchLook look;
   TriangleView v;
+  v.look = &look;
   v.last[1] = Kind::attack;
   // The protect-to-attack shaft starts at nearest((124, 10) + 8u) = (120, 17).
   const Rgba8 dim = render(v).get(120, 17);
@@ -54,7 +57,7 @@ TEST(Triangle, GoldArrowRingAndBonusMarkTheHotKind) {
   EXPECT_EQ(img.get(113, 29), Art::GOLD.to8()) << "the chevron at the shaft's midpoint";
   EXPECT_NE(img.get(146 - 7, 48 - 14), Art::GOLD.to8());
   // The gold ring, centred on protect (top-left at nearest(124 - 10.5, 10 - 10.5) = (114, -1)).
-  const Image& ring = Art::tri_ring_tex(-1)->image();
+  const Image& ring = look.art.tri_ring_tex(-1)->image();
   int same = 0, opaque = 0;
   for (int y = 1; y < 21; ++y)
     for (int x = 0; x < 21; ++x)
@@ -77,10 +80,12 @@ TEST(Triangle, GoldArrowRingAndBonusMarkTheHotKind) {
 }
 
 TEST(Triangle, BothRingsOnOneTokenSideOneOnTop) {
+  MatchLook look;
   TriangleView v;
+  v.look = &look;
   v.last[0] = v.last[1] = Kind::build;
   const Image img = render(v);
-  const Image& r1 = Art::tri_ring_tex(1)->image();
+  const Image& r1 = look.art.tri_ring_tex(1)->image();
   // Build's ring: top-left nearest(146 - 10.5, 48 - 10.5) = (136, 38) (halves away from zero).
   int checked = 0;
   for (int y = 0; y < 21; ++y)
@@ -93,7 +98,9 @@ TEST(Triangle, BothRingsOnOneTokenSideOneOnTop) {
 }
 
 TEST(Triangle, FlashGrowsFadesAndRestarts) {
+  MatchLook look;
   TriangleView v;
+  v.look = &look;
   v.flash(1, Kind::attack);
   EXPECT_FLOAT_EQ(v.flash_left(), 0.9f);
   // Smallest square: 16 px from (94, 40).
@@ -110,7 +117,9 @@ TEST(Triangle, FlashGrowsFadesAndRestarts) {
 }
 
 TEST(Triangle, ChipsShowADashOrTheLastCard) {
+  MatchLook look;
   TriangleView v;
+  v.look = &look;
   Image img = render(v);
   const Rgba8 fill = Color(0.06f, 0.04f, 0.1f, 0.5f).to8();
   EXPECT_EQ(img.get(40, 30), fill);
@@ -121,7 +130,7 @@ TEST(Triangle, ChipsShowADashOrTheLastCard) {
   EXPECT_EQ(img.get(165 + 77, 30), CardView::main_col(Kind::attack).to8());
   EXPECT_EQ(img.get(240, 35), CardView::dark_col(Kind::attack).to8());
   EXPECT_EQ(img.get(240, 26), Art::lighten(CardView::dark_col(Kind::attack), 0.3f).to8());
-  const Image& plate = Art::cost_plate_tex(CardDB::card(CardId::boule_feu).cost)->image();
+  const Image& plate = look.art.cost_plate_tex(CardDB::card(CardId::boule_feu).cost)->image();
   EXPECT_EQ(img.get(165 + 5, 25 + 5), plate.get(5, 5));
 }
 

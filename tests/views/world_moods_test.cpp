@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 using namespace vorlanes;
@@ -10,13 +11,14 @@ TEST(WorldMoods, TableOrderAndTints) {
   EXPECT_EQ(WorldView::find_mood("orage")->has_sun, false);
   EXPECT_EQ(WorldView::find_mood("pluie"), nullptr);
 
-  WorldView::set_mood("nuit");
-  const Color b = WorldView::lamp_boost();
+  MatchLook look;
+  look.set_mood("nuit");
+  const Color b = look.lamp_boost();
   EXPECT_FLOAT_EQ(b.r, 1.0f / 0.62f);
   EXPECT_FLOAT_EQ(b.g, 0.86f / 0.64f);
   EXPECT_FLOAT_EQ(b.b, 0.64f / 0.86f);
-  WorldView::set_mood("jour");
-  EXPECT_EQ(WorldView::lamp_boost(), Color::white());
-  WorldView::set_mood("inconnu");
-  EXPECT_EQ(WorldView::mood, "couchant");
+  look.set_mood("jour");
+  EXPECT_EQ(look.lamp_boost(), Color::white());
+  look.set_mood("inconnu");
+  EXPECT_EQ(look.mood, "couchant");
 }

@@ -9,7 +9,7 @@
 #include "platform/scene_tree.h"
 #include "views/fx.h"
 #include "views/layout.h"
-#include "views/room_view.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 using namespace vorlanes;
@@ -22,14 +22,17 @@ int mi(const char* id) { return WorldView::mood_index(id); }
 // The stage's backdrop as Main builds it: the sky, then the ground tinted by the mood's light.
 struct World {
   SceneTree tree;
+  MatchLook* look;
   WorldView* sky;
   WorldView* ground;
   explicit World(const char* mood) {
-    WorldView::set_mood(mood);
+    look = tree.root().add<MatchLook>();
+    tree.provide(look);
+    look->set_mood(mood);
     sky = tree.root().add<WorldView>();
     ground = tree.root().add<WorldView>();
     ground->layer = 1;
-    ground->modulate = WorldView::light();
+    ground->modulate = look->light();
   }
 };
 
@@ -143,12 +146,13 @@ TEST(WorldImages, CloudShapesAreTheSameInEveryMood) {
 }
 
 TEST(WorldView, UnknownMoodIsDuskAndPassesItsGlass) {
-  WorldView::set_mood("jour");
-  WorldView::set_mood("");
-  EXPECT_EQ(WorldView::mood, "couchant");
-  EXPECT_EQ(Art::GLASS[0], rgb(0x85375c));
-  EXPECT_EQ(Art::GLASS[1], rgb(0xe8894a));
-  EXPECT_EQ(Art::GLASS[2], rgb(0x6e4a82));
+  MatchLook look;
+  look.set_mood("jour");
+  look.set_mood("");
+  EXPECT_EQ(look.mood, "couchant");
+  EXPECT_EQ(look.art.GLASS[0], rgb(0x85375c));
+  EXPECT_EQ(look.art.GLASS[1], rgb(0xe8894a));
+  EXPECT_EQ(look.art.GLASS[2], rgb(0x6e4a82));
   EXPECT_TRUE(WorldView::_skies[0]);
 }
 
@@ -170,11 +174,13 @@ TEST(WorldView, PreparesTheOtherMoodsOnePerFrame) {
 }
 
 TEST(WorldView, GoldEasesAndLandsExactly) {
+  MatchLook look;
   WorldView g;
+  g.look = &look;
   g.layer = 1;
   g.goods = {{{30, 0}, {50, 0}}};
   g.snap_goods();
-  EXPECT_EQ(RoomView::treasury[1], 50);
+  EXPECT_EQ(look.treasury[1], 50);
   g.goods = {{{30, 0}, {20, 0}}};
   g._shown[0] = 0;
   g.process(0.01);
@@ -187,7 +193,7 @@ TEST(WorldView, GoldEasesAndLandsExactly) {
   }
   EXPECT_EQ(g._shown[0], 30);
   EXPECT_EQ(g._shown[1], 20);
-  EXPECT_EQ(RoomView::treasury[0], 30);
+  EXPECT_EQ(look.treasury[0], 30);
   g.goods[0][0] = -5;  // below zero shows as none
   for (int i = 0; i < 600; ++i) g.process(1.0 / 60);
   EXPECT_EQ(g._shown[0], 0);
@@ -196,7 +202,9 @@ TEST(WorldView, GoldEasesAndLandsExactly) {
 TEST(WorldView, StormFlashesAndThunderOncePerCycle) {
   Thunder sound;
   SceneTree tree;
-  WorldView::set_mood("orage");
+  MatchLook* look = tree.root().add<MatchLook>();
+  tree.provide(look);
+  look->set_mood("orage");
   WorldView* sky = tree.root().add<WorldView>();
   sound.provide(tree, sky);
   const struct {
@@ -206,7 +214,7 @@ TEST(WorldView, StormFlashesAndThunderOncePerCycle) {
   for (const auto& p : phases) {
     sky->t = p.t;
     sky->process(0);
-    EXPECT_EQ(WorldView::lightning, p.lightning) << p.t;
+    EXPECT_EQ(look->lightning, p.lightning) << p.t;
   }
   EXPECT_EQ(sound.count(), 0);
   sky->t = 0;
@@ -219,9 +227,9 @@ TEST(WorldView, StormFlashesAndThunderOncePerCycle) {
   sky->t = 14.39;
   sky->process(0.02);  // without a sound node the storm is silent
   EXPECT_EQ(sound.count(), 2);
-  WorldView::set_mood("jour");
+  look->set_mood("jour");
   sky->process(1.0 / 60);
-  EXPECT_EQ(WorldView::lightning, 0);
+  EXPECT_EQ(look->lightning, 0);
 }
 
 TEST(WorldView, TwiceTheSpeedIsTwiceTheTimeAndPauseFreezes) {
@@ -278,19 +286,17 @@ TEST(WorldView, GroundLayerProbes) {
 
 TEST(WorldView, SiegeCampByWave) {
   World w("nuit");
-  WorldView::camp = true;
+  w.look->camp = true;
   auto tent_at = [&](int x) {
     const Image& s = w.tree.screen();
     const int y = static_cast<int>(Layout::terrain_y(static_cast<float>(x))) - 3;
     return s.get(x, y).r > 100;  // a tent's stripe, not the dark night behind
   };
-  WorldView::camp_wave = 1;
+  w.look->camp_wave = 1;
   w.tree.frame(0);
   EXPECT_TRUE(tent_at(352));
   EXPECT_FALSE(tent_at(372));
-  WorldView::camp_wave = 2;
+  w.look->camp_wave = 2;
   w.tree.frame(0);
   EXPECT_TRUE(tent_at(372));
-  WorldView::camp = false;
-  WorldView::camp_wave = 1;
 }

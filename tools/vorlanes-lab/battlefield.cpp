@@ -15,6 +15,7 @@
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 using namespace vorlanes;
@@ -25,23 +26,26 @@ namespace {
 // then the effects layer.
 struct Stage {
   SceneTree tree;
+  MatchLook* look;
   WorldView* sky;
   WorldView* ground;
   CastleView* castles[2];
   Fx* fx;
 
   Stage(const std::string& mood, uint64_t seed) {
-    WorldView::set_mood(mood);
+    look = tree.root().add<MatchLook>();
+    tree.provide(look);
+    look->set_mood(mood);
     RoomView::rng().seed(seed);
     sky = tree.root().add<WorldView>();
     sky->layer = 0;
     ground = tree.root().add<WorldView>();
     ground->layer = 1;
-    ground->modulate = WorldView::light();
+    ground->modulate = look->light();
     for (int s = 0; s < 2; ++s) {
       castles[s] = tree.root().add<CastleView>();
       castles[s]->setup(s);
-      castles[s]->modulate = WorldView::light();
+      castles[s]->modulate = look->light();
     }
     fx = tree.root().add<Fx>();
     fx->z_index = 3;

@@ -8,6 +8,7 @@
 #include "lab.h"
 #include "platform/scene_tree.h"
 #include "views/card_view.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 using namespace vorlanes;
@@ -34,11 +35,12 @@ int scene_cards(const lab::Args& args, Image& img) {
   } catch (...) {
     return lab::fail("render cards: --t needs a number of seconds from 0 to 1000000");
   }
-  WorldView::set_mood(mood);
-
   const int rows = (CARD_COUNT + COLS - 1) / COLS + 1;
   SceneTree tree(static_cast<int>(LEFT * 2 + STEP_X * COLS), static_cast<int>(TOP + STEP_Y * rows));
   tree.clear_color = Color::hex("15101e");
+  MatchLook* look = tree.root().add<MatchLook>();
+  tree.provide(look);
+  look->set_mood(mood);
   std::vector<CardView*> cards;
   auto add = [&](CardId id, Vec2 at) {
     CardView* c = tree.root().add<CardView>();
@@ -91,6 +93,7 @@ namespace {
 int scene_triangle(const lab::Args&, Image& img) {
   SceneTree tree(640, 360);
   tree.clear_color = Color::hex("2a2438");
+  tree.provide(tree.root().add<MatchLook>());
   TriangleView* views[4];
   for (int i = 0; i < 4; ++i) {
     views[i] = tree.root().add<TriangleView>();

@@ -7,6 +7,7 @@
 #include "platform/scene_tree.h"
 #include "rules/game_state.h"
 #include "views/castle_view.h"
+#include "views/match_look.h"
 
 using namespace vorlanes;
 
@@ -26,6 +27,7 @@ int scene_castles(const lab::Args& args, Image& img) {
   RoomView::rng().seed(static_cast<uint64_t>(seed));
   SceneTree tree;
   tree.clear_color = Color::transparent();
+  tree.provide(tree.root().add<MatchLook>());
   CastleView* views[2];
   for (int s = 0; s < 2; ++s) {
     views[s] = tree.root().add<CastleView>();

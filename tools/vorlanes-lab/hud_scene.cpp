@@ -16,6 +16,7 @@
 #include "platform/scene_tree.h"
 #include "views/campaign_map.h"
 #include "views/hud_line.h"
+#include "views/match_look.h"
 #include "views/portcullis.h"
 #include "views/triangle_view.h"
 
@@ -48,10 +49,13 @@ void caption(DrawTarget& t, Vec2 at, const std::string& s) { Art::text_centered(
 int scene_hud(const lab::Args&, Image& img) {
   SceneTree tree(640, 360);
   tree.clear_color = rgb(0x15101e);
+  MatchLook* look = tree.root().add<MatchLook>();
+  tree.provide(look);
+  const Art& art = look->art;
   const Color gold = Art::GOLD, text = rgb(0xf2f0e6), red = rgb(0xff8a7a);
 
   // Two side plates at the top, like the match's, and the info panel's deck line.
-  tree.root().add<Painter>([](DrawTarget& t) {
+  tree.root().add<Painter>([&art](DrawTarget& t) {
     const Color plate(0.06f, 0.04f, 0.1f, 0.85f);
     for (float x : {4.0f, 436.0f}) {
       t.draw_rect({x, 4, 200, 36}, plate);
@@ -59,8 +63,8 @@ int scene_hud(const lab::Args&, Image& img) {
     }
     t.draw_rect({4, 44, 200, 17}, plate);
     Art::frame(t, {4, 44, 200, 17}, rgb(0x6b5a8e));
-    Art::text_centered(t, {104, 12}, "Bleu", 11, Art::lighten(Art::BANNER[0][0], 0.3f));
-    Art::text_centered(t, {536, 12}, "Rouge", 11, Art::lighten(Art::BANNER[1][0], 0.3f));
+    Art::text_centered(t, {104, 12}, "Bleu", 11, Art::lighten(art.BANNER[0][0], 0.3f));
+    Art::text_centered(t, {536, 12}, "Rouge", 11, Art::lighten(art.BANNER[1][0], 0.3f));
   });
   auto* left = tree.root().add<HudLine>();
   left->position = {10, 24};
@@ -148,6 +152,8 @@ int scene_map(const lab::Args& args, Image& img) {
 
   SceneTree tree(640, 360);
   tree.clear_color = rgb(0x15101e);
+  MatchLook* look = tree.root().add<MatchLook>();
+  tree.provide(look);
   const Vec2 at{64, 110};
   std::string title = "Carte de la campagne (graine " + std::to_string(seed) + ")";
   tree.root().add<Painter>([&](DrawTarget& d) {
@@ -159,7 +165,8 @@ int scene_map(const lab::Args& args, Image& img) {
     const float x0 = 320 - 38.0f * static_cast<float>(ps.size()) / 2;
     for (size_t i = 0; i < ps.size(); ++i)
       for (int dim = 0; dim < 2; ++dim)
-        d.draw_texture_rect(CampaignMap::_icon(ps[i].kind, dim), {x0 + 38.0f * i + 2, 4.0f + 36 * dim, 34, 34});
+        d.draw_texture_rect(CampaignMap::_icon(look->art, ps[i].kind, dim),
+                            {x0 + 38.0f * i + 2, 4.0f + 36 * dim, 34, 34});
   });
   auto* map = tree.root().add<CampaignMap>();
   map->position = at;

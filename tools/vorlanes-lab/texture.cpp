@@ -58,56 +58,56 @@ Image glyph_image(const std::string& ch) {
   return out;
 }
 
-const std::map<std::string, Func>& funcs() {
-  static const std::map<std::string, Func> f = {
-      {"room_tex", {{p("kind", TEXT), p("side", INT)}, [](auto& a) { return img(Art::room_tex(S(a[0]), N(a[1]))); }}},
-      {"roof_tex", {{p("side", INT)}, [](auto& a) { return img(Art::roof_tex(N(a[0]))); }}},
+// The functions, painting with `art`, which must outlive the map.
+std::map<std::string, Func> funcs(const Art& art) {
+  return {
+      {"room_tex", {{p("kind", TEXT), p("side", INT)}, [&art](auto& a) { return img(art.room_tex(S(a[0]), N(a[1]))); }}},
+      {"roof_tex", {{p("side", INT)}, [&art](auto& a) { return img(art.roof_tex(N(a[0]))); }}},
       {"person_tex", {{p("kind", TEXT), p("side", INT), p("frame", INT), p("flip", BOOL), p("skin", INT, "0")},
-                      [](auto& a) { return img(Art::person_tex(S(a[0]), N(a[1]), N(a[2]), B(a[3]), N(a[4]))); }}},
-      {"spell_tex", {{p("id", TEXT)}, [](auto& a) { return img(Art::spell_tex(S(a[0]))); }}},
-      {"portrait_tex", {{p("kind", TEXT)}, [](auto& a) { return img(Art::portrait_tex(S(a[0]))); }}},
-      {"portrait_blink_tex", {{p("kind", TEXT)}, [](auto& a) { return img(Art::portrait_blink_tex(S(a[0]))); }}},
-      {"portrait_talk_tex", {{p("kind", TEXT)}, [](auto& a) { return img(Art::portrait_talk_tex(S(a[0]))); }}},
-      {"hud_icon_tex", {{p("key", TEXT)}, [](auto& a) { return img(Art::hud_icon_tex(S(a[0]))); }}},
-      {"hud_icon_big", {{p("key", TEXT), p("k", INT, "2")}, [](auto& a) { return img(Art::hud_icon_big(S(a[0]), N(a[1]))); }}},
-      {"text_icon_tex", {{p("key", TEXT)}, [](auto& a) { return img(Art::text_icon_tex(S(a[0]))); }}},
-      {"cost_plate_tex", {{p("n", INT), p("kind", INT, "0")}, [](auto& a) { return img(Art::cost_plate_tex(N(a[0]), N(a[1]))); }}},
-      {"tri_token_tex", {{p("kind", TEXT)}, [](auto& a) { return img(Art::tri_token_tex(S(a[0]))); }}},
-      {"tri_ring_tex", {{p("side", INT)}, [](auto& a) { return img(Art::tri_ring_tex(N(a[0]))); }}},
+                      [&art](auto& a) { return img(art.person_tex(S(a[0]), N(a[1]), N(a[2]), B(a[3]), N(a[4]))); }}},
+      {"spell_tex", {{p("id", TEXT)}, [&art](auto& a) { return img(art.spell_tex(S(a[0]))); }}},
+      {"portrait_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_tex(S(a[0]))); }}},
+      {"portrait_blink_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_blink_tex(S(a[0]))); }}},
+      {"portrait_talk_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_talk_tex(S(a[0]))); }}},
+      {"hud_icon_tex", {{p("key", TEXT)}, [&art](auto& a) { return img(art.hud_icon_tex(S(a[0]))); }}},
+      {"hud_icon_big", {{p("key", TEXT), p("k", INT, "2")}, [&art](auto& a) { return img(art.hud_icon_big(S(a[0]), N(a[1]))); }}},
+      {"text_icon_tex", {{p("key", TEXT)}, [&art](auto& a) { return img(art.text_icon_tex(S(a[0]))); }}},
+      {"cost_plate_tex", {{p("n", INT), p("kind", INT, "0")}, [&art](auto& a) { return img(art.cost_plate_tex(N(a[0]), N(a[1]))); }}},
+      {"tri_token_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.tri_token_tex(S(a[0]))); }}},
+      {"tri_ring_tex", {{p("side", INT)}, [&art](auto& a) { return img(art.tri_ring_tex(N(a[0]))); }}},
       {"threat_tex", {{p("kind", TEXT), p("c", COLOUR), p("flip", BOOL, "false")},
-                      [](auto& a) { return img(Art::threat_tex(S(a[0]), C(a[1]), B(a[2]))); }}},
-      {"link_tex", {{}, [](auto&) { return img(Art::link_tex()); }}},
-      {"glow_tex", {{}, [](auto&) { return img(Art::glow_tex()); }}},
-      {"vignette_tex", {{p("strength", REAL)}, [](auto& a) { return img(Art::vignette_tex(R(a[0]))); }}},
-      {"dragon_tex", {{p("frame", INT), p("flip", BOOL, "false")}, [](auto& a) { return img(Art::dragon_tex(N(a[0]), B(a[1]))); }}},
-      {"dragon_perch_tex", {{p("frame", INT)}, [](auto& a) { return img(Art::dragon_perch_tex(N(a[0]))); }}},
-      {"ram_tex", {{p("flip", BOOL, "false")}, [](auto& a) { return img(Art::ram_tex(B(a[0]))); }}},
-      {"boom_tex", {{p("frame", INT)}, [](auto& a) { return img(Art::boom_tex(N(a[0]))); }}},
-      {"card_back_tex", {{}, [](auto&) { return img(Art::card_back_tex()); }}},
-      {"medal_tex", {{p("id", TEXT), p("got", BOOL)}, [](auto& a) { return img(Art::medal_tex(S(a[0]), B(a[1]))); }}},
-      {"medal_glint_tex", {{p("id", TEXT), p("f", INT)}, [](auto& a) { return img(Art::medal_glint_tex(S(a[0]), N(a[1]))); }}},
-      {"map_tex", {{p("step", INT), p("frame", INT, "0")}, [](auto& a) { return img(Art::map_tex(N(a[0]), N(a[1]))); }}},
-      {"logo_tex", {{p("word", TEXT, "VORLANES")}, [](auto& a) { return img(Art::logo_tex(S(a[0]))); }}},
-      {"logo_sway_tex", {{}, [](auto&) { return img(Art::logo_sway_tex()); }}},
-      {"logo_shine_tex", {{p("frame", INT)}, [](auto& a) { return img(Art::logo_shine_tex(N(a[0]))); }}},
-      {"bonus_icon_tex", {{p("key", TEXT)}, [](auto& a) { return img(Art::bonus_icon_tex(S(a[0]))); }}},
+                      [&art](auto& a) { return img(art.threat_tex(S(a[0]), C(a[1]), B(a[2]))); }}},
+      {"link_tex", {{}, [&art](auto&) { return img(art.link_tex()); }}},
+      {"glow_tex", {{}, [&art](auto&) { return img(art.glow_tex()); }}},
+      {"vignette_tex", {{p("strength", REAL)}, [&art](auto& a) { return img(art.vignette_tex(R(a[0]))); }}},
+      {"dragon_tex", {{p("frame", INT), p("flip", BOOL, "false")}, [&art](auto& a) { return img(art.dragon_tex(N(a[0]), B(a[1]))); }}},
+      {"dragon_perch_tex", {{p("frame", INT)}, [&art](auto& a) { return img(art.dragon_perch_tex(N(a[0]))); }}},
+      {"ram_tex", {{p("flip", BOOL, "false")}, [&art](auto& a) { return img(art.ram_tex(B(a[0]))); }}},
+      {"boom_tex", {{p("frame", INT)}, [&art](auto& a) { return img(art.boom_tex(N(a[0]))); }}},
+      {"card_back_tex", {{}, [&art](auto&) { return img(art.card_back_tex()); }}},
+      {"medal_tex", {{p("id", TEXT), p("got", BOOL)}, [&art](auto& a) { return img(art.medal_tex(S(a[0]), B(a[1]))); }}},
+      {"medal_glint_tex", {{p("id", TEXT), p("f", INT)}, [&art](auto& a) { return img(art.medal_glint_tex(S(a[0]), N(a[1]))); }}},
+      {"map_tex", {{p("step", INT), p("frame", INT, "0")}, [&art](auto& a) { return img(art.map_tex(N(a[0]), N(a[1]))); }}},
+      {"logo_tex", {{p("word", TEXT, "VORLANES")}, [&art](auto& a) { return img(art.logo_tex(S(a[0]))); }}},
+      {"logo_sway_tex", {{}, [&art](auto&) { return img(art.logo_sway_tex()); }}},
+      {"logo_shine_tex", {{p("frame", INT)}, [&art](auto& a) { return img(art.logo_shine_tex(N(a[0]))); }}},
+      {"bonus_icon_tex", {{p("key", TEXT)}, [&art](auto& a) { return img(art.bonus_icon_tex(S(a[0]))); }}},
       {"panel_frame_tex", {{p("bg", COLOUR), p("border", COLOUR), p("gem", COLOUR, "c8323c")},
-                           [](auto& a) { return img(Art::panel_frame_tex(C(a[0]), C(a[1]), C(a[2]))); }}},
-      {"small_frame_tex", {{p("bg", COLOUR), p("border", COLOUR)}, [](auto& a) { return img(Art::small_frame_tex(C(a[0]), C(a[1]))); }}},
+                           [&art](auto& a) { return img(art.panel_frame_tex(C(a[0]), C(a[1]), C(a[2]))); }}},
+      {"small_frame_tex", {{p("bg", COLOUR), p("border", COLOUR)}, [&art](auto& a) { return img(art.small_frame_tex(C(a[0]), C(a[1]))); }}},
       {"button_tex", {{p("fill", COLOUR), p("border", COLOUR), p("pressed", BOOL, "false")},
-                      [](auto& a) { return img(Art::button_tex(C(a[0]), C(a[1]), B(a[2]))); }}},
-      {"ribbon_tex", {{p("base", COLOUR, "7a1f2e")}, [](auto& a) { return img(Art::ribbon_tex(C(a[0]))); }}},
-      {"speech_tail_tex", {{}, [](auto&) { return img(Art::speech_tail_tex()); }}},
-      {"tip_arrow_tex", {{}, [](auto&) { return img(Art::tip_arrow_tex()); }}},
-      {"grabber_tex", {{p("hot", BOOL)}, [](auto& a) { return img(Art::grabber_tex(B(a[0]))); }}},
-      {"cursor_tex", {{p("scale", INT, "2")}, [](auto& a) { return img(Art::cursor_tex(N(a[0]))); }}},
+                      [&art](auto& a) { return img(art.button_tex(C(a[0]), C(a[1]), B(a[2]))); }}},
+      {"ribbon_tex", {{p("base", COLOUR, "7a1f2e")}, [&art](auto& a) { return img(art.ribbon_tex(C(a[0]))); }}},
+      {"speech_tail_tex", {{}, [&art](auto&) { return img(art.speech_tail_tex()); }}},
+      {"tip_arrow_tex", {{}, [&art](auto&) { return img(art.tip_arrow_tex()); }}},
+      {"grabber_tex", {{p("hot", BOOL)}, [&art](auto& a) { return img(art.grabber_tex(B(a[0]))); }}},
+      {"cursor_tex", {{p("scale", INT, "2")}, [&art](auto& a) { return img(art.cursor_tex(N(a[0]))); }}},
       {"title_tex", {{p("text", TEXT), p("scale", INT, "3"), p("ash", BOOL, "false")},
-                     [](auto& a) { return img(Art::title_tex(S(a[0]), N(a[1]), B(a[2]))); }}},
+                     [&art](auto& a) { return img(art.title_tex(S(a[0]), N(a[1]), B(a[2]))); }}},
       {"font", {{}, [](auto&) { return img(Art::font().atlas()); }}},
       {"PixelFont.font", {{}, [](auto&) { return img(PixelFont::font().atlas()); }}},
       {"PixelFont.bitmap", {{p("ch", TEXT)}, [](auto& a) { return glyph_image(S(a[0])); }}},
   };
-  return f;
 }
 
 // Functions of the art and the font that exist but cannot be called from text: they draw on a
@@ -194,8 +194,10 @@ int cmd_texture(const lab::Args& args) {
   if (name == "bitmap") name = "PixelFont.bitmap";
   if (auto it = not_from_text().find(name); it != not_from_text().end())
     return lab::fail("texture: " + name + " cannot be called from the command line: " + it->second);
-  auto it = funcs().find(name);
-  if (it == funcs().end()) return lab::fail("texture: unknown function: " + pos[0]);
+  const Art art;  // the default side colours, glass and roof styles
+  const std::map<std::string, Func> all = funcs(art);
+  auto it = all.find(name);
+  if (it == all.end()) return lab::fail("texture: unknown function: " + pos[0]);
   const Func& f = it->second;
   const size_t given = pos.size() - 1;
   size_t required = 0;

@@ -32,20 +32,20 @@ std::shared_ptr<StyleBoxFlat> flat(Color bg, Color border, Margins content) {
   return s;
 }
 
-ThemeRef gallery_theme() {
+ThemeRef gallery_theme(const Art& art) {
   auto th = std::make_shared<Theme>();
   th->default_font = PixelUiFont::shared();
   th->default_font_size = 11;
   const Color panel_bg(0.07f, 0.05f, 0.12f, 0.88f), line = rgb(0x6b5a8e);
-  th->set_style("PanelContainer", "panel", nine(Art::small_frame_tex(panel_bg, line), 4, Margins::all(4)));
-  th->set_style("Panel", "panel", nine(Art::small_frame_tex(panel_bg, line), 4, Margins::all(4)));
+  th->set_style("PanelContainer", "panel", nine(art.small_frame_tex(panel_bg, line), 4, Margins::all(4)));
+  th->set_style("Panel", "panel", nine(art.small_frame_tex(panel_bg, line), 4, Margins::all(4)));
   const Margins bm{8, 7, 8, 7};
-  th->set_style("Button", "normal", nine(Art::button_tex(rgb(0x2a1d45), line), 4, bm));
-  th->set_style("Button", "hover", nine(Art::button_tex(rgb(0x3d2a63), Art::GOLD), 4, bm));
-  auto down = nine(Art::button_tex(rgb(0x1e1433), rgb(0xc8963a), true), 4, bm);
+  th->set_style("Button", "normal", nine(art.button_tex(rgb(0x2a1d45), line), 4, bm));
+  th->set_style("Button", "hover", nine(art.button_tex(rgb(0x3d2a63), Art::GOLD), 4, bm));
+  auto down = nine(art.button_tex(rgb(0x1e1433), rgb(0xc8963a), true), 4, bm);
   th->set_style("Button", "pressed", down);
   th->set_style("Button", "hover_pressed", down);
-  th->set_style("Button", "disabled", nine(Art::button_tex(rgb(0x221c2e), rgb(0x3a3448)), 4, bm));
+  th->set_style("Button", "disabled", nine(art.button_tex(rgb(0x221c2e), rgb(0x3a3448)), 4, bm));
   th->set_color("Button", "font_color", rgb(0xece6d6));
   for (const char* n : {"font_hover_color", "font_pressed_color", "font_hover_pressed_color"}) th->set_color("Button", n, rgb(0xf5d061));
   th->set_color("Button", "font_disabled_color", rgb(0x6b6480));
@@ -58,15 +58,17 @@ ThemeRef gallery_theme() {
   th->set_style("HSlider", "slider", flat(rgb(0x2e2836), Art::K, {0, 2, 0, 2}));
   th->set_style("HSlider", "grabber_area", flat(rgb(0xc8963a), Art::K, {0, 2, 0, 2}));
   th->set_style("HSlider", "grabber_area_highlight", flat(rgb(0xe8c060), Art::K, {0, 2, 0, 2}));
-  th->set_texture("HSlider", "grabber", Art::grabber_tex(false));
-  th->set_texture("HSlider", "grabber_highlight", Art::grabber_tex(true));
+  th->set_texture("HSlider", "grabber", art.grabber_tex(false));
+  th->set_texture("HSlider", "grabber_highlight", art.grabber_tex(true));
   for (const char* type : {"Label", "TooltipLabel"}) {
     th->set_color(type, "font_color", rgb(0xf2f0e6));
     th->set_color(type, "font_shadow_color", Art::K.with_alpha(0.9f));
   }
   th->set_constant("Label", "line_spacing", -1);
   th->set_color("RichLabel", "default_color", rgb(0xeae4d4));
-  th->set_style("TooltipPanel", "panel", nine(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), line), 4, Margins::all(4)));
+  th->set_style(
+      "TooltipPanel", "panel",
+      nine(art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), line), 4, Margins::all(4)));
   return th;
 }
 
@@ -102,10 +104,11 @@ Button* button(Node* parent, Vec2 pos, std::string text, Vec2 min = {70, 22}) {
 }  // namespace
 
 void ui_gallery(Image& out) {
+  const Art art;  // the gallery's own, in the default colours
   HeadlessHost host;
   host.tree().clear_color = Color(0.09f, 0.07f, 0.14f);
   auto* root = host.tree().root().add<PlainControl>();
-  root->theme = gallery_theme();
+  root->theme = gallery_theme(art);
   root->set_size({640, 360});
   root->mouse_filter = MouseFilter::Ignore;
 
@@ -132,10 +135,10 @@ void ui_gallery(Image& out) {
   toggle->toggle_mode = true;
   toggle->set_pressed_no_signal(true);
   Button* left = button(root, {8, 74}, "Un joueur", {200, 30});
-  left->icon = Art::hud_icon_big("blason", 2);
+  left->icon = art.hud_icon_big("blason", 2);
   left->font_size = 22;
   Button* top = button(root, {214, 74}, "Options", {90, 46});
-  top->icon = Art::hud_icon_big("options", 2);
+  top->icon = art.hud_icon_big("options", 2);
   top->icon_place = Button::IconPlace::Top;
   button(root, {310, 74}, "Deux\nlignes", {70, 0});
   Button* small = button(root, {388, 74}, "II", {22, 22});
@@ -195,7 +198,7 @@ void ui_gallery(Image& out) {
   grid->h_separation = 8, grid->v_separation = 1;
   for (const char* t : {"or", "trone", "cases", "salles", "pioche", "menace"}) {
     auto* row = grid->add<HBoxContainer>();
-    row->add<TextureRect>()->texture = Art::hud_icon_tex(t);
+    row->add<TextureRect>()->texture = art.hud_icon_tex(t);
     row->add<Label>(t)->size_flags_v = size_flags::ShrinkCenter;
   }
   auto* flow = at<FlowContainer>(root, {470, 200}, {150, 0});
@@ -208,11 +211,11 @@ void ui_gallery(Image& out) {
   }
   // Pictures: own size centred, and scaled into 52 × 60 with the aspect kept.
   auto* own = at<TextureRect>(root, {470, 250}, {40, 40});
-  own->texture = Art::hud_icon_big("conseil", 3);
+  own->texture = art.hud_icon_big("conseil", 3);
   auto* fit = at<TextureRect>(root, {520, 250}, {52, 60});
   fit->expand = true;
   fit->stretch = TextureRect::Stretch::KeepAspectCentered;
-  fit->texture = Art::hud_icon_tex("trone");
+  fit->texture = art.hud_icon_tex("trone");
   caption(root, {8, 340}, "Survol avec bulle d'aide ; focus au clavier ; bascule tenue");
 
   // Drive it: the focus moves to "Focus" by the arrow key; the pointer rests

@@ -15,6 +15,7 @@
 #include "campaign/campaign_data.h"
 #include "platform/utf8.h"
 #include "rules/cards.h"
+#include "views/match_look.h"
 #include "views/campaign_map.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
@@ -159,9 +160,9 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
   b->size_flags_v = size_flags::ShrinkBegin;  // as tall as the cards beside it, not the row
   b->focus_mode = FocusMode::None;
   b->icon_place = Button::IconPlace::Top;
-  if (icon == "throne" || icon == "gold") b->icon = Art::bonus_icon_tex(icon);
-  else if (CardDB::find_room(icon)) b->icon = Art::room_tex(icon, 0);
-  else if (!icon.empty()) b->icon = Art::hud_icon_tex(icon);
+  if (icon == "throne" || icon == "gold") b->icon = look->art.bonus_icon_tex(icon);
+  else if (CardDB::find_room(icon)) b->icon = look->art.room_tex(icon, 0);
+  else if (!icon.empty()) b->icon = look->art.hud_icon_tex(icon);
   // The description is wrapped to the card's width less 6: the button keeps 3 px inside.
   b->text = title + "\n" + match::join(Art::wrap(text, CardView::SIZE.x - 6, 11), "\n");
   _compact(b);
@@ -175,9 +176,9 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
 // ---- the backdrop ----
 
 void Main::_campaign_backdrop(const Foe& foe) {
-  match::dress_foe_castle(foe);
+  match::dress_foe_castle(look->art, foe);
   const std::string portrait = rec_str(foe, "portrait");
-  Art::set_roof(1, portrait);
+  look->art.set_roof(1, portrait);
   CastleView* cv = castle_views[1];
   cv->throne_person = portrait.empty() ? "roi" : portrait;
   for (RoomView* v : cv->views) {
@@ -186,7 +187,7 @@ void Main::_campaign_backdrop(const Foe& foe) {
   }
   cv->sync(state.castles[1], false);
   const std::string mood = rec_str(foe, "mood");
-  WorldView::set_mood(mood.empty() ? "couchant" : mood);
+  look->set_mood(mood.empty() ? "couchant" : mood);
   _apply_look();
 }
 
@@ -194,7 +195,7 @@ void Main::_campaign_backdrop(const Foe& foe) {
 
 void Main::_campaign_map() {
   // 1: leave any match.
-  WorldView::camp = false;
+  look->camp = false;
   _set_battle_hud(false);
   _detach_game();
   fx->clear();
@@ -317,15 +318,15 @@ void Main::_campaign_place(const std::string& loc) {
   const std::string portrait = rec_str(foe, "portrait");
   if (!portrait.empty()) {
     panel_portrait_kind = portrait;
-    panel_portrait->texture = Art::portrait_tex(portrait);
+    panel_portrait->texture = look->art.portrait_tex(portrait);
     panel_portrait->visible = true;
   }
 }
 
 void Main::_blink_panel_portrait() {
   if (!panel_portrait || !panel_portrait->visible || panel_portrait_kind.empty()) return;
-  panel_portrait->texture = std::fmod(time, 3.7) < 0.13 ? Art::portrait_blink_tex(panel_portrait_kind)
-                                                        : Art::portrait_tex(panel_portrait_kind);
+  panel_portrait->texture = std::fmod(time, 3.7) < 0.13 ? look->art.portrait_blink_tex(panel_portrait_kind)
+                                                        : look->art.portrait_tex(panel_portrait_kind);
 }
 
 // ---- quests and duels ----

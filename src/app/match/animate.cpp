@@ -10,6 +10,7 @@
 #include "views/fx.h"
 #include "views/hud_line.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 #include "views/triangle_view.h"
 
@@ -431,8 +432,8 @@ Task<void> Main::_anim_heal(GameEvent ev) {
   }
   const bool fortify = ev.hfx == HealFx::fortify;
   if (fortify) {
-    fx->spark(at(dpt, 0, 12), Art::STONE[side][0], 10, 18, 0.7f, -40, 2);
-    fx->ring(dpt, Art::STONE[side][1], 16, 0.4f);
+    fx->spark(at(dpt, 0, 12), look->art.STONE[side][0], 10, 18, 0.7f, -40, 2);
+    fx->ring(dpt, look->art.STONE[side][1], 16, 0.4f);
     _sound("build");
   } else {
     fx->spark(dpt, Color::hex("8ae07a"), 8, 24, 0.8f, -16);

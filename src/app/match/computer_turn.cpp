@@ -11,6 +11,7 @@
 #include "opponent/ai.h"
 #include "rules/cards.h"
 #include "rules/moves.h"
+#include "views/match_look.h"
 #include "views/castle_view.h"
 #include "views/card_view.h"
 #include "views/room_view.h"
@@ -244,7 +245,7 @@ void Main::_buzz(int ms) {
 }
 
 void Main::_refresh_shake_button() {
-  CardView::shakes = shake_on;
+  look->shakes = shake_on;
   if (btn_shake) btn_shake->text = shake_on ? "Secousses : oui" : "Secousses : non";
 }
 

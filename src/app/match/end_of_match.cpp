@@ -14,6 +14,7 @@
 #include "opponent/ai.h"
 #include "platform/ui/gui.h"
 #include "rules/cards.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -73,7 +74,7 @@ std::pair<std::vector<std::vector<int>>, int> Main::_chart_data() const {
 
 void Main::_show_chart() {
   if (mode == "conquete" && campaign.finished() && state.winner == 0) {
-    panel_map->texture = Art::map_tex(Campaign::count());
+    panel_map->texture = look->art.map_tex(Campaign::count());
     panel_map->visible = true;
     map_anim_step = Campaign::count();
     _place_panel();
@@ -81,7 +82,7 @@ void Main::_show_chart() {
   }
   if (hp_history.size() < 2) return;
   auto [rows, top] = _chart_data();
-  panel_map->texture = Art::hp_chart(rows, std::max(1, top), 0);
+  panel_map->texture = look->art.hp_chart(rows, std::max(1, top), 0);
   panel_map->visible = true;
   chart_full = Image();
   chart_reveal = 0;
@@ -92,7 +93,7 @@ void Main::_reveal_chart(double dt) {
   if (chart_reveal < 0 || chart_reveal >= 1 || !panel_shown() || !panel_map->visible) return;
   chart_reveal = std::min(1.0, chart_reveal + dt);
   auto [rows, top] = _chart_data();
-  panel_map->texture = Art::hp_chart(rows, std::max(1, top), static_cast<float>(chart_reveal));
+  panel_map->texture = look->art.hp_chart(rows, std::max(1, top), static_cast<float>(chart_reveal));
 }
 
 // ---- the texts of the statistics ----
@@ -208,7 +209,7 @@ void Main::_show_medals(const std::vector<std::string>& names) {
     group->separation = 3;
     group->mouse_filter = MouseFilter::Ignore;
     auto* img = add_to<TextureRect>(group);
-    img->texture = Art::medal_tex(feat.id, true);
+    img->texture = look->art.medal_tex(feat.id, true);
     img->size_flags_v = size_flags::ShrinkCenter;
     if (labels) {
       auto* l = add_to<Label>(group);
@@ -473,7 +474,7 @@ void Main::_feats_panel() {
     row->separation = 4;
     row->mouse_filter = MouseFilter::Ignore;
     auto* img = add_to<TextureRect>(row);
-    img->texture = Art::medal_tex(feat.id, earned);
+    img->texture = look->art.medal_tex(feat.id, earned);
     img->size_flags_v = size_flags::ShrinkBegin;
     if (earned) img->name = "glint:" + std::string(feat.id);  // the per-frame update makes earned medals glint
     auto* l = add_to<Label>(row);

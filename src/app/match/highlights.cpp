@@ -11,6 +11,7 @@
 #include "platform/scene_tree.h"
 #include "platform/ui/texture_rect.h"
 #include "platform/ui/label.h"
+#include "views/match_look.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/room_view.h"
@@ -37,7 +38,7 @@ void Main::process(double dt) {
   // The finished campaign's map waves its four banners, another map its two, three frames a second.
   if (map_anim_step >= 0 && panel_shown() && panel_map) {
     int f = map_anim_step >= Campaign::count() ? 4 : 2;
-    TextureRef want = Art::map_tex(map_anim_step, static_cast<int>(3 * time) % f);
+    TextureRef want = look->art.map_tex(map_anim_step, static_cast<int>(3 * time) % f);
     if (panel_map->texture != want) panel_map->texture = want;
   }
   _blink_panel_portrait();  // a portrait in the panel blinks now and then
@@ -47,13 +48,15 @@ void Main::process(double dt) {
     label->modulate.a = label->visible && hot ? static_cast<float>(0.55 + 0.45 * std::abs(std::sin(4 * time))) : 1.0f;
   }
   const bool speaking = speech && speech->visible && speech_talk > 0;
-  RoomView::talking = speaking ? 1 : -1;
+  look->talking = speaking ? 1 : -1;
   if (speaking) {
     speech_talk -= dt;
     const Foe foe = _foe();
     const std::string kind = foe.is_object() ? rec_str(foe, "portrait") : std::string();
     if (!kind.empty() && speech_portrait) {
-      TextureRef want = speech_talk > 0 && static_cast<int>(8 * time) % 2 == 0 ? Art::portrait_talk_tex(kind) : Art::portrait_tex(kind);
+      TextureRef want = speech_talk > 0 && static_cast<int>(8 * time) % 2 == 0
+                            ? look->art.portrait_talk_tex(kind)
+                            : look->art.portrait_tex(kind);
       if (speech_portrait->texture != want) speech_portrait->texture = want;
     }
   }
@@ -67,7 +70,7 @@ void Main::process(double dt) {
       if (!img || img->name.rfind("glint:", 0) != 0) continue;
       const std::string id = img->name.substr(6);
       int ph = static_cast<int>(14 * time + 9 * k) % 40;
-      TextureRef want = ph < 14 ? Art::medal_glint_tex(id, ph) : Art::medal_tex(id, true);
+      TextureRef want = ph < 14 ? look->art.medal_glint_tex(id, ph) : look->art.medal_tex(id, true);
       if (img->texture != want) img->texture = want;
       ++k;
     }

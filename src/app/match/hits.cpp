@@ -15,6 +15,7 @@
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 
 namespace vorlanes {
@@ -244,7 +245,7 @@ Task<void> Main::_anim_hit(GameEvent ev) {
       v->stick_arrow(lp, ld);
     }
   }
-  const Color stone = Art::STONE[ts][1];
+  const Color stone = look->art.STONE[ts][1];
   fx->debris(dp, stone, 5 + dmg);
   fx->impact(dp, 3 + std::min(4, dmg / 3));
   if (dmg >= 5) fx->ring(dp, Color::hex("fff6d8"), 8.0f + std::min(10, dmg));
@@ -356,7 +357,7 @@ Task<void> Main::_castle_falls(int side) {
     RoomView* v = h.get();
     if (!v || v->queued_for_free()) co_return;  // a new match freed the views
     Vec2 c = v->center();
-    fx->debris(c, Art::STONE[side][1], 18, 1.3f);
+    fx->debris(c, look->art.STONE[side][1], 18, 1.3f);
     fx->dust(at(c, 0, 8), 10);
     if (v->tw) v->tw->kill();
     TweenRef tw = v->create_tween();
@@ -420,11 +421,11 @@ Task<void> Main::_show_played(CardId cid, int side) {
   if (side == 1 && !foe.empty()) {
     auto* plate = cv->add<PanelContainer>();
     plate->add_style_override(
-        "panel", _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.9f), Art::BANNER[1][0]), 4, 2));
+        "panel", _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.9f), look->art.BANNER[1][0]), 4, 2));
     plate->mouse_filter = MouseFilter::Ignore;
     plate->position = {-36, 18};
     auto* pic = plate->add<TextureRect>();
-    pic->texture = Art::portrait_tex(rec_str(foe, "portrait"));
+    pic->texture = look->art.portrait_tex(rec_str(foe, "portrait"));
   }
   Handle<CardView> h = cv->handle<CardView>();
   TweenRef in = cv->create_tween();

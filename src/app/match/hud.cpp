@@ -9,6 +9,7 @@
 #include "opponent/ai.h"
 #include "views/castle_view.h"
 #include "views/hud_line.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 #include "views/triangle_view.h"
 #include "views/world_view.h"
@@ -52,7 +53,8 @@ void Main::_refresh_hud() {
                          : mode == "enigme" ? "Énigme"
                          : has_foe          ? _hud_name(rec_str(foe, "name"))
                                             : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
-      items.push_back({has_foe ? "lord_" + rec_str(foe, "portrait") : "", name, lightened(Art::BANNER[1][0], 0.3f)});
+      items.push_back({has_foe ? "lord_" + rec_str(foe, "portrait") : "", name,
+                       lightened(look->art.BANNER[1][0], 0.3f)});
     }
     items.push_back({"or", fmt("%d (+%d)", c.gold, state.income_preview(s)), Art::GOLD});
     items.push_back({"trone", fmt("%d/%d", thp, thm), thp > 0.3 * thm ? CREAM : RED});

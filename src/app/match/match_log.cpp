@@ -11,6 +11,7 @@
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 
 namespace vorlanes {
@@ -32,8 +33,10 @@ size_t char_count(const std::string& s) {
 
 void Main::_log(const std::string& s, int side) {
   const std::string colour =
-      side == 0 || side == 1 ? Art::hex8(Art::lighten(Art::BANNER[static_cast<size_t>(side)][0], 0.3f)).substr(0, 6)
-                             : std::string("f5d061");
+      side == 0 || side == 1
+          ? Art::hex8(Art::lighten(look->art.BANNER[static_cast<size_t>(side)][0], 0.3f))
+                .substr(0, 6)
+          : std::string("f5d061");
   // Brackets are escaped before colouring, so no text can open markup of its own.
   std::string escaped;
   for (char c : s) {
@@ -53,9 +56,10 @@ void Main::_log(const std::string& s, int side) {
 
 Task<void> Main::_banner(std::string text, int side, std::string icon, bool ash) {
   side = side == 1 ? 1 : 0;
-  banner_ribbon->add_style_override("panel", _frame_box(Art::ribbon_tex(Art::BANNER[static_cast<size_t>(side)][2]),
-                                                        Art::RIBBON_M, 0));
-  TextureRef tex = Art::title_tex(text, 3, ash);
+  banner_ribbon->add_style_override(
+      "panel", _frame_box(look->art.ribbon_tex(look->art.BANNER[static_cast<size_t>(side)][2]),
+                          Art::RIBBON_M, 0));
+  TextureRef tex = look->art.title_tex(text, 3, ash);
   const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
   const float tx = std::floor((640 - w) / 2);
   banner_text->texture = tex;
@@ -67,7 +71,7 @@ Task<void> Main::_banner(std::string text, int side, std::string icon, bool ash)
     TextureRect* r = banner_icons[static_cast<size_t>(i)];
     r->visible = icons;
     if (!icons) continue;
-    TextureRef it = Art::hud_icon_big(icon);
+    TextureRef it = look->art.hud_icon_big(icon);
     const float iw = static_cast<float>(it->width()), ih = static_cast<float>(it->height());
     r->texture = it;
     r->set_size({iw, ih});
@@ -96,8 +100,8 @@ void Main::_say(const std::string& line, int side) {
   const bool has_foe = foe.is_object() && !foe.empty();
   if (!has_foe && mode != "lan" && mode != "duo") return;
   side = side == 1 ? 1 : 0;
-  speech_portrait->texture =
-      Art::portrait_tex(has_foe && side == 1 && !rec_str(foe, "portrait").empty() ? rec_str(foe, "portrait") : "roi");
+  speech_portrait->texture = look->art.portrait_tex(
+      has_foe && side == 1 && !rec_str(foe, "portrait").empty() ? rec_str(foe, "portrait") : "roi");
   speech_label->text = "« " + line + " »";
   speech_talk = 0.4 + 0.03 * static_cast<double>(char_count(line));
 

@@ -40,13 +40,13 @@ inline std::vector<ColorArg> colours_of(const Record& list) {
 
 // The right castle's banner and stone in a lord's colours, the enemy's own for a lord
 // without them (or no lord).
-inline void dress_foe_castle(const Record& foe) {
+inline void dress_foe_castle(Art& art, const Record& foe) {
   std::vector<ColorArg> banner = colours_of(rec_list(foe, "banner"));
-  if (banner.size() == 3) Art::set_banner(1, banner);
-  else Art::set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
+  if (banner.size() == 3) art.set_banner(1, banner);
+  else art.set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
   std::vector<ColorArg> stone = colours_of(rec_list(foe, "stone"));
-  if (stone.size() == 4) Art::set_stone(1, stone);
-  else Art::set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
+  if (stone.size() == 4) art.set_stone(1, stone);
+  else art.set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
 }
 
 // The parts one after the other, `sep` between two.

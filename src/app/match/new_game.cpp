@@ -14,6 +14,7 @@
 #include "opponent/puzzles.h"
 #include "rules/cards.h"
 #include "rules/moves.h"
+#include "views/match_look.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/hud_line.h"
@@ -143,10 +144,10 @@ int Main::_ai_hand_bonus() {
 }
 
 void Main::_apply_look() {
-  const std::string& m = WorldView::mood;
+  const std::string& m = look->mood;
   svc.sfx.set_ambience(m == "orage" ? "pluie" : m == "brume" ? "vent" : m == "nuit" ? "grillons"
                        : (m == "jour" || m == "aube") ? "oiseaux" : "");
-  const Color light = WorldView::light();
+  const Color light = look->light();
   ground_view->modulate = light;
   for (CastleView* cv : castle_views) cv->modulate = light;
   for (int side = 0; side < 2; ++side) side_title[side]->add_style_override("panel", _side_box(side));
@@ -182,11 +183,11 @@ void Main::new_game() {
   // 3: the opponent's colours and roof.
   const Foe foe = _foe();
   const bool has_foe = foe.is_object() && !foe.empty();
-  match::dress_foe_castle(foe);
-  Art::set_roof(1, rec_str(foe, "portrait"));
+  match::dress_foe_castle(look->art, foe);
+  look->art.set_roof(1, rec_str(foe, "portrait"));
 
   // 4: the trophies of the beaten lords.
-  Art::TROPHIES.clear();
+  look->art.TROPHIES.clear();
   std::vector<int> beaten;
   if (mode == "conquete") beaten = _campaign_lords();
   else if (mode == "siege")
@@ -197,7 +198,7 @@ void Main::new_game() {
     const Record& lord = Campaign::FOES[static_cast<size_t>(i)];
     if (has_foe && rec_list(lord, "banner") == rec_list(foe, "banner")) continue;
     std::vector<ColorArg> b = match::colours_of(rec_list(lord, "banner"));
-    if (b.size() == 3) Art::TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
+    if (b.size() == 3) look->art.TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
   }
 
   // 5: the sky.
@@ -207,9 +208,9 @@ void Main::new_game() {
   else if (mode == "libre" && !quick_mood.empty()) mood = quick_mood;
   else if (has_foe && !rec_str(foe, "mood").empty()) mood = rec_str(foe, "mood");
   else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
-  WorldView::set_mood(mood);
-  WorldView::camp = mode == "siege";
-  WorldView::camp_wave = siege_wave;
+  look->set_mood(mood);
+  look->camp = mode == "siege";
+  look->camp_wave = siege_wave;
   _apply_look();
 
   // 6: side 0's options.

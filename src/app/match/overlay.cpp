@@ -8,6 +8,7 @@
 #include "app/match/match_util.h"
 #include "art/art.h"
 #include "platform/scene_tree.h"
+#include "views/match_look.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
@@ -206,12 +207,12 @@ bool fully_shown(const RoomView* v) { return v && v->visible && v->modulate.a >=
 }  // namespace
 
 void Main::_draw_weather(DrawTarget& ci) {
-  const std::string& mood = WorldView::mood;
+  const std::string& mood = look->mood;
   const bool panel = panel_shown();
   const float t = static_cast<float>(time);
   float v = mood == "nuit" ? 0.55f : mood == "orage" ? 0.5f : mood == "brume" ? 0.3f : 0.35f;
-  ci.draw_texture_rect(Art::vignette_tex(v), {0, 0, 640, 360});
-  if (WorldView::lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * WorldView::lightning));
+  ci.draw_texture_rect(look->art.vignette_tex(v), {0, 0, 640, 360});
+  if (look->lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * look->lightning));
   if (mood == "orage" && !panel) {
     const Color drop(0.72f, 0.78f, 0.92f, 0.28f), splash(0.85f, 0.9f, 1.0f, 0.6f);
     for (int i = 0; i < 46; ++i) {
@@ -263,7 +264,7 @@ void Main::_draw_weather(DrawTarget& ci) {
     }
   }
   if (mood == "nuit" || mood == "orage") {
-    TextureRef glow = Art::glow_tex();
+    TextureRef glow = look->art.glow_tex();
     for (CastleView* cv : castle_views) {
       if (!cv) continue;
       for (RoomView* rv : cv->views) {
@@ -302,7 +303,7 @@ void Main::_draw_ghosts(DrawTarget& ci) {
   auto inset = [](const Rect2& r) { return Rect2{r.x + 1, r.y + 1, r.w - 2, r.h - 2}; };
   auto span = [](const Rect2& top, const Rect2& base) { return Rect2{base.x, top.y, base.w, base.y + base.h - top.y}; };
   auto ghost_room = [&](RoomKind k, const Rect2& r) {
-    TextureRef tex = Art::room_tex(CardDB::room_key(k), human);
+    TextureRef tex = look->art.room_tex(CardDB::room_key(k), human);
     if (human == 1) {
       ci.set_transform({r.x + r.w, r.y}, 0, {-1, 1});
       ci.draw_texture(tex, {0, 0}, Color(1, 1, 1, 0.75f));
@@ -396,7 +397,7 @@ void Main::_draw_overlay(DrawTarget& ci) {
         for (const Room* nb : state._neighbors(s, p.col, p.row))
           if (nb->kind == a->with && castle_views[s]->view_of(nb->id)) {
             Vec2 m = (match::rect_center(rc) + _room_center(s, nb->id)) / 2;
-            ci.draw_texture(Art::link_tex(), Vec2(std::floor(m.x) - 4, std::floor(m.y) - 3));
+            ci.draw_texture(look->art.link_tex(), Vec2(std::floor(m.x) - 4, std::floor(m.y) - 3));
           }
       if (state.stunned(*r)) {
         std::string_view t = "sabotée";
@@ -435,7 +436,7 @@ void Main::_draw_overlay(DrawTarget& ci) {
       bool hot = hover_threat[0] == ts && hover_threat[1] == t.room;
       Color c = ts == human ? red : Art::GOLD;
       tag_box(ci, box, darkened(c, hot ? 0.5f : 0.78f));
-      ci.draw_texture(Art::threat_tex("target", Color::hex("f2f0e6"), ts == human), Vec2(box.x + 2, box.y + 2));
+      ci.draw_texture(look->art.threat_tex("target", Color::hex("f2f0e6"), ts == human), Vec2(box.x + 2, box.y + 2));
       if (!label.empty()) Art::text_centered(ci, {box.x + 10 + (lw - 2) / 2, box.y + 4}, label, 11, c, false);
     }
   }

@@ -12,6 +12,7 @@
 #include "platform/date.h"
 #include "platform/hash.h"
 #include "rules/cards.h"
+#include "views/match_look.h"
 #include "views/portcullis.h"
 
 namespace vorlanes {
@@ -228,7 +229,7 @@ void Main::_refresh_level_buttons() {
     btn_power->text = "Ton pouvoir : " + std::string(p.name) + " (" + std::string(p.text) + ")";
     std::string_view icon = p.effect == "tithe" ? "or" : p.effect == "prayer" ? "lord_moine"
                             : p.effect == "levy" ? "lord_soldat" : "meteo_orage";
-    btn_power->icon = Art::hud_icon_tex(icon);
+    btn_power->icon = look->art.hud_icon_tex(icon);
   }
   if (free_foe < 0 || free_foe >= Campaign::count()) {
     btn_free_foe->text = "Seigneur : aucun";
@@ -236,7 +237,7 @@ void Main::_refresh_level_buttons() {
   } else {
     const Record& f = Campaign::FOES[static_cast<size_t>(free_foe)];
     btn_free_foe->text = rec_str(f, "name");
-    btn_free_foe->icon = Art::hud_icon_tex("lord_" + rec_str(f, "portrait"));
+    btn_free_foe->icon = look->art.hud_icon_tex("lord_" + rec_str(f, "portrait"));
   }
   btn_free_foe->tooltip_text =
       "En partie libre, affronter un seigneur déjà vaincu en campagne (son ciel, ses cartes, son pouvoir) au "

@@ -10,6 +10,7 @@
 #include "opponent/ai.h"
 #include "views/campaign_map.h"
 #include "views/hud_line.h"
+#include "views/match_look.h"
 #include "views/portcullis.h"
 
 namespace vorlanes {
@@ -26,9 +27,9 @@ std::shared_ptr<StyleBoxFlat> flat(const Color& bg, const Color& border, int wid
   return b;
 }
 
-StyleBoxRef button_box(const Color& fill, const Color& border, bool pressed) {
+StyleBoxRef button_box(const Art& art, const Color& fill, const Color& border, bool pressed) {
   auto b = std::make_shared<StyleBoxTexture>();
-  b->texture = Art::button_tex(fill, border, pressed);
+  b->texture = art.button_tex(fill, border, pressed);
   b->texture_margin = Margins::all(4);
   b->content_margin = {8, 7, 8, 7};
   return b;
@@ -50,18 +51,20 @@ ThemeRef Main::_make_theme() {
   auto th = std::make_shared<Theme>();
   th->default_font = PixelUiFont::shared();
   th->default_font_size = 11;
-  StyleBoxRef panel = _frame_box(Art::small_frame_tex(PANEL_BG, BORDER), 4, 4);
+  StyleBoxRef panel = _frame_box(look->art.small_frame_tex(PANEL_BG, BORDER), 4, 4);
   th->set_style("PanelContainer", "panel", panel);
   th->set_style("Panel", "panel", panel);
-  th->set_style("TooltipPanel", "panel", _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), BORDER), 4, 4));
+  th->set_style(
+      "TooltipPanel", "panel",
+      _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), BORDER), 4, 4));
   th->set_color("TooltipLabel", "font_color", Color::hex("eae4d4"));
   th->set_color("TooltipLabel", "font_shadow_color", Color(Art::K.r, Art::K.g, Art::K.b, 0.9f));
 
-  th->set_style("Button", "normal", button_box(Color::hex("2a1d45"), BORDER, false));
-  th->set_style("Button", "hover", button_box(Color::hex("3d2a63"), Art::GOLD, false));
-  th->set_style("Button", "pressed", button_box(Color::hex("1e1433"), Color::hex("c8963a"), true));
-  th->set_style("Button", "hover_pressed", button_box(Color::hex("1e1433"), Color::hex("c8963a"), true));
-  th->set_style("Button", "disabled", button_box(Color::hex("221c2e"), Color::hex("3a3448"), false));
+  th->set_style("Button", "normal", button_box(look->art, Color::hex("2a1d45"), BORDER, false));
+  th->set_style("Button", "hover", button_box(look->art, Color::hex("3d2a63"), Art::GOLD, false));
+  th->set_style("Button", "pressed", button_box(look->art, Color::hex("1e1433"), Color::hex("c8963a"), true));
+  th->set_style("Button", "hover_pressed", button_box(look->art, Color::hex("1e1433"), Color::hex("c8963a"), true));
+  th->set_style("Button", "disabled", button_box(look->art, Color::hex("221c2e"), Color::hex("3a3448"), false));
   th->set_style("Button", "focus", std::make_shared<StyleBox>());
   th->set_color("Button", "font_color", Color::hex("ece6d6"));
   th->set_color("Button", "font_hover_color", Art::GOLD);
@@ -88,8 +91,8 @@ ThemeRef Main::_make_theme() {
   th->set_style("HSlider", "slider", track);
   th->set_style("HSlider", "grabber_area", filled);
   th->set_style("HSlider", "grabber_area_highlight", lit);
-  th->set_texture("HSlider", "grabber", Art::grabber_tex(false));
-  th->set_texture("HSlider", "grabber_highlight", Art::grabber_tex(true));
+  th->set_texture("HSlider", "grabber", look->art.grabber_tex(false));
+  th->set_texture("HSlider", "grabber_highlight", look->art.grabber_tex(true));
 
   th->set_color("Label", "font_color", INK);
   th->set_color("Label", "font_shadow_color", Color(Art::K.r, Art::K.g, Art::K.b, 0.9f));
@@ -185,7 +188,7 @@ void Main::_build_ui() {
   }
   turn_ribbon = add_to<Panel>(root);
   {
-    auto box = _frame_box(Art::ribbon_tex(), Art::RIBBON_M, 0);
+    auto box = _frame_box(look->art.ribbon_tex(), Art::RIBBON_M, 0);
     turn_ribbon->add_style_override("panel", box);
     turn_ribbon->mouse_filter = MouseFilter::Ignore;
     turn_ribbon->visible = false;
@@ -211,7 +214,9 @@ void Main::_build_ui() {
 
   info_panel = add_to<PanelContainer>(root);
   info_panel->position = {2, 18};
-  info_panel->add_style_override("panel", _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), BORDER), 4, 3));
+  info_panel->add_style_override(
+      "panel",
+      _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), BORDER), 4, 3));
   info_panel->mouse_filter = MouseFilter::Pass;
   {
     auto* col = add_to<VBoxContainer>(info_panel);
@@ -247,7 +252,7 @@ void Main::_build_ui() {
   my_power_label = static_cast<Label*>(root->add_child(std::make_unique<Label>()));
   my_power_label->visible = false;
   tip_arrow = add_to<TextureRect>(root);
-  tip_arrow->texture = Art::tip_arrow_tex();
+  tip_arrow->texture = look->art.tip_arrow_tex();
   tip_arrow->visible = false;
 
   // ---- actions menu ----
@@ -259,7 +264,7 @@ void Main::_build_ui() {
     col->separation = 3;
     btn_hint = add_to<Button>(col);
     btn_hint->text = svc.host.is_mobile() ? "Conseil" : "Conseil (H)";
-    btn_hint->icon = Art::hud_icon_tex("conseil");
+    btn_hint->icon = look->art.hud_icon_tex("conseil");
     btn_hint->focus_mode = FocusMode::None;
     btn_hint->custom_minimum_size = {170, 28};
     btn_hint->pressed.connect(life(), [this] {
@@ -312,7 +317,7 @@ void Main::_build_ui() {
   banner->mouse_filter = MouseFilter::Ignore;
   banner->set_opacity(0);
   banner_ribbon = add_to<Panel>(banner);
-  banner_ribbon->add_style_override("panel", _frame_box(Art::ribbon_tex(), Art::RIBBON_M, 0));
+  banner_ribbon->add_style_override("panel", _frame_box(look->art.ribbon_tex(), Art::RIBBON_M, 0));
   banner_ribbon->mouse_filter = MouseFilter::Ignore;
   banner_text = add_to<TextureRect>(banner);
   for (auto& icon : banner_icons) {
@@ -320,7 +325,9 @@ void Main::_build_ui() {
     icon->visible = false;
   }
   tooltip = add_to<PanelContainer>(root);
-  tooltip->add_style_override("panel", _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), BORDER), 4, 4));
+  tooltip->add_style_override(
+      "panel",
+      _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), BORDER), 4, 4));
   tooltip->mouse_filter = MouseFilter::Ignore;
   tooltip->visible = false;
   tooltip_label = add_to<RichLabel>(tooltip);
@@ -333,7 +340,9 @@ void Main::_build_ui() {
   speech->mouse_filter = MouseFilter::Ignore;
   speech->visible = false;
   speech_box = add_to<PanelContainer>(speech);
-  speech_box->add_style_override("panel", _frame_box(Art::small_frame_tex(Color::hex("eadcb4"), Color::hex("8a6a4a")), 4, 4));
+  speech_box->add_style_override(
+      "panel",
+      _frame_box(look->art.small_frame_tex(Color::hex("eadcb4"), Color::hex("8a6a4a")), 4, 4));
   speech_box->mouse_filter = MouseFilter::Ignore;
   {
     auto* row = add_to<HBoxContainer>(speech_box);
@@ -348,7 +357,7 @@ void Main::_build_ui() {
     speech_label->add_color_override("font_shadow_color", Color::transparent());
   }
   speech_tail = add_to<TextureRect>(speech);
-  speech_tail->texture = Art::speech_tail_tex();
+  speech_tail->texture = look->art.speech_tail_tex();
 
   // ---- menu layer ----
   _build_menu(ui_root);
@@ -369,7 +378,7 @@ void Main::_build_ui() {
   panel_box->custom_minimum_size = {PANEL_W, 0};
   panel_box->position = {120, 26};
   panel_box->add_style_override(
-      "panel", _frame_box(Art::panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
+      "panel", _frame_box(look->art.panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
                           Art::FRAME_M, 8));
   auto* col = add_to<VBoxContainer>(panel_box);
   col->separation = 6;

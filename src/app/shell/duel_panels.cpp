@@ -9,6 +9,7 @@
 #include "platform/net_addresses.h"
 #include "platform/files.h"
 #include "platform/rng.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -28,13 +29,13 @@ void Main::_refresh_sky_button() {
   const Mood* m = quick_mood.empty() ? nullptr : WorldView::find_mood(quick_mood);
   if (!m) {
     btn_sky->text = "Ciel : au hasard";
-    btn_sky->icon = Art::hud_icon_tex("meteo_couchant");
+    btn_sky->icon = look->art.hud_icon_tex("meteo_couchant");
     btn_sky->tooltip_text =
         "Le ciel de la bataille est tiré au hasard (ou celui du seigneur choisi). Il ne change que le décor.";
     return;
   }
   btn_sky->text = "Ciel : " + std::string(m->label);
-  btn_sky->icon = Art::hud_icon_tex("meteo_" + std::string(m->id));
+  btn_sky->icon = look->art.hud_icon_tex("meteo_" + std::string(m->id));
   btn_sky->tooltip_text = std::string(m->label) + " : le décor de la bataille, sans effet sur les règles.";
 }
 
@@ -57,7 +58,7 @@ void Main::_save_game(int side) {
   c.siege_seed = siege_seed;
   c.daily = daily_run;
   c.doctrine = enemy_doctrine;
-  c.sky = WorldView::mood;
+  c.sky = look->mood;
   c.hp = hp_history;
   c.peak = class_peak;
   c.log = log_lines;

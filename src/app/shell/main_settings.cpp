@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "platform/audio_mixer.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -49,7 +50,7 @@ void Main::_apply_sound() {
   _apply_volume();
   svc.sfx.set_enabled(sound_on);
   svc.music.set_enabled(sound_on);
-  svc.sfx.set_ambience(sound_on ? ambience_of(WorldView::mood) : "");
+  svc.sfx.set_ambience(sound_on ? ambience_of(look->mood) : "");
 }
 
 }  // namespace vorlanes

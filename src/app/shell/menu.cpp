@@ -11,6 +11,7 @@
 #include "campaign/campaign_data.h"
 #include "platform/date.h"
 #include "platform/ui/gui.h"
+#include "views/match_look.h"
 
 namespace vorlanes {
 
@@ -44,7 +45,7 @@ void Main::_build_menu(UiControl* root) {
   dim->set_size({640, 360});
   dim->mouse_filter = MouseFilter::Ignore;
   menu_logo = add_to<TextureRect>(menu_root);
-  menu_logo->texture = Art::logo_tex();
+  menu_logo->texture = look->art.logo_tex();
   menu_logo->position = {std::floor((640 - static_cast<float>(menu_logo->texture->width())) / 2), 12};
   menu_title = add_to<TextureRect>(menu_root);
   menu_title->visible = false;
@@ -91,7 +92,7 @@ void Main::_build_menu(UiControl* root) {
     auto* b = add_to<Button>(home);
     b->text = e.text;
     b->font_size = 22;
-    b->icon = Art::hud_icon_big(e.icon, 2);
+    b->icon = look->art.hud_icon_big(e.icon, 2);
     b->custom_minimum_size = {200, 30};
     _compact(b, true);
     _menu_focusable(b);
@@ -242,7 +243,7 @@ Button* Main::_mode_tile(Node* parent, const std::string& title, Action action) 
 
 void Main::_set_tile(Button* tile, const std::string& icon, const std::string& description, bool enabled) {
   const TileParts& p = tile_parts_.at(tile);
-  p.icon->texture = Art::hud_icon_big(icon, 3);
+  p.icon->texture = look->art.hud_icon_big(icon, 3);
   p.desc->text = description;
   tile->disabled = !enabled;
   tile->focus_mode = enabled ? FocusMode::All : FocusMode::None;
@@ -347,7 +348,10 @@ void Main::_menu_show(const std::string& key) {
   menu_logo->visible = key == "home";
   menu_title->visible = key != "home";
   if (key != "home") {
-    menu_title->texture = Art::title_tex(key == "solo" ? "UN JOUEUR" : key == "multi" ? "MULTIJOUEUR" : "OPTIONS", 3);
+    menu_title->texture = look->art.title_tex(key == "solo"    ? "UN JOUEUR"
+                                              : key == "multi" ? "MULTIJOUEUR"
+                                                               : "OPTIONS",
+                                              3);
     menu_title->position = {std::floor((640 - static_cast<float>(menu_title->texture->width())) / 2), 14};
   }
   // 3: "Continuer" and the tag line follow the saved game.
@@ -381,8 +385,8 @@ void Main::_animate_logo() {
   double t = std::fmod(time, 4.0);
   TextureRef want;
   int frame = static_cast<int>(t / 0.05);
-  if (frame < Art::SHINE_FRAMES) want = Art::logo_shine_tex(frame);
-  else want = static_cast<int>(t / 0.4) % 2 == 1 ? Art::logo_sway_tex() : Art::logo_tex();
+  if (frame < Art::SHINE_FRAMES) want = look->art.logo_shine_tex(frame);
+  else want = static_cast<int>(t / 0.4) % 2 == 1 ? look->art.logo_sway_tex() : look->art.logo_tex();
   if (menu_logo->texture != want) menu_logo->texture = want;
 }
 

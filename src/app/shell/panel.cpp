@@ -12,6 +12,7 @@
 #include "views/campaign_map.h"
 #include "views/card_view.h"
 #include "views/hud_line.h"
+#include "views/match_look.h"
 #include "views/portcullis.h"
 #include "views/triangle_view.h"
 
@@ -41,7 +42,7 @@ void Main::_show_panel(const std::string& title, const std::string& body, const 
     if (Gui* g = Gui::find(*tree())) g->set_focus(nullptr);
   panel_title->text = title;
   bool ash = starts_with(title, "DÉFAITE") || starts_with(title, "LE SIÈGE TOMBE") || starts_with(title, "DÉFI PERDU");
-  panel_title_img->texture = Art::title_tex(title, 3, ash);
+  panel_title_img->texture = look->art.title_tex(title, 3, ash);
   // 3-4: body, the first two buttons, the level row.
   panel_body->text = body;
   panel_button->text = button;
@@ -139,7 +140,7 @@ void Main::_fit_ribbon() {
 
 void Main::_fit_cursor() {
   const int k = std::max(1, svc.host.window_pixels().h / 360);
-  svc.host.set_cursor(Art::cursor_tex(k)->image(), {0, 0});
+  svc.host.set_cursor(look->art.cursor_tex(k)->image(), {0, 0});
 }
 
 void Main::_detach_game() { _replace_state(state.clone()); }

@@ -10,6 +10,7 @@
 #include "opponent/ai.h"
 #include "platform/files.h"
 #include "platform/ui/gui.h"
+#include "views/match_look.h"
 #include "views/campaign_map.h"
 #include "views/card_view.h"
 #include "views/hud_line.h"
@@ -21,7 +22,11 @@
 
 namespace vorlanes {
 
-Main::Main(Services services) : svc(services), settings_store(settings_path()) { name = "Main"; }
+Main::Main(Services services) : svc(services), settings_store(settings_path()) {
+  name = "Main";
+  look = add<MatchLook>();
+  look->name = "look";
+}
 
 Main::~Main() {
   for (std::thread& t : ai_threads)
@@ -29,12 +34,14 @@ Main::~Main() {
 }
 
 void Main::on_enter() {
+  tree()->provide(look);
   if (started_) return;
   started_ = true;
   _startup();
 }
 
 void Main::on_exit() {
+  if (tree()->service<MatchLook>() == look) tree()->provide<MatchLook>(nullptr);
   _stop_searches();
   for (std::thread& t : ai_threads)
     if (t.joinable()) t.join();
@@ -66,7 +73,7 @@ void Main::_startup() {
   // unemitted here, and the instrumented builds do not link.
   state.setup(-1, std::array<Record, 2>{});
   // 10-11: the sky, both castles as they stand, the HUD, then the home menu.
-  WorldView::set_mood(WorldView::mood);
+  look->set_mood(look->mood);
   for (int i = 0; i < 2; ++i) castle_views[i]->sync(state.castles[i], false);
   _refresh_hud();
   _title_panel();
@@ -81,7 +88,8 @@ StyleBoxRef Main::_frame_box(TextureRef texture, float margin, float content) {
 }
 
 StyleBoxRef Main::_side_box(int side) {
-  StyleBoxRef box = _frame_box(Art::small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), Art::BANNER[side][0]), 4, 4);
+  const Art& art = look->art;
+  StyleBoxRef box = _frame_box(art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), art.BANNER[side][0]), 4, 4);
   box->content_margin.top = 2;
   box->content_margin.bottom = 1;
   return box;
