@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ui/text.h"
 
 namespace vorlanes {
 
@@ -226,41 +227,13 @@ const BitmapFont& Art::font() { return PixelFont::font(); }
 float Art::text_width(std::string_view s, int size) { return static_cast<float>(font().width(s, size)); }
 
 std::vector<std::string> Art::wrap(std::string_view text, float max_w, int size) {
-  // French typography sets a space before ":", "!" and "?": bind them with a no-break space.
-  std::string s;
-  s.reserve(text.size() + 8);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ' && i + 1 < text.size() && (text[i + 1] == ':' || text[i + 1] == '!' || text[i + 1] == '?'))
-      s += "\u00a0";
-    else
-      s += text[i];
-  }
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t nl = s.find('\n', start);
-    const std::string_view para = std::string_view(s).substr(start, nl == std::string::npos ? s.npos : nl - start);
-    std::string line;
-    size_t p = 0;
-    while (p <= para.size()) {
-      size_t sp = para.find(' ', p);
-      if (sp == std::string_view::npos) sp = para.size();
-      const std::string_view word = para.substr(p, sp - p);
-      p = sp + 1;
-      if (word.empty()) continue;
-      std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (line.empty() || text_width(candidate, size) <= max_w) {
-        line = std::move(candidate);
-      } else {
-        lines.push_back(std::move(line));
-        line = std::string(word);
-      }
-    }
-    lines.push_back(std::move(line));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return lines;
+  // The lines keep a no-break space before ":", "!" and "?", which the font draws as a space.
+  return fill_lines<std::string>(bind_marks(text), [&](std::string& line, std::string_view word, bool) {
+    std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (!line.empty() && text_width(candidate, size) > max_w) return false;
+    line = std::move(candidate);
+    return true;
+  });
 }
 
 void Art::draw_string(DrawTarget& t, Vec2 pos, std::string_view s, int size, const Color& c) {

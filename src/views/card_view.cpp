@@ -7,6 +7,7 @@
 #include "audio/sfx.h"
 #include "platform/host.h"
 #include "platform/scene_tree.h"
+#include "platform/ui/text.h"
 #include "platform/utf8.h"
 #include "views/match_look.h"
 
@@ -199,53 +200,27 @@ float CardView::line_width(const TextLine& ln) {
 }
 
 std::vector<CardView::TextLine> CardView::_wrap_words(std::string_view s, float max_w, bool icons) {
-  // A mark that French sets after a space never starts a line.
-  std::string text;
-  text.reserve(s.size() + 8);
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == ' ' && i + 1 < s.size() && (s[i + 1] == ':' || s[i + 1] == '!' || s[i + 1] == '?'))
-      text += NBSP;
-    else
-      text += s[i];
-  }
-  std::vector<TextLine> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t nl = text.find('\n', start);
-    const std::string_view para =
-        std::string_view(text).substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    TextLine line;
-    float width = 0;
-    size_t w0 = 0;
-    while (w0 <= para.size()) {
-      size_t w1 = para.find(' ', w0);
-      if (w1 == std::string_view::npos) w1 = para.size();
-      const std::string_view word = para.substr(w0, w1 - w0);
-      w0 = w1 + 1;
-      if (word.empty()) continue;
-      std::vector<TextPart> forms = _word_parts(word, icons);
-      bool placed = false;
-      for (TextPart& f : forms) {
-        const float fw = _part_width(f);
-        if (line.empty() || width + SPACE_W + fw <= max_w) {
-          width = line.empty() ? fw : width + SPACE_W + fw;
-          line.push_back(std::move(f));
-          placed = true;
-          break;
-        }
-      }
-      if (placed) continue;
-      lines.push_back(std::move(line));
-      line.clear();
+  // A word takes the first of its forms (with a unit's icon, then plain) that fits the line;
+  // one that starts a line after a break takes its icon form only when that fits the width.
+  float width = 0;
+  return fill_lines<TextLine>(bind_marks(s), [&](TextLine& line, std::string_view word, bool broke) {
+    std::vector<TextPart> forms = _word_parts(word, icons);
+    if (broke) {
       TextPart& first = _part_width(forms.front()) <= max_w ? forms.front() : forms.back();
       width = _part_width(first);
       line.push_back(std::move(first));
+      return true;
     }
-    lines.push_back(std::move(line));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return lines;
+    for (TextPart& f : forms) {
+      const float fw = _part_width(f);
+      if (line.empty() || width + SPACE_W + fw <= max_w) {
+        width = line.empty() ? fw : width + SPACE_W + fw;
+        line.push_back(std::move(f));
+        return true;
+      }
+    }
+    return false;
+  });
 }
 
 bool CardView::_under_key(const TextLine& ln) { return (SIZE.x + line_width(ln)) / 2 > 63; }

@@ -12,11 +12,17 @@ size_t next_cp(std::string_view s, size_t i) {
   while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
   return i;
 }
-// A space that may end a line: not one before ":", "!" or "?".
-bool breakable(std::string_view s, size_t i) {
-  return s[i] == ' ' && !(i + 1 < s.size() && (s[i + 1] == ':' || s[i + 1] == '!' || s[i + 1] == '?'));
-}
 }  // namespace
+
+std::string bind_marks(std::string_view text) {
+  std::string s;
+  s.reserve(text.size() + 8);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' && !breaks_line(text, i)) s += "\u00a0";
+    else s += text[i];
+  }
+  return s;
+}
 
 std::string_view fit_prefix(const UiFont* font, std::string_view text, int size, float width) {
   size_t end = 0;
@@ -29,37 +35,25 @@ std::string_view fit_prefix(const UiFont* font, std::string_view text, int size,
 }
 
 std::vector<std::string> wrap_text(const UiFont* font, std::string_view text, int size, float max_width) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t nl = text.find('\n', start);
-    std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-    if (max_width <= 0) {
-      lines.emplace_back(para);
-    } else {
-      // Words are the pieces between breakable spaces.
-      std::string line;
-      size_t p = 0;
-      while (p <= para.size()) {
-        size_t q = p;
-        while (q < para.size() && !breakable(para, q)) ++q;
-        std::string_view word = para.substr(p, q - p);
-        p = q + 1;
-        if (word.empty()) continue;
-        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (line.empty() || text_width(font, candidate, size) <= max_width) {
-          line = std::move(candidate);
-        } else {
-          lines.push_back(std::move(line));
-          line = std::string(word);
-        }
-      }
-      lines.push_back(std::move(line));
+  if (max_width <= 0) {  // the paragraphs as they are
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+      const size_t nl = text.find('\n', start);
+      lines.emplace_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+      if (nl == std::string_view::npos) return lines;
+      start = nl + 1;
     }
-    if (nl == std::string_view::npos) break;
-    start = nl + 1;
   }
-  return lines;
+  return fill_lines<std::string>(text, [&](std::string& line, std::string_view word, bool) {
+    if (line.empty()) {
+      line = word;
+      return true;
+    }
+    std::string candidate = line + " " + std::string(word);
+    if (text_width(font, candidate, size) > max_width) return false;
+    line = std::move(candidate);
+    return true;
+  });
 }
 
 }  // namespace vorlanes
