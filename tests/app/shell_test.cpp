@@ -119,7 +119,7 @@ TEST_F(ShellTest, ThePressOfAnyActionsMenuButtonClosesIt) {
 TEST_F(ShellTest, TheRulesNameTheDearestCardsPrice) {
   int dearest = 0;
   for (const CardDef& c : CardDB::CARDS) dearest = std::max(dearest, c.cost);
-  EXPECT_NE(Main::RULES.find("vaut, " + std::to_string(dearest) + " or au plus ;"), std::string::npos);
+  EXPECT_NE(Main::RULES.find("vaut, " + std::to_string(dearest) + "\u00a0or au plus ;"), std::string::npos);
   Game g;
   Main& m = *g.main;
   m._rules_panel();

@@ -28,6 +28,7 @@ int highest_price() {
 
 }  // namespace
 
+// A figure and its unit are bound by a no-break space, so that no line ends between them.
 const std::string Main::RULES =
     "• Une carte par tour : touche une carte pour la jouer, un appui long la lit. Sans carte jouable, "
     "le tour passe. Le tour s'arrête aussitôt, sauf après une carte qui fait rejouer.\n"
@@ -35,7 +36,7 @@ const std::string Main::RULES =
     "bâtie ce tour-ci est en chantier et n'agit qu'à partir du tour suivant.\n"
     "• L'or : +10 par tour, plus ce que rapportent greniers et comptoirs ; une carte coûte ce qu'elle "
     "vaut, " + std::to_string(highest_price()) +
-    " or au plus ; 1 or achète 1 dégât, 1,25 PV de protection ou 0,75 de construction.\n"
+    "\u00a0or au plus ; 1\u00a0or achète 1\u00a0dégât, 1,25\u00a0PV de protection ou 0,75 de construction.\n"
     "• Les cartes de levée peuplent la salle de ton choix selon sa classe : gueux (attaque), "
     "bourgeois (économie), chevaliers (défense), nobles (magie).\n"
     "• La place compte : archers et mages en hauteur, casernes et écuries au rez-de-chaussée, "
