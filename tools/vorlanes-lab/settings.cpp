@@ -5,6 +5,7 @@
 
 #include "app/shell/settings.h"
 #include "lab.h"
+#include "opponent/ai.h"
 #include "platform/kv_file.h"
 #include "platform/rng.h"
 
@@ -14,21 +15,7 @@ namespace {
 
 Record fields_record(const Settings& s) {
   Record r = Record::object();
-  r["level"] = s.level;
-  r["sound_on"] = s.sound_on;
-  r["speed_i"] = s.speed_i;
-  r["volume"] = s.volume;
-  r["shake_on"] = s.shake_on;
-  r["games_done"] = s.games_done;
-  r["feats"] = Record(s.feats);
-  r["daily_best"] = s.daily_best;
-  r["siege_best"] = s.siege_best;
-  r["my_power"] = s.my_power;
-  r["puzzles_solved"] = Record(s.puzzles_solved);
-  r["quick_mood"] = s.quick_mood;
-  r["random_solved"] = s.random_solved;
-  r["fullscreen"] = s.fullscreen;
-  r["lords_beaten"] = s.lords_beaten;
+  for (const SettingsField& f : settings_fields()) r[std::string(f.name)] = f.write(s);
   Record rec = Record::array();
   for (const auto& p : s.record) rec.push_back(Record::array({p[0], p[1]}));
   r["record"] = rec;
@@ -44,24 +31,13 @@ bool set_field(Settings& s, const std::string& name, const Record& v) {
     s.campaign = CampaignState::create(seed);
     return true;
   }
-  static const std::vector<std::pair<std::string, std::pair<const char*, const char*>>> keys = {
-      {"level", {"jeu", "niveau"}},           {"sound_on", {"jeu", "son"}},
-      {"speed_i", {"jeu", "vitesse"}},        {"volume", {"jeu", "volume"}},
-      {"shake_on", {"jeu", "secousses"}},     {"games_done", {"jeu", "parties"}},
-      {"feats", {"jeu", "hauts_faits"}},      {"daily_best", {"jeu", "defi"}},
-      {"siege_best", {"jeu", "siege"}},       {"my_power", {"jeu", "pouvoir"}},
-      {"puzzles_solved", {"jeu", "enigmes"}}, {"quick_mood", {"jeu", "ciel"}},
-      {"random_solved", {"jeu", "enigmes_hasard"}}, {"fullscreen", {"jeu", "plein_ecran"}},
-      {"lords_beaten", {"conquete", "vaincus"}},
-  };
   Record sections = SettingsStore::to_sections(s);
   bool known = false;
-  for (const auto& [field, where] : keys)
-    if (field == name) sections[where.first][where.second] = v, known = true;
+  for (const SettingsField& f : settings_fields())
+    if (f.name == name) sections[std::string(f.section)][std::string(f.key)] = v, known = true;
   if (name == "record") {
     if (!v.is_array() || v.size() != 3) return false;
-    const char* levels[] = {"Facile", "Normal", "Difficile"};
-    for (int i = 0; i < 3; ++i) sections["bilan"][levels[i]] = v[i];
+    for (size_t i = 0; i < 3; ++i) sections["bilan"][std::string(AI::LEVEL_NAMES[i])] = v[i];
     known = true;
   }
   if (!known) return false;

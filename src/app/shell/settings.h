@@ -69,6 +69,16 @@ class SettingsStore {
   bool blocked_ = false;
 };
 
+// One stored field: the controller's name for it, where the file keeps it, its stored value,
+// and its reading from that section (its default when absent or of the wrong type, its bounds).
+struct SettingsField {
+  std::string_view name, section, key;
+  Record (*write)(const Settings&);
+  void (*read)(Settings&, const Record& section);
+};
+// Every stored field but the record per level ("bilan") and the campaign, in the file's order.
+const std::vector<SettingsField>& settings_fields();
+
 // One value converted as the settings read it: an integer (integral or real number) clamped to
 // [lo, hi]; `def` for anything else.
 int64_t settings_int(const Record* v, int64_t def, int64_t lo, int64_t hi);
