@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/constants.h"
+#include "app/modes/mode.h"
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
 #include "opponent/puzzles.h"
@@ -91,7 +92,8 @@ struct MatchCore {
 // The mode of the current or last match, set by the mode starts and the campaign screens.
 // (`level`, `my_power`, `quick_mood` and `campaign` are kept in the settings.)
 struct ModeContext {
-  std::string mode = "libre";
+  Mode mode = Mode::Free;
+  const ModeTraits& _traits() const { return traits_of(mode); }
   int free_foe = -1;
   std::string enemy_doctrine;
   Foe camp_foe = Record::object();

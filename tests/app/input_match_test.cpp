@@ -127,7 +127,7 @@ TEST_F(InputMatchTest, FromTheTitleThroughAWholeMatchAndBackWithKeysOnly) {
     }
     return true;
   });
-  EXPECT_EQ(m->mode, "libre");
+  EXPECT_EQ(m->mode, Mode::Free);
   EXPECT_GE(played, 5) << "the player's cards were played by the keys";
   ASSERT_GE(m->state.winner, 0);
   for (int f = 0; f < 2000 && !m->panel_shown(); ++f) g->host.step();
@@ -247,7 +247,7 @@ TEST_F(InputMatchTest, TheHintKeySelectsTheAdvisedCardAndEnterPlaysIt) {
   EXPECT_EQ(m->actions_done, before + 1);
 
   // In a puzzle, at the player's action, the hint is refused at once.
-  m->mode = "enigme";
+  m->mode = Mode::Puzzle;
   m->player_turn = true;
   m->busy = false;
   m->_hint();

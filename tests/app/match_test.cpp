@@ -83,8 +83,8 @@ TEST_F(MatchTest, EveryModeRunsToItsEnd) {
     const int frames = run_to_end(g);
     ASSERT_LT(frames, MAX_FRAMES);
     EXPECT_EQ(m.loops_ended, 1);
-    EXPECT_EQ(m.mode, c.mode);
-    if (std::string(c.mode) == "enigme") EXPECT_TRUE(m.state.winner >= 0 || m.puzzle_turns_left <= 0);
+    EXPECT_EQ(mode_key(m.mode), c.mode);
+    if (m.mode == Mode::Puzzle) EXPECT_TRUE(m.state.winner >= 0 || m.puzzle_turns_left <= 0);
     else EXPECT_GE(m.state.winner, 0);
     EXPECT_TRUE(m.ai_jobs.empty());
     EXPECT_FALSE(m.fading);
@@ -274,7 +274,7 @@ TEST_F(MatchTest, TwoStartsWithinTheDropStartOneMatch) {
   m._start_duo();
   g.host.step(60);
   EXPECT_EQ(m.game_id, id + 1);
-  EXPECT_EQ(m.mode, "libre");
+  EXPECT_EQ(m.mode, Mode::Free);
   EXPECT_FALSE(m.fading);
 }
 
@@ -308,7 +308,7 @@ TEST_F(MatchTest, TheSiegeWaitsForTheEndOfTheCampaign) {
 TEST_F(MatchTest, TheComputersEmptyTurnIsAPassOfTheRules) {
   Game g;
   Main& m = *g.main;
-  m.mode = "libre";
+  m.mode = Mode::Free;
   m.new_game();
   GameState s = m.state;
   s.turn_side = 1;
@@ -360,7 +360,7 @@ TEST_F(MatchTest, ABannerWithIconsIsWiderAndRestartsFromAbove) {
 TEST_F(MatchTest, TheBubbleStaysOnScreenAndPointsAtTheThrone) {
   Game g;
   Main& m = *g.main;
-  m.mode = "duo";
+  m.mode = Mode::Duo;
   m.new_game();
   m._say("Une assez longue réplique pour un roi bavard, vraiment très longue.", 0);
   ASSERT_TRUE(m.speech->visible);
@@ -370,7 +370,7 @@ TEST_F(MatchTest, TheBubbleStaysOnScreenAndPointsAtTheThrone) {
   EXPECT_GE(m.speech_tail->position.x, m.speech_box->position.x + 6);
   EXPECT_NEAR(m.speech_tail->position.x, std::clamp(c.x - 3, m.speech_box->position.x + 6,
                                                     m.speech_box->position.x + m.speech_box->size().x - 13), 0.5);
-  m.mode = "libre";
+  m.mode = Mode::Free;
   m.free_foe = -1;
   m._hide_speech();
   m._say("rien", 1);  // no lord: no bubble
@@ -438,7 +438,7 @@ TEST_F(MatchTest, ThePuzzlePromptEndsWithOneStop) {
     Main& m = *g.main;
     const PuzzleSpec* p = Puzzles::find(c.puzzle);
     ASSERT_NE(p, nullptr);
-    m.mode = "enigme";
+    m.mode = Mode::Puzzle;
     m.puzzle_spec = *p;
     m.new_game();
     for (int f = 0; f < 2000 && !m.player_turn; ++f) g.host.step(1);
@@ -482,7 +482,7 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
     SCOPED_TRACE(c.what);
     Game g;
     Main& m = *g.main;
-    m.mode = "libre";
+    m.mode = Mode::Free;
     m.speed_i = 2;
     m._apply_speed();
     m.new_game();

@@ -75,7 +75,7 @@ class NetGameTest : public test::TempHome {
     if (!begin) return;
     m._net_msg(start_msg());
     ASSERT_TRUE(step_until([&] { return m.msg_label->text == "Bleu réfléchit…"; }));
-    ASSERT_EQ(m.mode, "lan");
+    ASSERT_EQ(m.mode, Mode::Lan);
     ASSERT_TRUE(m.net_match);
     twin = GameState();
     twin.setup(SEED, {Record::object(), Record::object()});
@@ -151,7 +151,7 @@ TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
   g->host.step(2);
   EXPECT_EQ(m().net_ignored, int(bad.size()));
   EXPECT_FALSE(m().net_match);
-  EXPECT_NE(m().mode, "lan");
+  EXPECT_NE(m().mode, Mode::Lan);
   EXPECT_EQ(m().game_id, gid);
   EXPECT_TRUE(wire->open);
   // The limits themselves are accepted.

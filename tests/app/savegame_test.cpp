@@ -22,7 +22,7 @@ std::string save_text(int turns, const std::function<void(Record&)>& edit = null
   g.setup(7);
   g.turn_count = turns;
   SaveContext c;
-  c.mode = "libre";
+  c.mode = Mode::Free;
   c.level = 2;
   c.lord = 3;
   c.sky = "nuit";
@@ -91,11 +91,31 @@ TEST(SavedGameRead, GoodDamagedAndHostileFiles) {
          EXPECT_EQ(g.ctx.doctrine, "");
        }},
       {"a network game cannot be resumed", save_text(7, [](Record& s) { s["mode"] = "lan"; }), false, "delete",
-       "Reprendre : partie, tour 4.", nullptr},
+       "Reprendre : partie, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, Mode::Lan);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "lan");
+       }},
       {"nor a puzzle", save_text(7, [](Record& s) { s["mode"] = "enigme"; }), false, "delete",
        "Reprendre : partie, tour 4.", nullptr},
-      {"nor an unknown mode", save_text(7, [](Record& s) { s["mode"] = 12; }), false, "delete",
-       "Reprendre : partie, tour 4.", nullptr},
+      {"nor a mode that is no text", save_text(7, [](Record& s) { s["mode"] = 12; }), false, "delete",
+       "Reprendre : partie, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, std::nullopt);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "");
+       }},
+      {"nor a text that names no mode", save_text(7, [](Record& s) { s["mode"] = "chasse"; }), false, "delete",
+       "Reprendre : partie, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, std::nullopt);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "chasse");  // the lab shows the file's text
+       }},
+      {"no mode is the quick duel", save_text(7, [](Record& s) { s.erase("mode"); }), true, "resume",
+       "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, Mode::Free);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "libre");
+       }},
       {"a siege at wave -3 with no lord", save_text(7, [](Record& s) {
          s["mode"] = "siege";
          s["vague"] = -3;
@@ -169,7 +189,7 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   m.state.setup(11);
   m.state.turn_count = 9;
   m.state.turn_side = 1;
-  m.mode = "siege";
+  m.mode = Mode::Siege;
   m.level = 0;
   m.siege_wave = 3;
   m.siege_seed = 77;
@@ -203,12 +223,12 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
 
   // Puzzles, network games and decided matches are never saved.
   files::remove(save_path());
-  for (const char* mode : {"enigme", "lan"}) {
+  for (Mode mode : {Mode::Puzzle, Mode::Lan}) {
     m.mode = mode;
     m._save_game(0);
-    EXPECT_FALSE(files::exists(save_path())) << mode;
+    EXPECT_FALSE(files::exists(save_path())) << mode_key(mode);
   }
-  m.mode = "libre";
+  m.mode = Mode::Free;
   m.state.winner = 0;
   m._save_game(0);
   EXPECT_FALSE(files::exists(save_path()));
@@ -227,7 +247,7 @@ TEST_F(SavedGameTest, HomeMenuOffersASaveAndContinueResumesIt) {
   EXPECT_EQ(gui->focus_owner(), m.menu_buttons["Continuer"]);
   m.level = 0;
   m._continue_game();
-  EXPECT_EQ(m.mode, "libre");
+  EXPECT_EQ(m.mode, Mode::Free);
   EXPECT_EQ(m.level, 2);  // the saved level replaces the chosen one
   EXPECT_EQ(m.free_foe, 3);
   // The buttons that "Jouer" and "Rejouer" go by show the saved level and lord.
@@ -246,7 +266,7 @@ TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
     EXPECT_FALSE(files::exists(save_path()));
     EXPECT_TRUE(m.panel_shown());
     EXPECT_EQ(m.panel_title->text, "PARTIE EFFACÉE");
-    EXPECT_EQ(m.mode, "libre");  // nothing of the refused file was taken
+    EXPECT_EQ(m.mode, Mode::Free);  // nothing of the refused file was taken
     m._go_back();
     EXPECT_TRUE(m.menu_root->visible);
     EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);

@@ -96,7 +96,7 @@ TEST_F(ShellTest, ThePressOfAnyActionsMenuButtonClosesIt) {
   Game g;
   Main& m = *g.main;
   m._set_battle_hud(true);
-  m.mode = "lan";  // the emotes are shown
+  m.mode = Mode::Lan;  // the emotes are shown
   std::vector<std::pair<std::string, Button*>> buttons = {
       {"hint", m.btn_hint}, {"speed", m.btn_speed}, {"sound", m.btn_sound}};
   for (int i = 0; i < m.emote_grid->child_count(); ++i)

@@ -117,7 +117,7 @@ int play_lan(const Args& a) {
   long long frames = 0;
   bool corrupted = false, stalled = false, told = false, over = false;
   std::string stop;
-  auto started = [m] { return m->mode == "lan" && m->net_match && m->game_id != m->net_begin_gid; };
+  auto started = [m] { return m->mode == Mode::Lan && m->net_match && m->game_id != m->net_begin_gid; };
   for (; frames < max_frames; ++frames) {
     const auto t0 = std::chrono::steady_clock::now();
     h.host.step(1);

@@ -68,7 +68,7 @@ CardView* add_card(HBoxContainer* row, std::string_view id, int index) {
 bool Main::_campaign_duel_saved() const {
   if (!_has_save()) return false;
   const SavedGame g = savegame::read(game_save, level, siege_seed);
-  return g.resumable && g.ctx.mode == "conquete";
+  return g.resumable && g.ctx.mode == Mode::Campaign;
 }
 
 void Main::_drop_stale_duel() {
@@ -359,7 +359,7 @@ void Main::_campaign_fight(const std::string& q, const std::string& choice) {
   camp_foe = CampaignState::encounter_foe(b);
   camp_retry = campaign.pending.to_record();
   _save_settings();
-  mode = "conquete";
+  mode = Mode::Campaign;
   _fade_to([this] { new_game(); });
 }
 

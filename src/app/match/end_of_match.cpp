@@ -72,7 +72,7 @@ std::pair<std::vector<std::vector<int>>, int> Main::_chart_data() const {
 }
 
 void Main::_show_chart() {
-  if (mode == "conquete" && campaign.finished() && state.winner == 0) {
+  if (mode == Mode::Campaign && campaign.finished() && state.winner == 0) {
     panel_map->texture = Art::map_tex(Campaign::count());
     panel_map->visible = true;
     map_anim_step = Campaign::count();
@@ -124,7 +124,7 @@ std::string Main::_best_weapon(const CastleStats& stats) {
 }
 
 std::string Main::_weapon_line(const CastleStats& mine, const CastleStats& theirs) const {
-  if (mode == "duo") {
+  if (_traits().shared_screen) {
     std::string parts;
     const CastleStats* sides[] = {&mine, &theirs};
     for (int s = 0; s < 2; ++s) {
@@ -172,7 +172,7 @@ std::vector<std::string> Main::_new_feats(bool won) {
   const std::string last = rec_str(Campaign::FOES[Campaign::count() - 1], "name");
   const std::string foe = rec_str(_foe(), "name");
   f.beat_last_lord = !foe.empty() && foe == last;
-  f.conquest = mode == "conquete";
+  f.conquest = mode == Mode::Campaign;
   f.peak_gueux = static_cast<int>(rec_int(class_peak, "gueux", 0));
   f.peak_noble = static_cast<int>(rec_int(class_peak, "noble", 0));
   for (size_t i = 0; i < CardDB::CLASS_ORDER.size() && i < f.people.size(); ++i)
@@ -236,7 +236,7 @@ void Main::_show_medals(const std::vector<std::string>& names) {
 
 void Main::_record_result(bool won, int t) {
   // The campaign.
-  if (mode == "conquete" && !campaign.pending.empty()) {
+  if (mode == Mode::Campaign && !campaign.pending.empty()) {
     if (won) {
       const Record* enc = rec_find(CampaignData::ENCOUNTERS, campaign.pending.battle);
       int64_t lord = enc ? rec_int(*enc, "foe", -1) : -1;
@@ -251,8 +251,8 @@ void Main::_record_result(bool won, int t) {
   // The records.
   ++games_done;
   record[std::clamp(_ai_level(1), 0, 2)][won ? 0 : 1] += 1;
-  if (mode == "siege" && won) siege_best = std::max<int64_t>(siege_best, siege_wave);
-  if (mode == "defi" && won && !rec_str(daily_run, "date").empty() &&
+  if (mode == Mode::Siege && won) siege_best = std::max<int64_t>(siege_best, siege_wave);
+  if (mode == Mode::Daily && won && !rec_str(daily_run, "date").empty() &&
       rec_str(daily_best, "date") == rec_str(daily_run, "date")) {
     int64_t tours = rec_int(daily_best, "tours", 0);
     if (tours <= 0 || t < tours) daily_best["tours"] = t;
@@ -262,7 +262,7 @@ void Main::_record_result(bool won, int t) {
 
 void Main::_end_panel() {
   // 1
-  if (mode != "enigme" && mode != "lan") _clear_save();
+  if (_traits().saved) _clear_save();
   _hide_speech();
   _msg("");
   // 2-3
@@ -276,7 +276,7 @@ void Main::_end_panel() {
   };
   const std::string reason = state.end_reason();
 
-  if (mode == "lan") {
+  if (mode == Mode::Lan) {
     won = state.winner == net_side;
     const CastleStats& me = state.castles[net_side].stats;
     const CastleStats& op = state.castles[1 - net_side].stats;
@@ -294,7 +294,7 @@ void Main::_end_panel() {
     return;
   }
 
-  if (mode == "enigme") {
+  if (mode == Mode::Puzzle) {
     svc.music.play("title");
     const std::string name = puzzle_spec.name;
     if (puzzle_i < 0) {
@@ -346,7 +346,7 @@ void Main::_end_panel() {
     return;
   }
 
-  if (mode == "duo") {
+  if (mode == Mode::Duo) {
     svc.music.play("title");
     _play("win");
     at_frame_end([this] { _show_chart(); });
@@ -361,19 +361,19 @@ void Main::_end_panel() {
     return;
   }
 
-  // The modes with records: "conquete", "siege", "defi", "libre".
+  // The modes with records: the campaign, the siege, the daily challenge, the quick duel.
   const std::vector<std::string> medals = _new_feats(won);
   // The opponent is read before the campaign moves on.
   const Foe foe = _foe();
   const std::string fname = rec_str(foe, "name", "L'ennemi");
-  const bool was_campaign = mode == "conquete" && !campaign.pending.empty();
+  const bool was_campaign = mode == Mode::Campaign && !campaign.pending.empty();
   _record_result(won, t);
   svc.music.play("title");
   _play(won ? "win" : "lose");
   at_frame_end([this] { _show_chart(); });
 
   Action menu = [this] { _title_panel(); };
-  if (mode == "conquete") {
+  if (mode == Mode::Campaign) {
     if (won && campaign.finished() && was_campaign) {
       _show_panel("LES CIMES SONT À TOI !",
                   fname + " : « " + rec_str(foe, "says_lose") + " »\n" + campaign.epilogue() + "\n\n" +
@@ -392,7 +392,7 @@ void Main::_end_panel() {
                       "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
                   "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
     }
-  } else if (mode == "siege") {
+  } else if (mode == Mode::Siege) {
     if (won) {
       Foe next = _siege_foe_for(siege_wave + 1);
       int64_t lvl = std::clamp<int64_t>(rec_int(next, "level", 1), 0, 2);
@@ -413,7 +413,7 @@ void Main::_end_panel() {
                       ". Record : " + S(siege_best) + "." + L,
                   "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
     }
-  } else if (mode == "defi") {
+  } else if (mode == Mode::Daily) {
     int64_t tours = rec_int(daily_best, "tours", 0);
     std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours." : "Pas encore de victoire aujourd'hui.";
     _show_panel(won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",

@@ -303,7 +303,7 @@ std::string Main::_threat_text(int tside, int id) {
   const ThreatEntry* t = threat_of(_threats_cached(attacker), id);
   if (!t) return "";
   std::string who;
-  if (mode == "duo" || mode == "lan") who = "Au prochain tour de " + _side_name(attacker);
+  if (_traits().two_players()) who = "Au prochain tour de " + _side_name(attacker);
   else who = tside == human ? "Au prochain tour ennemi" : "À la fin de ton tour";
   std::string head;
   if (t->dmg > 0) {

@@ -210,9 +210,9 @@ Task<void> Main::_anim_hit(GameEvent ev) {
     case HitFx::surrender: {
       _sound("heal", 0.6);
       fx->ring(dp, Color::hex("f5d061"), 34, 0.6f);
-      std::string king = mode == "duo" || mode == "lan" ? "Le roi " + _side_name(ts)
-                         : ts == human                  ? std::string("Ton roi")
-                                                        : std::string("Le roi ennemi");
+      std::string king = _traits().two_players() ? "Le roi " + _side_name(ts)
+                         : ts == human              ? std::string("Ton roi")
+                                                    : std::string("Le roi ennemi");
       _msg(fmt("Charivari ! %s, poule mouillée, détale !", king.c_str()));
       _sound("hit", 1.7);
       _sound("cluck");
@@ -322,9 +322,9 @@ Task<void> Main::_anim_hit(GameEvent ev) {
 Task<void> Main::_king_flees(int side) {
   const MatchToken tok = _token();
   side = side == 1 ? 1 : 0;
-  std::string who = mode == "duo" || mode == "lan" ? "Le roi " + _side_name(side)
-                    : side == human                ? std::string("Ton roi")
-                                                   : std::string("Le roi ennemi");
+  std::string who = _traits().two_players() ? "Le roi " + _side_name(side)
+                    : side == human            ? std::string("Ton roi")
+                                               : std::string("Le roi ennemi");
   _msg(fmt("%s s'enfuit : son château est perdu !", who.c_str()));
   _log(who + " s'enfuit", side);
   _sound(side == human ? "lose" : "win", 1.2);
@@ -342,7 +342,7 @@ Task<void> Main::_king_flees(int side) {
 Task<void> Main::_castle_falls(int side) {
   const MatchToken tok = _token();
   side = side == 1 ? 1 : 0;
-  const int local = mode == "lan" ? net_side : 0;
+  const int local = _traits().networked ? net_side : 0;
   _msg(fmt("Le trône %s s'effondre !", side != local ? "ennemi" : "de ton royaume"));
   _sound("collapse");
   fall_flash = shake_on ? 0.3 : 0;

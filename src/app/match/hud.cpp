@@ -36,7 +36,7 @@ std::optional<CardId> last_card(int16_t c) {
 }  // namespace
 
 void Main::_refresh_hud() {
-  const bool two = mode == "duo" || mode == "lan";
+  const bool two = _traits().two_players();
   const Foe foe = _foe();
   const bool has_foe = !foe.empty();
   for (int s = 0; s < 2; ++s) {
@@ -48,10 +48,10 @@ void Main::_refresh_hud() {
     if (s == 0) {
       items.push_back({"blason", two ? "Bleu" : "", Color::white()});
     } else {
-      std::string name = two                ? "Rouge"
-                         : mode == "enigme" ? "Énigme"
-                         : has_foe          ? _hud_name(rec_str(foe, "name"))
-                                            : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
+      std::string name = two                    ? "Rouge"
+                         : mode == Mode::Puzzle ? "Énigme"
+                         : has_foe              ? _hud_name(rec_str(foe, "name"))
+                                                : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
       items.push_back({has_foe ? "lord_" + rec_str(foe, "portrait") : "", name, lightened(Art::BANNER[1][0], 0.3f)});
     }
     items.push_back({"or", fmt("%d (+%d)", c.gold, state.income_preview(s)), Art::GOLD});

@@ -94,7 +94,7 @@ Task<void> Main::_banner(std::string text, int side, std::string icon, bool ash)
 void Main::_say(const std::string& line, int side) {
   const Foe foe = _foe();
   const bool has_foe = foe.is_object() && !foe.empty();
-  if (!has_foe && mode != "lan" && mode != "duo") return;
+  if (!has_foe && !_traits().two_players()) return;
   side = side == 1 ? 1 : 0;
   speech_portrait->texture =
       Art::portrait_tex(has_foe && side == 1 && !rec_str(foe, "portrait").empty() ? rec_str(foe, "portrait") : "roi");

@@ -92,21 +92,13 @@ Record daily_record(const Record* v) {
 
 }  // namespace
 
-std::string mode_name(std::string_view mode) {
-  if (mode == "libre") return "Partie rapide";
-  if (mode == "conquete") return "Campagne";
-  if (mode == "defi") return "Défi du jour";
-  if (mode == "siege") return "Siège sans fin";
-  if (mode == "duo") return "Deux joueurs";
-  return "partie";
+std::string mode_name(std::optional<Mode> mode) {
+  const std::string_view name = mode ? traits_of(*mode).save_name : std::string_view();
+  return name.empty() ? "partie" : std::string(name);
 }
 
-std::string summary(std::string_view mode, int turn) {
+std::string summary(std::optional<Mode> mode, int turn) {
   return "Reprendre : " + mode_name(mode) + ", tour " + std::to_string(turn) + ".";
-}
-
-bool resumable_mode(std::string_view mode) {
-  return mode == "libre" || mode == "conquete" || mode == "defi" || mode == "siege" || mode == "duo";
 }
 
 std::string dump(const Record& state, const SaveContext& c) {
@@ -119,7 +111,7 @@ std::string dump(const Record& state, const SaveContext& c) {
   Record sec = Record::object();
   sec["etat"] = state;
   sec["camp"] = c.side;
-  sec["mode"] = c.mode;
+  sec["mode"] = c.mode ? std::string(mode_key(*c.mode)) : std::string();
   sec["niveau"] = c.level;
   sec["seigneur"] = c.lord;
   sec["vague"] = c.wave;
@@ -164,7 +156,8 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   if (c.side != st->turn_side) c.side = st->turn_side;
   // An absent mode is the quick duel; one that is no text is no mode at all.
   const Record* mode = rec_find(sec, "mode");
-  c.mode = !mode ? "libre" : mode->is_string() ? mode->get<std::string>() : "";
+  g.mode_text = !mode ? std::string(mode_key(Mode::Free)) : mode->is_string() ? mode->get<std::string>() : "";
+  c.mode = mode_from_key(g.mode_text);
   c.level = static_cast<int>(int_in(sec, "niveau", std::clamp(current_level, 0, 2), 0, 2));
   c.lord = static_cast<int>(int_in(sec, "seigneur", -1, -1, Campaign::count() - 1));
   c.wave = int_in(sec, "vague", 0, 0, WAVE_MAX);
@@ -180,14 +173,14 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   c.peak = peak_record(rec_find(sec, "pic"));
   c.log = texts(rec_find(sec, "journal"), LOG_MAX);
   c.history = texts(rec_find(sec, "historique"), HISTORY_MAX);
-  if (c.mode == "siege") {
+  if (c.mode == Mode::Siege) {
     // A siege is always at a wave, and its lord is the wave's when the file lost it.
     c.wave = std::max<int64_t>(c.wave, 1);
     if (c.siege_foe.empty()) c.siege_foe = Campaign::siege_foe(c.siege_seed, c.wave);
   }
 
   g.summary = summary(c.mode, g.turn);
-  g.resumable = resumable_mode(c.mode);
+  g.resumable = c.mode && traits_of(*c.mode).saved;
   g.action = g.resumable ? SavedGame::Action::Resume : SavedGame::Action::Delete;
   return g;
 }
@@ -214,7 +207,7 @@ Record lab_line(const SavedGame& g) {
   out["resumable"] = g.resumable;
   out["summary"] = g.summary;
   const bool fields = g.exists && !g.damaged;
-  out["mode"] = fields ? Record(g.ctx.mode) : Record();
+  out["mode"] = fields ? Record(g.mode_text) : Record();
   out["level"] = fields ? Record(g.ctx.level) : Record();
   out["lord"] = fields ? Record(g.ctx.lord) : Record();
   out["side"] = fields ? Record(g.ctx.side) : Record();

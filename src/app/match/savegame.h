@@ -8,10 +8,12 @@
 // cannot be resumed (a puzzle, a network game, an unknown one) is refused; out-of-range
 // numbers are brought back into range.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/modes/mode.h"
 #include "platform/record.h"
 
 namespace vorlanes {
@@ -19,7 +21,7 @@ namespace vorlanes {
 // The match context that the file keeps beside the state.
 struct SaveContext {
   int side = 0;  // the side whose action comes next
-  std::string mode = "libre";
+  std::optional<Mode> mode = Mode::Free;  // none: a mode text that names no mode
   int level = 1;
   int lord = -1;  // quick duel's lord, an index of the campaign's lords, -1 for none
   int64_t wave = 0;
@@ -42,6 +44,7 @@ struct SavedGame {
   bool resumable = false;  // a match that "Continuer" resumes
   Action action = Action::None;  // what "Continuer" does with it
   std::string summary;     // the home menu's line; empty for no save
+  std::string mode_text;   // the file's "mode" as it reads ("" when it is no text)
   Record state = Record::object();  // the checked state record ("etat")
   int turn = 1;            // the shown turn of the summary
   SaveContext ctx;
@@ -62,12 +65,10 @@ SavedGame read(const std::string& path, int current_level = 1, int64_t current_s
 // Writes the file whole through a temporary file; false when it was not written.
 bool write(const std::string& path, const Record& state, const SaveContext& ctx);
 
-// "Partie rapide" for "libre" … "partie" for any other mode.
-std::string mode_name(std::string_view mode);
+// "Partie rapide" for the quick duel … "partie" for a mode never saved, or none.
+std::string mode_name(std::optional<Mode> mode);
 // "Reprendre : %s, tour %d."
-std::string summary(std::string_view mode, int turn);
-// The modes that the file may hold and resume.
-bool resumable_mode(std::string_view mode);
+std::string summary(std::optional<Mode> mode, int turn);
 // The refusal shown when "Continuer" finds a save that cannot be resumed.
 constexpr std::string_view REFUSED =
     "Cette partie sauvegardée ne peut pas être reprise : elle a été effacée.";

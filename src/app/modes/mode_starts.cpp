@@ -75,7 +75,7 @@ void Main::_fade_to(Action action) {
 
 void Main::_start_free() {
   if (fading) return;
-  mode = "libre";
+  mode = Mode::Free;
   _fade_to([this] { new_game(); });
 }
 
@@ -94,7 +94,7 @@ int Main::_daily_foe() const { return static_cast<int>(_daily_seed() % Campaign:
 
 void Main::_start_daily() {
   if (fading) return;
-  mode = "defi";
+  mode = Mode::Daily;
   daily_run = Record::object();
   daily_run["date"] = _today();
   daily_run["seed"] = _daily_seed();
@@ -112,7 +112,7 @@ void Main::_start_siege() {
 
 void Main::_begin_wave() {
   if (fading) return;
-  mode = "siege";
+  mode = Mode::Siege;
   siege_foe = _siege_foe_for(siege_wave);
   _play("click");
   _fade_to([this] { new_game(); });
@@ -124,20 +124,27 @@ Foe Main::_siege_foe_for(int64_t wave) { return Campaign::siege_foe(siege_seed, 
 
 Foe Main::_foe() {
   const int n = Campaign::count();
-  if (mode == "duo" || mode == "enigme" || mode == "lan") return Record::object();
-  if (mode == "defi") {
-    int64_t i = rec_int(daily_run, "foe", _daily_foe());
-    if (i < 0 || i >= n) i = _daily_foe();
-    return Campaign::FOES[static_cast<size_t>(i)];
+  switch (mode) {
+    case Mode::Daily: {
+      int64_t i = rec_int(daily_run, "foe", _daily_foe());
+      if (i < 0 || i >= n) i = _daily_foe();
+      return Campaign::FOES[static_cast<size_t>(i)];
+    }
+    case Mode::Siege:
+      return siege_foe;
+    case Mode::Campaign:
+      if (!camp_foe.is_object() || camp_foe.empty())
+        if (!campaign.pending.empty()) camp_foe = CampaignState::encounter_foe(campaign.pending.battle);
+      if (!camp_foe.is_object() || camp_foe.empty()) return Campaign::FOES[0];
+      return camp_foe;
+    case Mode::Free:
+      if (free_foe >= 0 && free_foe < n) return Campaign::FOES[static_cast<size_t>(free_foe)];
+      return Record::object();
+    case Mode::Puzzle:
+    case Mode::Duo:
+    case Mode::Lan:
+      break;
   }
-  if (mode == "siege") return siege_foe;
-  if (mode == "conquete") {
-    if (!camp_foe.is_object() || camp_foe.empty())
-      if (!campaign.pending.empty()) camp_foe = CampaignState::encounter_foe(campaign.pending.battle);
-    if (!camp_foe.is_object() || camp_foe.empty()) return Campaign::FOES[0];
-    return camp_foe;
-  }
-  if (free_foe >= 0 && free_foe < n) return Campaign::FOES[static_cast<size_t>(free_foe)];
   return Record::object();
 }
 

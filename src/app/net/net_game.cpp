@@ -183,13 +183,13 @@ void Main::_on_net_lost() {
     _show_panel("CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Retour", [this] { _lan_panel(); });
     return;
   }
-  if (mode == "lan" && state.winner >= 0 && begun) {
+  if (mode == Mode::Lan && state.winner >= 0 && begun) {
     _log("L'autre joueur a quitté la partie.");
     return;
   }
   // Moves that came while the portcullis was still down are never played: the match they
   // belong to does not begin without its peer.
-  if (mode == "lan" && !net_queue.empty() && begun) {
+  if (mode == Mode::Lan && !net_queue.empty() && begun) {
     net_gone = true;
     return;
   }
@@ -197,7 +197,7 @@ void Main::_on_net_lost() {
 }
 
 void Main::_net_lost_panel() {
-  if (mode != "lan") return;
+  if (mode != Mode::Lan) return;
   ++game_id;
   player_turn = false;
   busy = false;
@@ -230,7 +230,7 @@ void Main::_lan_start() {
 }
 
 void Main::_lan_begin(int64_t seed, std::string mood) {
-  mode = "lan";
+  mode = Mode::Lan;
   rematch_asked = false;
   net_seed = seed;
   net_mood = std::move(mood);
@@ -301,7 +301,7 @@ void Main::_net_msg(const Record& m) {
     // Also while this machine's start of the match is still under way: the other one may
     // already have begun. After a held start, the moves belong to the match it begins.
     const bool held = net_held.has_value();
-    const bool playing = held || (mode == "lan" && net_match && (state.winner < 0 || game_id == net_begin_gid));
+    const bool playing = held || (mode == Mode::Lan && net_match && (state.winner < 0 || game_id == net_begin_gid));
     if (!playing) {
       ++net_ignored;
       return;
@@ -331,7 +331,7 @@ void Main::_net_msg(const Record& m) {
   }
 
   if (t == "rematch") {
-    if (!server || mode != "lan" || !net_match || state.winner < 0 || game_id == net_begin_gid || rematch_asked) {
+    if (!server || mode != Mode::Lan || !net_match || state.winner < 0 || game_id == net_begin_gid || rematch_asked) {
       ++net_ignored;
       return;
     }
@@ -348,7 +348,7 @@ void Main::_net_msg(const Record& m) {
   if (t == "emote") {
     int64_t i = -1;
     // Received emotes are held to the pace of sent ones, so a flood shows one bubble.
-    if (mode != "lan" || !net_match || !int_field(m, "i", -1, i) || i < 0 || i >= int64_t(EMOTES.size()) ||
+    if (mode != Mode::Lan || !net_match || !int_field(m, "i", -1, i) || i < 0 || i >= int64_t(EMOTES.size()) ||
         time < emote_in_next) {
       ++net_ignored;
       return;
@@ -365,7 +365,7 @@ void Main::_net_msg(const Record& m) {
 int64_t Main::_state_sum() const { return hash_abs(hash32(state.to_dict())); }
 
 void Main::_net_send(const Record& move) {
-  if (mode != "lan" || !_net_open()) return;
+  if (mode != Mode::Lan || !_net_open()) return;
   Record m = move;
   m["t"] = "act";
   m["sum"] = _state_sum();
@@ -385,7 +385,7 @@ Task<void> Main::_remote_turn(int side) {
       co_return;
     }
     co_await next_frame();
-    if (!_live(token) || mode != "lan") co_return;
+    if (!_live(token) || mode != Mode::Lan) co_return;
   }
   const Record m = std::move(net_queue.front());
   net_queue.erase(net_queue.begin());
@@ -447,7 +447,7 @@ void Main::_lan_rematch() {
 }
 
 void Main::_emote(int i) {
-  if (mode != "lan" || !_net_open() || time < emote_next || i < 0 || i >= int(EMOTES.size())) return;
+  if (mode != Mode::Lan || !_net_open() || time < emote_next || i < 0 || i >= int(EMOTES.size())) return;
   emote_next = time + EMOTE_EVERY;
   _say(std::string(EMOTES[static_cast<size_t>(i)]), net_side);
   Record m = Record::object();

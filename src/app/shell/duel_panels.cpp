@@ -46,7 +46,7 @@ void Main::_menu_solo() {
 // ---- the saved game ----
 
 void Main::_save_game(int side) {
-  if (state.winner >= 0 || mode == "enigme" || mode == "lan") return;
+  if (state.winner >= 0 || !_traits().saved) return;
   SaveContext c;
   c.side = side;
   c.mode = mode;
@@ -96,13 +96,13 @@ void Main::_continue_game() {
     return;
   }
   const SaveContext& c = g.ctx;
-  mode = c.mode;
+  mode = *c.mode;
   level = c.level;
   free_foe = c.lord;
   camp_foe = Record::object();
   // The level and lord buttons show what "Jouer" and "Rejouer" now start: the saved ones.
   _refresh_level_buttons();
-  if (mode == "conquete" && campaign.pending.empty()) {
+  if (mode == Mode::Campaign && campaign.pending.empty()) {
     _clear_save();
     _campaign_map();
     return;
@@ -168,7 +168,7 @@ void Main::_random_puzzle_panel() {
 
 void Main::_start_puzzle() {
   if (fading) return;
-  mode = "enigme";
+  mode = Mode::Puzzle;
   _fade_to([this] { new_game(); });
 }
 
