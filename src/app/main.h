@@ -17,6 +17,7 @@
 #include "app/modes/mode.h"
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
+#include "campaign/lord.h"
 #include "opponent/puzzles.h"
 #include "platform/host.h"
 #include "platform/net_peer.h"
@@ -96,11 +97,11 @@ struct ModeContext {
   const ModeTraits& _traits() const { return traits_of(mode); }
   int free_foe = -1;
   std::string enemy_doctrine;
-  Foe camp_foe = Record::object();
+  Lord camp_foe;
   Record camp_retry = Record::object();
   int siege_wave = 0;
   int64_t siege_seed = 0;
-  Foe siege_foe = Record::object();
+  Lord siege_foe;
   Record daily_run = Record::object();
   int puzzle_i = 0;
   PuzzleSpec puzzle_spec;
@@ -449,7 +450,7 @@ class Main : public Node2D,
   void _campaign_market();
   void _campaign_ban();
   void _campaign_restart();
-  void _campaign_backdrop(const Foe& foe);
+  void _campaign_backdrop(const Lord& foe);
   std::string _campaign_status() const;
   std::string _campaign_gains(const QuestResult& r) const;
   std::string _campaign_reward_text(const Record& r) const;
@@ -482,12 +483,13 @@ class Main : public Node2D,
   void _start_daily();
   void _start_siege();
   void _begin_wave();
-  Foe _siege_foe_for(int64_t wave);
+  Lord _siege_foe_for(int64_t wave);
   std::string _today() const;
   int64_t _daily_seed() const;
   int _daily_foe() const;
   static int64_t daily_seed_of(const std::string& date);
-  Foe _foe();
+  // The lord of the current mode; the empty lord when there is none.
+  const Lord& _foe();
   void _pause();
   void _resume();
   void _on_level(int i);

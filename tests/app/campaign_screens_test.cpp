@@ -292,7 +292,7 @@ TEST_F(CampaignScreensTest, ADuelFromAPlaceWonAndLostAndTheCampaignAfterEachRest
     EXPECT_FALSE(m.fading);
     EXPECT_GT(m.game_id, gid);
     EXPECT_EQ(m.mode, Mode::Campaign);
-    EXPECT_EQ(rec_str(m._foe(), "name"), rec_str(CampaignState::encounter_foe("gaspard"), "name"));
+    EXPECT_EQ(m._foe().name, rec_str(CampaignState::encounter_foe("gaspard"), "name"));
     EXPECT_FALSE(m.panel_shown());
 
     // Lost: the quest waits, and "Réessayer" fights it again.

@@ -147,7 +147,7 @@ TEST_F(EndPanelTest, SiegeWavesAndTheirBest) {
   Main& m = *g.main;
   m.siege_seed = 31;
   m.siege_wave = 3;
-  m.siege_foe = Campaign::siege_foe(31, 3);
+  m.siege_foe = Lord::of(Campaign::siege_foe(31, 3));
   finish(m, Mode::Siege, 0);
   EXPECT_EQ(m.panel_title->text, "VAGUE 3 TENUE !");
   Foe next = Campaign::siege_foe(31, 4);
@@ -237,7 +237,7 @@ TEST_F(EndPanelTest, ACampaignDuelWonAndLost) {
   ASSERT_FALSE(battle.empty());
   // Lost: the duel is kept for "Réessayer".
   ASSERT_FALSE(m.campaign.start(quest).empty());
-  m.camp_foe = CampaignState::encounter_foe(battle);
+  m.camp_foe = Lord::of(CampaignState::encounter_foe(battle));
   finish(m, Mode::Campaign, 1);
   EXPECT_EQ(m.panel_title->text, "DÉFAITE");
   EXPECT_EQ(m.panel_button->text, "Réessayer");

@@ -258,7 +258,7 @@ TEST_F(MatchTest, TheDailySeedAndLordFollowTheDate) {
   EXPECT_EQ(rec_str(m.daily_run, "date"), local_date());
   EXPECT_EQ(rec_int(m.daily_run, "seed"), Main::daily_seed_of(local_date()));
   EXPECT_EQ(rec_int(m.daily_run, "foe"), Main::daily_seed_of(local_date()) % Campaign::count());
-  EXPECT_EQ(rec_str(m._foe(), "name"), rec_str(Campaign::FOES[static_cast<size_t>(m._daily_foe())], "name"));
+  EXPECT_EQ(m._foe().name, rec_str(Campaign::FOES[static_cast<size_t>(m._daily_foe())], "name"));
   g.host.step(30);
   EXPECT_EQ(rec_int(m.daily_best, "essais"), 1);
   EXPECT_EQ(m._ai_level(1), 1);
@@ -298,7 +298,7 @@ TEST_F(MatchTest, TheSiegeWaitsForTheEndOfTheCampaign) {
   m._start_siege();
   EXPECT_TRUE(m.fading);
   EXPECT_EQ(m.siege_wave, 1);
-  EXPECT_EQ(rec_str(m.siege_foe, "name"), rec_str(Campaign::siege_foe(m.siege_seed, 1), "name"));
+  EXPECT_EQ(m.siege_foe.name, rec_str(Campaign::siege_foe(m.siege_seed, 1), "name"));
 }
 
 // ---- the computer's pass ----

@@ -121,7 +121,7 @@ TEST_F(ModeTest, EachModesTraitsAreWhatItsMatchDoes) {
         EXPECT_EQ(WorldView::mood, "aube");
         break;
       case SkyIs::Lord:
-        EXPECT_EQ(WorldView::mood, rec_str(m._foe(), "mood"));
+        EXPECT_EQ(WorldView::mood, rec_str(m._foe().record, "mood"));
         break;
       case SkyIs::Random:
         break;

@@ -193,7 +193,7 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   m.level = 0;
   m.siege_wave = 3;
   m.siege_seed = 77;
-  m.siege_foe = Campaign::siege_foe(77, 3);
+  m.siege_foe = Lord::of(Campaign::siege_foe(77, 3));
   m.hp_history = {{30, 30, 7, 7}};
   m.class_peak = Record{{"gueux", 4}};
   m.log_history = {"T1 · Bleu bâtit"};
@@ -209,7 +209,7 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   EXPECT_EQ(s.ctx.side, 1);
   EXPECT_EQ(s.ctx.wave, 3);
   EXPECT_EQ(s.ctx.siege_seed, 77);
-  EXPECT_EQ(s.ctx.siege_foe, m.siege_foe);
+  EXPECT_EQ(s.ctx.siege_foe, m.siege_foe.record);
   EXPECT_EQ(s.ctx.peak, m.class_peak);
   EXPECT_EQ(s.ctx.history, m.log_history);
   EXPECT_EQ(GameState::from_dict(s.state)->to_dict(), m.state.to_dict());

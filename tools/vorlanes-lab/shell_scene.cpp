@@ -62,7 +62,7 @@ int scene_shell(const lab::Args& args, Image& img) {
         {"end-lost", [m] { decided(*m, Mode::Free, 1); }},
         {"end-siege",
          [m] {
-           m->siege_seed = 5, m->siege_wave = 2, m->siege_foe = Campaign::siege_foe(5, 2);
+           m->siege_seed = 5, m->siege_wave = 2, m->siege_foe = Lord::of(Campaign::siege_foe(5, 2));
            decided(*m, Mode::Siege, 0);
          }},
         {"end-duo", [m] { decided(*m, Mode::Duo, 1); }},

@@ -57,7 +57,7 @@ void Main::_campaign_hub() {
   else
     _panel_extra(
         "Héros", [this] { _campaign_hero(); }, "Journal", [this] { _campaign_journal(); });
-  _campaign_backdrop(Record::object());
+  _campaign_backdrop(Lord{});
 }
 
 void Main::_campaign_domain() {

@@ -174,9 +174,9 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
 
 // ---- the backdrop ----
 
-void Main::_campaign_backdrop(const Foe& foe) {
+void Main::_campaign_backdrop(const Lord& foe) {
   match::dress_foe_castle(foe);
-  const std::string portrait = rec_str(foe, "portrait");
+  const std::string& portrait = foe.portrait;
   Art::set_roof(1, portrait);
   CastleView* cv = castle_views[1];
   cv->throne_person = portrait.empty() ? "roi" : portrait;
@@ -185,8 +185,7 @@ void Main::_campaign_backdrop(const Foe& foe) {
     v->erase_bake("debris");  // drawn again in the new stone
   }
   cv->sync(state.castles[1], false);
-  const std::string mood = rec_str(foe, "mood");
-  WorldView::set_mood(mood.empty() ? "couchant" : mood);
+  WorldView::set_mood(foe.mood.empty() ? "couchant" : foe.mood);
   _apply_look();
 }
 
@@ -239,7 +238,7 @@ void Main::_campaign_map() {
   camp_map->hovered.clear();
   camp_map->visible = true;
   // 7
-  _campaign_backdrop(Record::object());
+  _campaign_backdrop(Lord{});
 }
 
 void Main::_campaign_restart() {
@@ -285,7 +284,7 @@ void Main::_campaign_place(const std::string& loc) {
     if (st == "controlled")
       body += "\nTu tiens ce lieu : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte du marché.";
     _show_panel(title, body, "Carte", to_map);
-    _campaign_backdrop(Record::object());
+    _campaign_backdrop(Lord{});
     return;
   }
   // 6
@@ -300,21 +299,21 @@ void Main::_campaign_place(const std::string& loc) {
                 fight(choices[1]));
     if (choices.size() >= 3) _panel_extra(rec_str(choices[2], "label"), fight(choices[2]), "Carte", to_map);
     else _panel_extra("", nullptr, "Carte", to_map);
-    _campaign_backdrop(Record::object());
+    _campaign_backdrop(Lord{});
     return;
   }
   // 7
   const std::string battle = rec_str(v, "battle");
-  Foe foe = Record::object();
+  Lord foe;
   if (!battle.empty()) {
-    foe = CampaignState::encounter_foe(battle);
-    body += "\n\n" + Campaign::describe_foe(foe);
+    foe = Lord::of(CampaignState::encounter_foe(battle));
+    body += "\n\n" + Campaign::describe_foe(foe.record);
   }
   if (!reward.empty()) body += "\n\n" + reward;
   _show_panel(title, body, battle.empty() ? "Entrer" : "À l'assaut !", [this, q] { _campaign_fight(q, ""); }, false,
               "Carte", to_map);
   _campaign_backdrop(foe);
-  const std::string portrait = rec_str(foe, "portrait");
+  const std::string& portrait = foe.portrait;
   if (!portrait.empty()) {
     panel_portrait_kind = portrait;
     panel_portrait->texture = Art::portrait_tex(portrait);
@@ -356,7 +355,7 @@ void Main::_campaign_fight(const std::string& q, const std::string& choice) {
     return;
   }
   // 6: a duel, recorded in the campaign before the match begins.
-  camp_foe = CampaignState::encounter_foe(b);
+  camp_foe = Lord::of(CampaignState::encounter_foe(b));
   camp_retry = campaign.pending.to_record();
   _save_settings();
   mode = Mode::Campaign;

@@ -191,14 +191,14 @@ Task<void> Main::_present(GameEvent ev) {
       break;
     }
     case EventKind::power: {
-      Foe foe = _foe();
+      const Lord& foe = _foe();
       bool has_foe = !foe.empty();
       _sound(side == 1 ? "roar" : "turn");
-      std::string lord = has_foe ? rec_str(foe, "name") : "l'ennemi";
+      std::string lord = has_foe ? foe.name : "l'ennemi";
       _msg(side == 0 ? fmt("Ton pouvoir : %s !", ev.name.c_str())
                      : fmt("Pouvoir de %s : %s !", lord.c_str(), ev.name.c_str()));
       _log(ev.name, side);
-      std::string icon = side == 1 ? (has_foe ? "lord_" + rec_str(foe, "portrait") : std::string()) : "trone";
+      std::string icon = side == 1 ? (has_foe ? "lord_" + foe.portrait : std::string()) : "trone";
       std::string text = ev.name + " !";
       co_await _banner(text, side, icon, false);
       break;

@@ -169,8 +169,8 @@ std::vector<std::string> Main::_new_feats(bool won) {
   const CastleStats& st = state.castles[0].stats;
   f.built = st.built, f.destroyed = st.destroyed, f.passes = st.passes;
   f.ai_level = _ai_level(1);
-  const std::string last = rec_str(Campaign::FOES[Campaign::count() - 1], "name");
-  const std::string foe = rec_str(_foe(), "name");
+  const std::string& last = Lord::table().back().name;
+  const std::string& foe = _foe().name;
   f.beat_last_lord = !foe.empty() && foe == last;
   f.conquest = mode == Mode::Campaign;
   f.peak_gueux = static_cast<int>(rec_int(class_peak, "gueux", 0));
@@ -364,8 +364,8 @@ void Main::_end_panel() {
   // The modes with records: the campaign, the siege, the daily challenge, the quick duel.
   const std::vector<std::string> medals = _new_feats(won);
   // The opponent is read before the campaign moves on.
-  const Foe foe = _foe();
-  const std::string fname = rec_str(foe, "name", "L'ennemi");
+  const Lord foe = _foe();
+  const std::string fname = foe.name.empty() ? "L'ennemi" : foe.name;
   const bool was_campaign = mode == Mode::Campaign && !campaign.pending.empty();
   _record_result(won, t);
   svc.music.play("title");
@@ -376,11 +376,11 @@ void Main::_end_panel() {
   if (mode == Mode::Campaign) {
     if (won && campaign.finished() && was_campaign) {
       _show_panel("LES CIMES SONT À TOI !",
-                  fname + " : « " + rec_str(foe, "says_lose") + " »\n" + campaign.epilogue() + "\n\n" +
+                  fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
                       _campaign_gains(campaign.last_result) + L,
                   "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
     } else if (won) {
-      _show_panel("VICTOIRE !", fname + " : « " + rec_str(foe, "says_lose") + " »\n" + _campaign_gains(campaign.last_result) + L,
+      _show_panel("VICTOIRE !", fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
                   campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false, "Menu",
                   menu);
     } else {
@@ -388,17 +388,17 @@ void Main::_end_panel() {
                         : reason == "cells" ? fname + " a bâti son château jusqu'à 20 cases."
                                             : fname + " a abattu ton trône.";
       _show_panel("DÉFAITE",
-                  why + "\n" + fname + " : « " + rec_str(foe, "says_win") + " »" +
+                  why + "\n" + fname + " : « " + foe.says_win + " »" +
                       "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
                   "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
     }
   } else if (mode == Mode::Siege) {
     if (won) {
-      Foe next = _siege_foe_for(siege_wave + 1);
-      int64_t lvl = std::clamp<int64_t>(rec_int(next, "level", 1), 0, 2);
-      int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + rec_int(next, "gold", 0), 0, GameState::GOLD_CAP);
+      const Lord next = _siege_foe_for(siege_wave + 1);
+      const int64_t lvl = next.level;
+      const int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
       _show_panel("VAGUE " + S(siege_wave) + " TENUE !",
-                  fname + " : « " + rec_str(foe, "says_lose") + " »\nVague suivante : " + rec_str(next, "name") + " (" +
+                  fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
                       std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
                   "Vague suivante",
                   [this] {
@@ -409,7 +409,7 @@ void Main::_end_panel() {
     } else {
       int64_t held = std::max(0, siege_wave - 1);
       _show_panel("LE SIÈGE TOMBE",
-                  fname + " : « " + rec_str(foe, "says_win") + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
+                  fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
                       ". Record : " + S(siege_best) + "." + L,
                   "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
     }

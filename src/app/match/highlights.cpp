@@ -50,8 +50,7 @@ void Main::process(double dt) {
   RoomView::talking = speaking ? 1 : -1;
   if (speaking) {
     speech_talk -= dt;
-    const Foe foe = _foe();
-    const std::string kind = foe.is_object() ? rec_str(foe, "portrait") : std::string();
+    const std::string& kind = _foe().portrait;
     if (!kind.empty() && speech_portrait) {
       TextureRef want = speech_talk > 0 && static_cast<int>(8 * time) % 2 == 0 ? Art::portrait_talk_tex(kind) : Art::portrait_tex(kind);
       if (speech_portrait->texture != want) speech_portrait->texture = want;

@@ -298,8 +298,7 @@ Task<void> Main::_anim_hit(GameEvent ev) {
   }
   _log(kname + " tombe", ts);
   if (ts == 0 && ev.kind != RoomKind::trone) {
-    Foe foe = _foe();
-    std::string line = foe.empty() ? std::string() : rec_str(foe, "says_hit");
+    const std::string line = _foe().says_hit;
     if (!line.empty() && show_rng().randf() < 0.5) _say(line);
   }
   v = tcv->view_of(ev.target);
@@ -416,7 +415,7 @@ Task<void> Main::_show_played(CardId cid, int side) {
   cv->selected = true;
   cv->position = {284, 150};
   cv->modulate.a = 0;
-  Foe foe = _foe();
+  const Lord& foe = _foe();
   if (side == 1 && !foe.empty()) {
     auto* plate = cv->add<PanelContainer>();
     plate->add_style_override(
@@ -424,7 +423,7 @@ Task<void> Main::_show_played(CardId cid, int side) {
     plate->mouse_filter = MouseFilter::Ignore;
     plate->position = {-36, 18};
     auto* pic = plate->add<TextureRect>();
-    pic->texture = Art::portrait_tex(rec_str(foe, "portrait"));
+    pic->texture = Art::portrait_tex(foe.portrait);
   }
   Handle<CardView> h = cv->handle<CardView>();
   TweenRef in = cv->create_tween();

@@ -37,7 +37,7 @@ std::optional<CardId> last_card(int16_t c) {
 
 void Main::_refresh_hud() {
   const bool two = _traits().two_players();
-  const Foe foe = _foe();
+  const Lord& foe = _foe();
   const bool has_foe = !foe.empty();
   for (int s = 0; s < 2; ++s) {
     const Castle& c = state.castles[s];
@@ -50,9 +50,9 @@ void Main::_refresh_hud() {
     } else {
       std::string name = two                    ? "Rouge"
                          : mode == Mode::Puzzle ? "Énigme"
-                         : has_foe              ? _hud_name(rec_str(foe, "name"))
+                         : has_foe              ? _hud_name(foe.name)
                                                 : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
-      items.push_back({has_foe ? "lord_" + rec_str(foe, "portrait") : "", name, lightened(Art::BANNER[1][0], 0.3f)});
+      items.push_back({has_foe ? "lord_" + foe.portrait : "", name, lightened(Art::BANNER[1][0], 0.3f)});
     }
     items.push_back({"or", fmt("%d (+%d)", c.gold, state.income_preview(s)), Art::GOLD});
     items.push_back({"trone", fmt("%d/%d", thp, thm), thp > 0.3 * thm ? CREAM : RED});
@@ -143,7 +143,7 @@ void Main::_refresh_hud() {
   tri_view->me = human;
   tri_view->my_turn = player_turn && state.winner < 0;
   tri_view->names = two ? std::array<std::string, 2>{"Bleu", "Rouge"}
-                        : std::array<std::string, 2>{"Toi", has_foe ? rec_str(foe, "name") : "Ennemi"};
+                        : std::array<std::string, 2>{"Toi", has_foe ? foe.name : "Ennemi"};
   _refresh_playable();
 }
 

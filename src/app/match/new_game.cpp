@@ -132,7 +132,7 @@ int Main::_ai_level(int side) {
     case AiLevelFrom::Normal:
       return 1;
     case AiLevelFrom::Lord:
-      return static_cast<int>(rec_int_in(_foe(), "level", 1, 0, 2));
+      return _foe().level;
     case AiLevelFrom::Chosen:
       break;
   }
@@ -140,10 +140,7 @@ int Main::_ai_level(int side) {
 }
 
 int Main::_ai_hand_bonus() {
-  if (_traits().lord_hand) {
-    const Foe foe = _foe();
-    if (rec_find(foe, "hand")) return static_cast<int>(rec_int_in(foe, "hand", 0, -6, 3));
-  }
+  if (_traits().lord_hand && _foe().hand) return *_foe().hand;
   return AI_HAND_BONUS[static_cast<size_t>(_ai_level(1))];
 }
 
@@ -185,10 +182,10 @@ void Main::new_game() {
   hinting = false;  // a hint of the last match may still have been running
 
   // 3: the opponent's colours and roof.
-  const Foe foe = _foe();
-  const bool has_foe = foe.is_object() && !foe.empty();
+  const Lord foe = _foe();
+  const bool has_foe = !foe.empty();
   match::dress_foe_castle(foe);
-  Art::set_roof(1, rec_str(foe, "portrait"));
+  Art::set_roof(1, foe.portrait);
 
   // 4: the trophies of the beaten lords.
   Art::TROPHIES.clear();
@@ -199,9 +196,9 @@ void Main::new_game() {
   std::sort(beaten.begin(), beaten.end());
   for (int i : beaten) {
     if (i < 0 || i >= Campaign::count()) continue;
-    const Record& lord = Campaign::FOES[static_cast<size_t>(i)];
-    if (has_foe && rec_list(lord, "banner") == rec_list(foe, "banner")) continue;
-    std::vector<ColorArg> b = match::colours_of(rec_list(lord, "banner"));
+    const Lord& lord = Lord::table()[static_cast<size_t>(i)];
+    if (has_foe && lord.banner == foe.banner) continue;
+    std::vector<ColorArg> b = match::colours_of(lord.banner);
     if (b.size() == 3) Art::TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
   }
 
@@ -210,7 +207,7 @@ void Main::new_game() {
   if (resuming) mood = rec_str(_resume_data, "mood", "couchant");
   else if (_traits().sky == SkyFrom::Net) mood = net_mood;
   else if (_traits().sky == SkyFrom::Chosen && !quick_mood.empty()) mood = quick_mood;
-  else if (has_foe && !rec_str(foe, "mood").empty()) mood = rec_str(foe, "mood");
+  else if (has_foe && !foe.mood.empty()) mood = foe.mood;
   else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
   WorldView::set_mood(mood);
   WorldView::camp = mode == Mode::Siege;
@@ -253,7 +250,7 @@ void Main::new_game() {
     puzzle_turns_left = p.turns;
   } else if (!built) {
     int64_t seed = mode == Mode::Daily ? rec_int(daily_run, "seed", _daily_seed()) : forced_seed;
-    next.setup(seed, {mine, has_foe ? foe : Record::object()});
+    next.setup(seed, {mine, has_foe ? foe.record : Record::object()});
     if (computer) next.castles[1].hand_bonus = _ai_hand_bonus();
   }
   _replace_state(std::move(next));
@@ -261,7 +258,7 @@ void Main::new_game() {
   // 9: the computer's favoured class.
   if (resuming) enemy_doctrine = rec_str(_resume_data, "doctrine");
   else if (!computer) enemy_doctrine.clear();
-  else if (has_foe) enemy_doctrine = rec_str(foe, "doctrine");
+  else if (has_foe) enemy_doctrine = foe.doctrine;
   else {
     static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier", "noble", ""};
     enemy_doctrine = DOCTRINES[static_cast<size_t>(rng.randi_range(0, 4))];
@@ -277,7 +274,7 @@ void Main::new_game() {
   // 11: the views.
   for (UiControl* c : {side_info[0], side_info[1], deck_label})
     if (auto* line = dynamic_cast<HudLine*>(c)) line->_last.clear();
-  castle_views[1]->throne_person = has_foe && !rec_str(foe, "portrait").empty() ? rec_str(foe, "portrait") : "roi";
+  castle_views[1]->throne_person = has_foe && !foe.portrait.empty() ? foe.portrait : "roi";
   for (int side = 0; side < 2; ++side) {
     castle_views[side]->clear();
     castle_views[side]->sync(state.castles[side], false);
@@ -301,12 +298,11 @@ void Main::new_game() {
   log_history.clear();
   if (info_panel) info_panel->tooltip_text.clear();
   if (log_label) log_label->set_text("");
-  const std::string foe_name = rec_str(foe, "name");
   if (mode == Mode::Lan) _log("En réseau : tu joues " + _side_name(net_side) + ".");
   else if (mode == Mode::Puzzle) _log("Énigme : " + puzzle_spec.name + ".");
   else if (mode == Mode::Duo) _log("Deux joueurs : Bleu contre Rouge.");
-  else if (mode == Mode::Siege) _log(fmt("Vague %d : %s.", siege_wave, foe_name.c_str()));
-  else _log(has_foe ? "Contre " + foe_name + "." : "Nouvelle partie.");
+  else if (mode == Mode::Siege) _log(fmt("Vague %d : %s.", siege_wave, foe.name.c_str()));
+  else _log(has_foe ? "Contre " + foe.name + "." : "Nouvelle partie.");
   if (!enemy_doctrine.empty() && !resuming) _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
 
   // 14: a resumed match takes its record back.
@@ -336,11 +332,11 @@ void Main::new_game() {
   _rebuild_hand(-1);
   _refresh_hud();
   ground_view->snap_goods();
-  svc.music.play(rec_str(foe, "music", "battle"));
+  svc.music.play(foe.music);
   svc.music.intensity = 0;
 
   // 17: the lord's taunt, two seconds in (the timer runs on through a pause).
-  const std::string taunt = rec_str(foe, "taunt");
+  const std::string taunt = foe.taunt;
   if (!taunt.empty() && !resuming) {
     const int id = game_id;
     tree()->timers().after(ClockKind::Always, 2.0, [this, id, taunt, alive = std::weak_ptr<const void>(life())] {
@@ -423,13 +419,13 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     _refresh_hud();
     {
       // Named first: a temporary in the awaited call's arguments is not safe with every compiler.
-      const Foe foe = _foe();
+      const Lord foe = _foe();
       std::string text, icon;
       if (local) {
         text = _traits().shared_screen ? _side_name(side) + ", à toi !" : "À toi !";
-      } else if (foe.is_object() && !foe.empty()) {
-        text = rec_str(foe, "name");
-        icon = "lord_" + rec_str(foe, "portrait");
+      } else if (!foe.empty()) {
+        text = foe.name;
+        icon = "lord_" + foe.portrait;
       } else {
         text = _traits().networked ? _side_name(side) : "Tour ennemi";
       }

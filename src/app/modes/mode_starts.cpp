@@ -118,34 +118,34 @@ void Main::_begin_wave() {
   _fade_to([this] { new_game(); });
 }
 
-Foe Main::_siege_foe_for(int64_t wave) { return Campaign::siege_foe(siege_seed, wave); }
+Lord Main::_siege_foe_for(int64_t wave) { return Lord::of(Campaign::siege_foe(siege_seed, wave)); }
 
 // ---- the opponent ----
 
-Foe Main::_foe() {
+const Lord& Main::_foe() {
+  static const Lord none;
+  const std::vector<Lord>& lords = Lord::table();
   const int n = Campaign::count();
   switch (mode) {
     case Mode::Daily: {
       int64_t i = rec_int(daily_run, "foe", _daily_foe());
       if (i < 0 || i >= n) i = _daily_foe();
-      return Campaign::FOES[static_cast<size_t>(i)];
+      return lords[static_cast<size_t>(i)];
     }
     case Mode::Siege:
       return siege_foe;
     case Mode::Campaign:
-      if (!camp_foe.is_object() || camp_foe.empty())
-        if (!campaign.pending.empty()) camp_foe = CampaignState::encounter_foe(campaign.pending.battle);
-      if (!camp_foe.is_object() || camp_foe.empty()) return Campaign::FOES[0];
-      return camp_foe;
+      if (camp_foe.empty() && !campaign.pending.empty())
+        camp_foe = Lord::of(CampaignState::encounter_foe(campaign.pending.battle));
+      return camp_foe.empty() ? lords[0] : camp_foe;
     case Mode::Free:
-      if (free_foe >= 0 && free_foe < n) return Campaign::FOES[static_cast<size_t>(free_foe)];
-      return Record::object();
+      return free_foe >= 0 && free_foe < n ? lords[static_cast<size_t>(free_foe)] : none;
     case Mode::Puzzle:
     case Mode::Duo:
     case Mode::Lan:
       break;
   }
-  return Record::object();
+  return none;
 }
 
 // ---- pause ----
@@ -241,9 +241,9 @@ void Main::_refresh_level_buttons() {
     btn_free_foe->text = "Seigneur : aucun";
     btn_free_foe->icon = nullptr;
   } else {
-    const Record& f = Campaign::FOES[static_cast<size_t>(free_foe)];
-    btn_free_foe->text = rec_str(f, "name");
-    btn_free_foe->icon = Art::hud_icon_tex("lord_" + rec_str(f, "portrait"));
+    const Lord& f = Lord::table()[static_cast<size_t>(free_foe)];
+    btn_free_foe->text = f.name;
+    btn_free_foe->icon = Art::hud_icon_tex("lord_" + f.portrait);
   }
   btn_free_foe->tooltip_text =
       "En partie libre, affronter un seigneur déjà vaincu en campagne (son ciel, ses cartes, son pouvoir) au "

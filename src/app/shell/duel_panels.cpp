@@ -53,7 +53,7 @@ void Main::_save_game(int side) {
   c.level = level;
   c.lord = free_foe;
   c.wave = siege_wave;
-  c.siege_foe = siege_foe;
+  c.siege_foe = siege_foe.record;
   c.siege_seed = siege_seed;
   c.daily = daily_run;
   c.doctrine = enemy_doctrine;
@@ -99,7 +99,7 @@ void Main::_continue_game() {
   mode = *c.mode;
   level = c.level;
   free_foe = c.lord;
-  camp_foe = Record::object();
+  camp_foe = Lord{};
   // The level and lord buttons show what "Jouer" and "Rejouer" now start: the saved ones.
   _refresh_level_buttons();
   if (mode == Mode::Campaign && campaign.pending.empty()) {
@@ -108,7 +108,7 @@ void Main::_continue_game() {
     return;
   }
   siege_wave = static_cast<int>(c.wave);
-  siege_foe = c.siege_foe;
+  siege_foe = Lord::of(c.siege_foe);
   siege_seed = c.siege_seed;
   daily_run = c.daily;
   Record hp = Record::array();
