@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/constants.h"
+#include "app/match/savegame.h"
 #include "app/modes/mode.h"
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
@@ -72,7 +73,7 @@ struct MatchCore {
   bool busy = true;
   bool player_turn = false;
   bool fading = false;
-  Record _resume_data = Record::object();
+  std::optional<ResumeData> _resume_data;  // a saved match waiting for its new game
   std::string game_save;
   double time = 0;
   Rng ai_rng{1};

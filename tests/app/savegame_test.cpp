@@ -10,6 +10,7 @@
 #include "platform/kv_file.h"
 #include "platform/ui/gui.h"
 #include "temp_home.h"
+#include "views/world_view.h"
 
 namespace vorlanes {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   EXPECT_EQ(s.ctx.siege_foe, m.siege_foe.record);
   EXPECT_EQ(s.ctx.peak, m.class_peak);
   EXPECT_EQ(s.ctx.history, m.log_history);
-  EXPECT_EQ(GameState::from_dict(s.state)->to_dict(), m.state.to_dict());
+  EXPECT_EQ(s.state.to_dict(), m.state.to_dict());
   // The fifteen keys, in their order.
   KvRead kv = parse_kv(slurp(save_path()));
   std::vector<std::string> keys;
@@ -254,6 +255,59 @@ TEST_F(SavedGameTest, HomeMenuOffersASaveAndContinueResumesIt) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(m.level_buttons[i]->button_pressed(), i == 2) << i;
   EXPECT_EQ(m.btn_free_foe->text, rec_str(Campaign::FOES[3], "name"));
   EXPECT_NE(m.btn_free_foe->icon, nullptr);
+}
+
+// "Continuer" hands the saved match to the new game as it was: its state (the side about to
+// act does not start its turn again), the computer's class, the sky, the chart, the peaks and
+// both logs. A state saved before side 1's hand bonus was kept gets its level's bonus.
+TEST_F(SavedGameTest, ContinueResumesTheSavedMatchAsItWas) {
+  struct Case {
+    const char* name;
+    int side;
+    bool bonus_saved;
+    int bonus;  // side 1's hand bonus once resumed
+  };
+  const Case cases[] = {
+      {"side 0 to act, its own hand bonus kept", 0, true, 2},
+      {"side 1 to act, an older save takes the level's bonus", 1, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record saved;
+    put(save_text(7, [&](Record& s) {
+      s["camp"] = c.side;
+      s["etat"]["turn_side"] = c.side;
+      Record& castle = s["etat"]["castles"][1];
+      if (c.bonus_saved) castle["hand_bonus"] = 2;
+      else castle.erase("hand_bonus");
+      s["doctrine"] = "noble";
+      s["pic"] = Record{{"gueux", 5}};
+      s["historique"] = Record::array({"T1 · Bleu bâtit", "T2 · Rouge frappe"});
+      saved = s;
+    }));
+    Game g;
+    Main& m = *g.main;
+    m._continue_game();
+    ASSERT_TRUE(m.fading);
+    for (int f = 0; f < 200 && m.fading; ++f) g.host.step(1);
+    ASSERT_FALSE(m.fading);
+    EXPECT_FALSE(m._resume_data.has_value());
+    GameState expected = *GameState::from_dict(saved["etat"]);
+    expected.castles[1].hand_bonus = c.bonus;
+    EXPECT_EQ(m.state.to_dict(), expected.to_dict());
+    EXPECT_EQ(m.enemy_doctrine, "noble");
+    EXPECT_EQ(WorldView::mood, "nuit");
+    EXPECT_EQ(m.hp_history, (std::vector<std::vector<int>>{{30, 30, 7, 7}, {28, 30, 7, 8}}));
+    EXPECT_EQ(m.class_peak, (Record{{"gueux", 5}}));
+    ASSERT_EQ(m.log_lines.size(), 2u);
+    EXPECT_EQ(m.log_lines[0], "[color=#f5d061]Tour 1[/color]");
+    EXPECT_NE(m.log_lines[1].find("Partie reprise."), std::string::npos);
+    ASSERT_EQ(m.log_history.size(), 3u);
+    EXPECT_EQ(m.log_history[1], "T2 · Rouge frappe");
+    // The side about to act is the one whose turn goes on.
+    for (int f = 0; f < 3000 && !m.player_turn && m.ai_jobs.empty(); ++f) g.host.step(1);
+    EXPECT_EQ(m.player_turn, c.side == 0);
+  }
 }
 
 TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
@@ -364,7 +418,7 @@ TEST_F(SavedGameTest, StatesPlayNeverSavesAreDamaged) {
     if (!c.resumable) {
       m._continue_game();
       EXPECT_FALSE(files::exists(save_path()));
-      EXPECT_TRUE(m._resume_data.empty());
+      EXPECT_FALSE(m._resume_data.has_value());
       EXPECT_EQ(m.menu_screen, "home");
     }
   }
@@ -377,7 +431,7 @@ TEST_F(SavedGameTest, ACampaignSaveWithoutItsDuelIsDropped) {
   ASSERT_TRUE(m.campaign.pending.empty());
   m._continue_game();
   EXPECT_FALSE(files::exists(save_path()));
-  EXPECT_TRUE(m._resume_data.empty());
+  EXPECT_FALSE(m._resume_data.has_value());
 }
 
 }  // namespace

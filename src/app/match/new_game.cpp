@@ -80,14 +80,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::vector<std::string> texts_of(const Record& list) {
-  std::vector<std::string> out;
-  if (!list.is_array()) return out;
-  for (const Record& v : list)
-    if (v.is_string()) out.push_back(v.get<std::string>());
-  return out;
-}
-
 }  // namespace
 
 // ---- shared helpers ----
@@ -170,7 +162,7 @@ void Main::_start_duo() {
 
 void Main::new_game() {
   // 1-2
-  const bool resuming = _resume_data.is_object() && !_resume_data.empty();
+  const bool resuming = _resume_data.has_value();
   if (!resuming && _traits().saved) _clear_save();
   menu_root->visible = false;
   panel_root->visible = false;
@@ -204,7 +196,7 @@ void Main::new_game() {
 
   // 5: the sky.
   std::string mood;
-  if (resuming) mood = rec_str(_resume_data, "mood", "couchant");
+  if (resuming) mood = _resume_data->mood;
   else if (_traits().sky == SkyFrom::Net) mood = net_mood;
   else if (_traits().sky == SkyFrom::Chosen && !quick_mood.empty()) mood = quick_mood;
   else if (has_foe && !foe.mood.empty()) mood = foe.mood;
@@ -234,13 +226,9 @@ void Main::new_game() {
   GameState next;
   bool built = false;
   if (resuming) {
-    if (auto g = GameState::from_dict(rec_obj(_resume_data, "state"))) {
-      next = std::move(*g);
-      built = true;
-      const Record& c1 = rec_list(rec_obj(_resume_data, "state"), "castles");
-      const bool has_bonus = c1.is_array() && c1.size() == 2 && rec_find(c1[1], "hand_bonus");
-      if (computer && !has_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
-    }
+    next = std::move(_resume_data->state);
+    built = true;
+    if (computer && !_resume_data->hand_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
   }
   if (!built && mode == Mode::Lan) {
     next.setup(net_seed, {Record::object(), Record::object()});
@@ -256,7 +244,7 @@ void Main::new_game() {
   _replace_state(std::move(next));
 
   // 9: the computer's favoured class.
-  if (resuming) enemy_doctrine = rec_str(_resume_data, "doctrine");
+  if (resuming) enemy_doctrine = _resume_data->doctrine;
   else if (!computer) enemy_doctrine.clear();
   else if (has_foe) enemy_doctrine = foe.doctrine;
   else {
@@ -308,24 +296,14 @@ void Main::new_game() {
   // 14: a resumed match takes its record back.
   int first = 0;
   if (resuming) {
-    hp_history.clear();
-    for (const Record& row : rec_list(_resume_data, "hp")) {
-      std::vector<int> r;
-      if (row.is_array())
-        for (const Record& v : row) {
-          int64_t n = 0;
-          if (as_int(v, n)) r.push_back(static_cast<int>(std::clamp<int64_t>(n, 0, 9999)));
-        }
-      if (r.size() >= 2) hp_history.push_back(std::move(r));
-    }
-    class_peak = rec_obj(_resume_data, "peak");
-    log_lines = texts_of(rec_list(_resume_data, "log"));
-    log_history = texts_of(rec_list(_resume_data, "history"));
-    if (log_lines.size() > 10) log_lines.erase(log_lines.begin(), log_lines.end() - 10);
-    if (log_history.size() > 80) log_history.erase(log_history.begin(), log_history.end() - 80);
+    ResumeData& r = *_resume_data;
+    hp_history = std::move(r.hp);
+    class_peak = std::move(r.peak);
+    log_lines = std::move(r.log);
+    log_history = std::move(r.history);
     _log("Partie reprise.");
-    first = rec_int_in(_resume_data, "side", 0, 0, 1) == 1 ? 1 : 0;
-    _resume_data = Record::object();
+    first = r.side == 1 ? 1 : 0;
+    _resume_data.reset();
   }
 
   // 15-16

@@ -17,6 +17,7 @@ namespace {
 constexpr size_t LOG_MAX = 10;
 constexpr size_t HISTORY_MAX = 80;
 constexpr size_t HP_ROWS_MAX = 4000;  // two rows a turn: a very long match
+constexpr int64_t HP_MAX = 9999;       // far above a throne's hp or a castle's cells
 constexpr int64_t WAVE_MAX = 1'000'000;
 constexpr int64_t PEAK_MAX = 1000;
 
@@ -62,7 +63,7 @@ std::vector<std::vector<int>> hp_rows(const Record* v) {
     for (const Record& e : row) {
       int64_t n;
       if (r.size() == 4 || !as_int(e, n)) break;
-      r.push_back(static_cast<int>(std::clamp<int64_t>(n, 0, 1'000'000)));
+      r.push_back(static_cast<int>(std::clamp<int64_t>(n, 0, HP_MAX)));
     }
     if (r.size() >= 2) out.push_back(std::move(r));
     if (out.size() == HP_ROWS_MAX) break;
@@ -146,14 +147,16 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
     g.action = SavedGame::Action::Delete;
     return g;
   }
-  g.state = *etat;
-  g.turn = std::max<int>(1, (st->turn_count + 1) / 2);
+  const Record& castles = rec_list(*etat, "castles");
+  g.hand_bonus = castles.size() == 2 && rec_find(castles[1], "hand_bonus");
+  g.state = std::move(*st);
+  g.turn = std::max<int>(1, (g.state.turn_count + 1) / 2);
 
   SaveContext& c = g.ctx;
   c.side = static_cast<int>(int_in(sec, "camp", 0, 0, 1));
   // The side about to act is the one whose turn the state is in: a file that says otherwise
   // would hand the action to the other side, whose moves the rules then refuse.
-  if (c.side != st->turn_side) c.side = st->turn_side;
+  if (c.side != g.state.turn_side) c.side = g.state.turn_side;
   // An absent mode is the quick duel; one that is no text is no mode at all.
   const Record* mode = rec_find(sec, "mode");
   g.mode_text = !mode ? std::string(mode_key(Mode::Free)) : mode->is_string() ? mode->get<std::string>() : "";
@@ -196,6 +199,21 @@ SavedGame read(const std::string& path, int current_level, int64_t current_siege
     return g;
   }
   return parse(r.text, current_level, current_siege_seed);
+}
+
+ResumeData resume_data(SavedGame&& g) {
+  SaveContext& c = g.ctx;
+  ResumeData r;
+  r.state = std::move(g.state);
+  r.hand_bonus = g.hand_bonus;
+  r.side = c.side;
+  r.doctrine = std::move(c.doctrine);
+  r.mood = std::move(c.sky);
+  r.hp = std::move(c.hp);
+  r.peak = std::move(c.peak);
+  r.log = std::move(c.log);
+  r.history = std::move(c.history);
+  return r;
 }
 
 bool write(const std::string& path, const Record& state, const SaveContext& ctx) {

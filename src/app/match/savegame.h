@@ -15,6 +15,7 @@
 
 #include "app/modes/mode.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 
 namespace vorlanes {
 
@@ -45,9 +46,22 @@ struct SavedGame {
   Action action = Action::None;  // what "Continuer" does with it
   std::string summary;     // the home menu's line; empty for no save
   std::string mode_text;   // the file's "mode" as it reads ("" when it is no text)
-  Record state = Record::object();  // the checked state record ("etat")
+  GameState state;         // the checked state ("etat")
+  bool hand_bonus = false; // its record keeps side 1's hand bonus (older saves do not)
   int turn = 1;            // the shown turn of the summary
   SaveContext ctx;
+};
+
+// A saved match as the new game takes it back, every value already checked.
+struct ResumeData {
+  GameState state;
+  bool hand_bonus = false;  // the state's own hand bonus of side 1 stands
+  int side = 0;             // the side whose action comes next; its turn start is not run again
+  std::string doctrine;     // the class the computer favours
+  std::string mood = "jour";
+  std::vector<std::vector<int>> hp;  // the chart's rows
+  Record peak = Record::object();
+  std::vector<std::string> log, history;
 };
 
 namespace savegame {
@@ -69,6 +83,8 @@ bool write(const std::string& path, const Record& state, const SaveContext& ctx)
 std::string mode_name(std::optional<Mode> mode);
 // "Reprendre : %s, tour %d."
 std::string summary(std::optional<Mode> mode, int turn);
+// What the new game takes back of a resumable save.
+ResumeData resume_data(SavedGame&& g);
 // The refusal shown when "Continuer" finds a save that cannot be resumed.
 constexpr std::string_view REFUSED =
     "Cette partie sauvegardée ne peut pas être reprise : elle a été effacée.";

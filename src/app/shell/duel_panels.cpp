@@ -111,14 +111,7 @@ void Main::_continue_game() {
   siege_foe = Lord::of(c.siege_foe);
   siege_seed = c.siege_seed;
   daily_run = c.daily;
-  Record hp = Record::array();
-  for (const auto& row : c.hp) hp.push_back(row);
-  Record log = Record::array(), history = Record::array();
-  for (const auto& s : c.log) log.push_back(s);
-  for (const auto& s : c.history) history.push_back(s);
-  _resume_data = Record{{"state", g.state}, {"side", c.side}, {"doctrine", c.doctrine}, {"mood", c.sky},
-                        {"hp", std::move(hp)},  {"peak", c.peak}, {"log", std::move(log)},
-                        {"history", std::move(history)}};
+  _resume_data = savegame::resume_data(std::move(g));
   _fade_to([this] { new_game(); });
 }
 
