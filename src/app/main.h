@@ -16,6 +16,7 @@
 #include "app/constants.h"
 #include "app/match/savegame.h"
 #include "app/modes/mode.h"
+#include "app/shell/panel_kind.h"
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
 #include "campaign/lord.h"
@@ -238,6 +239,10 @@ struct PanelWidgets {
   Button* panel_button4 = nullptr;
   Portcullis* fader = nullptr;
   TweenRef pop_in;             // the panel box's running pop-in
+  PanelKind panel_kind = PanelKind::None;  // the screen on show, or the last one
+  // The screen's ways back, in the order the back request tries them; none for a screen that
+  // the back request does not leave.
+  std::vector<Button*> panel_back;
   // The panel's least width; the pause panel is wider, so that its counts, the whole rules
   // reminder, the volume row and its buttons fit the screen's height.
   static constexpr float PANEL_W = 400, PAUSE_PANEL_W = 520;
@@ -347,7 +352,7 @@ class Main : public Node2D,
   static StyleBoxRef _frame_box(TextureRef texture, float margin, float content);
   void _toggle_fullscreen();
   void _quit();
-  // Presses the panel's way back (its first shown, enabled button named by a back word).
+  // Presses the panel's way back: the first of the ways its screen names that is shown and enabled.
   bool _press_back_button();
   // A key on an open panel that no control took: Escape goes back, the first arrow, Tab,
   // Enter or Space gives the first button the focus. Whether the key was the panel's.
@@ -376,8 +381,13 @@ class Main : public Node2D,
   void _on_sky();
 
   // ---- modal panel, title and catalogue (shell/panel.cpp) ----
-  void _show_panel(const std::string& title, const std::string& body, const std::string& button, Action action,
-                   bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
+  void _show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
+                   Action action, bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
+  // Names the screen's ways back (see `panel_back`); a screen shown by `_show_panel` has none
+  // until it names them.
+  void _panel_back(std::initializer_list<Button*> ways);
+  // The panel is up and shows that screen.
+  bool panel_is(PanelKind kind) const { return panel_shown() && panel_kind == kind; }
   void _panel_extra(const std::string& text3, Action action3, const std::string& text4 = "",
                     Action action4 = nullptr);
   void _place_panel();

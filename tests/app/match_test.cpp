@@ -219,8 +219,7 @@ TEST_F(MatchTest, PauseFreezesTheMatchAndAResultWaitsForTheResume) {
   AI::time_budget_ms = 400;
   ASSERT_TRUE(step_until(g, [&] { return !m.ai_jobs.empty() && m.state.turn_count >= 2; }));
   m._pause();
-  EXPECT_TRUE(m.panel_shown());
-  EXPECT_EQ(m.panel_title->text, "PAUSE");
+  EXPECT_TRUE(m.panel_is(PanelKind::Pause));
   EXPECT_NE(m.panel_body->text.find("Ta pioche : "), std::string::npos);
   EXPECT_NE(m.panel_body->text.find("Rappel des règles :\n•"), std::string::npos);
   const std::string before = m.state.to_dict().dump();
@@ -240,7 +239,7 @@ TEST_F(MatchTest, PauseIsRefusedOverAPanelAndAfterTheEnd) {
   Main& m = *g.main;
   m._rules_panel();
   m._pause();
-  EXPECT_EQ(m.panel_title->text, "RÈGLES");
+  EXPECT_TRUE(m.panel_is(PanelKind::Rules));
   EXPECT_FALSE(g.host.tree().paused());
 }
 

@@ -229,7 +229,8 @@ void Main::_campaign_map() {
   } else {
     first = "Vorlane", go = [this] { _campaign_place("vorlane"); };
   }
-  _show_panel("ACTE I", body, first, std::move(go), false, "Retour", [this] { _menu_solo(); });
+  _show_panel(PanelKind::CampaignMap, "ACTE I", body, first, std::move(go), false, "Retour", [this] { _menu_solo(); });
+  _panel_back({panel_button2});
   // 5
   _panel_extra("Vorlane", [this] { _campaign_place("vorlane"); }, "Journal", [this] { _campaign_journal(); });
   // 6
@@ -267,7 +268,8 @@ void Main::_campaign_place(const std::string& loc) {
   }
   // 3
   if (st == "locked") {
-    _show_panel(title, text + "\n\n" + campaign.location_lock_reason(loc), "Carte", to_map);
+    _show_panel(PanelKind::Place, title, text + "\n\n" + campaign.location_lock_reason(loc), "Carte", to_map);
+    _panel_back({panel_button});
     return;
   }
   // 4
@@ -283,7 +285,8 @@ void Main::_campaign_place(const std::string& loc) {
     body += "\n\nFait. " + rec_str(v, "done_text");
     if (st == "controlled")
       body += "\nTu tiens ce lieu : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte du marché.";
-    _show_panel(title, body, "Carte", to_map);
+    _show_panel(PanelKind::Place, title, body, "Carte", to_map);
+    _panel_back({panel_button});
     _campaign_backdrop(Lord{});
     return;
   }
@@ -295,10 +298,11 @@ void Main::_campaign_place(const std::string& loc) {
     auto fight = [this, q](const Record& c) {
       return Action([this, q, id = rec_str(c, "id")] { _campaign_fight(q, id); });
     };
-    _show_panel(title, body, rec_str(choices[0], "label"), fight(choices[0]), false, rec_str(choices[1], "label"),
-                fight(choices[1]));
+    _show_panel(PanelKind::Place, title, body, rec_str(choices[0], "label"), fight(choices[0]), false,
+                rec_str(choices[1], "label"), fight(choices[1]));
     if (choices.size() >= 3) _panel_extra(rec_str(choices[2], "label"), fight(choices[2]), "Carte", to_map);
     else _panel_extra("", nullptr, "Carte", to_map);
+    _panel_back({panel_button4});
     _campaign_backdrop(Lord{});
     return;
   }
@@ -310,8 +314,9 @@ void Main::_campaign_place(const std::string& loc) {
     body += "\n\n" + Campaign::describe_foe(foe.record);
   }
   if (!reward.empty()) body += "\n\n" + reward;
-  _show_panel(title, body, battle.empty() ? "Entrer" : "À l'assaut !", [this, q] { _campaign_fight(q, ""); }, false,
-              "Carte", to_map);
+  _show_panel(PanelKind::Place, title, body, battle.empty() ? "Entrer" : "À l'assaut !",
+              [this, q] { _campaign_fight(q, ""); }, false, "Carte", to_map);
+  _panel_back({panel_button2});
   _campaign_backdrop(foe);
   const std::string& portrait = foe.portrait;
   if (!portrait.empty()) {
@@ -340,18 +345,21 @@ void Main::_campaign_fight(const std::string& q, const std::string& choice) {
     // 4: refused, nothing changed.
     if (was_done || !campaign.done.has(q)) {
       _play("error");
-      _show_panel("PAS ENCORE",
+      _show_panel(PanelKind::NotYet, "PAS ENCORE",
                   !campaign.pending.empty()
                       ? "Un duel t'attend déjà : reprends-le avec « Continuer » au menu principal."
                       : "Pas assez d'or pour ce choix.",
                   "Carte", [this] { _campaign_map(); });
+      _panel_back({panel_button});
       return;
     }
     // 5: completed at once.
     _save_settings();
     _play("coin");
-    _show_panel(upper_text(rec_str(rec_obj(CampaignData::QUESTS, q), "title")), _campaign_gains(campaign.last_result),
-                campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); });
+    _show_panel(PanelKind::QuestDone, upper_text(rec_str(rec_obj(CampaignData::QUESTS, q), "title")),
+                _campaign_gains(campaign.last_result), campaign.pick.empty() ? "Carte" : "Récompense",
+                [this] { _campaign_after_win(); });
+    if (campaign.pick.empty()) _panel_back({panel_button});  // with a reward waiting, no way back
     return;
   }
   // 6: a duel, recorded in the campaign before the match begins.
@@ -382,7 +390,7 @@ void Main::_campaign_pick() {
     _campaign_map();
     return;
   }
-  _show_panel("RÉCOMPENSE",
+  _show_panel(PanelKind::Reward, "RÉCOMPENSE",
               "Choisis : une carte rejoint ton paquet en deux exemplaires, ou une amélioration. "
               "Survole les cartes (ou appui long) pour les lire.",
               "Passer", [this] {
@@ -405,7 +413,7 @@ void Main::_campaign_pick() {
       if (!cv) continue;
       cv->shine = true;
       cv->clicked.connect(life(), [this, take](CardView* c, MouseButton button) {
-        if (button != MouseButton::Left || !loot_row->visible || panel_title->text != "RÉCOMPENSE") return;
+        if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Reward) return;
         take(c->index, "build");
       });
     } else if (o.kind == "throne") {
@@ -432,8 +440,9 @@ void Main::_campaign_market() {
   if (campaign.controlled.has("fortin"))
     body += "\nTu tiens le fortin : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte.";
   body += "\nTon or : " + S(campaign.gold) + ".";
-  _show_panel("MARCHÉ", body, "Bannir une carte (" + S(CampaignData::BAN_PRICE) + " or)", [this] { _campaign_ban(); },
-              false, "Carte", [this] { _campaign_map(); });
+  _show_panel(PanelKind::Market, "MARCHÉ", body, "Bannir une carte (" + S(CampaignData::BAN_PRICE) + " or)",
+              [this] { _campaign_ban(); }, false, "Carte", [this] { _campaign_map(); });
+  _panel_back({panel_button2});
   _clear_loot_row();
   for (size_t i = 0; i < campaign.market.size(); ++i) {
     const std::string& id = campaign.market[i];
@@ -441,7 +450,7 @@ void Main::_campaign_market() {
     if (!cv) continue;
     cv->too_expensive = campaign.gold < campaign.market_price(id);
     cv->clicked.connect(life(), [this](CardView* c, MouseButton button) {
-      if (button != MouseButton::Left || !loot_row->visible || panel_title->text != "MARCHÉ") return;
+      if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Market) return;
       const std::string id = card_key(c->card_id);
       if (!campaign.buy(id)) {
         _play("error");  // the market stays as it is
@@ -459,7 +468,7 @@ void Main::_campaign_ban() {
   // 1
   if (campaign.gold < CampaignData::BAN_PRICE) {
     _play("error");
-    _show_panel("PAS ASSEZ D'OR", "Il faut " + S(CampaignData::BAN_PRICE) + " or pour bannir une carte.", "Marché",
+    _show_panel(PanelKind::NoGold, "PAS ASSEZ D'OR", "Il faut " + S(CampaignData::BAN_PRICE) + " or pour bannir une carte.", "Marché",
                 [this] { _campaign_place("marche"); });
     return;
   }
@@ -470,7 +479,7 @@ void Main::_campaign_ban() {
   for (size_t i = kinds.size(); i > 1; --i)
     std::swap(kinds[i - 1], kinds[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(i) - 1))]);
   // 3
-  _show_panel("BANNIR",
+  _show_panel(PanelKind::Ban, "BANNIR",
               "Bannis une carte de ton paquet (" + S(CampaignData::BAN_PRICE) +
                   " or) : toutes ses copies le quittent. Un paquet plus court pioche plus souvent tes meilleures cartes.",
               "Garder mon paquet", [this] { _campaign_market(); });
@@ -480,7 +489,7 @@ void Main::_campaign_ban() {
     CardView* cv = add_card(loot_row, kinds[i], static_cast<int>(i));
     if (!cv) continue;
     cv->clicked.connect(life(), [this](CardView* c, MouseButton button) {
-      if (button != MouseButton::Left || !loot_row->visible || panel_title->text != "BANNIR") return;
+      if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Ban) return;
       if (!campaign.ban_card(card_key(c->card_id))) return;
       _save_settings();
       svc.sfx.play("crash", 1.4);

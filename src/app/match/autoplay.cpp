@@ -67,7 +67,7 @@ bool autoplay_start(Main& m, const AutoplayOptions& o, std::string* error) {
 }
 
 void autoplay_frame(Main& m) {
-  if (m.panel_shown() && m.panel_title->text.rfind("AU TOUR DE ", 0) == 0) m._press_panel_button(0);
+  if (m.panel_is(PanelKind::HandOff)) m._press_panel_button(0);
 }
 
 bool autoplay_over(const Main& m) { return m.loops_ended > 0; }

@@ -289,8 +289,9 @@ void Main::_end_panel() {
     std::string w = _best_weapon(me);
     if (!w.empty()) body += "\nTa meilleure arme : " + w;
     if (rematch_asked) body += _rematch_line();
-    _show_panel(won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche", [this] { _lan_rematch(); }, false, "Menu",
-                [this] { _lan_quit(); });
+    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
+                [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
+    _panel_back({panel_button2});
     return;
   }
 
@@ -302,16 +303,17 @@ void Main::_end_panel() {
         ++random_solved;
         _save_settings();
         _play("win");
-        _show_panel("ÉNIGME RÉSOLUE !",
+        _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
                     "« " + name + " » : résolue.\n" + S(random_solved) + " énigme" + plural(random_solved) +
                         " au hasard résolue" + plural(random_solved) + ".",
                     "Une autre", [this] { _random_puzzle_panel(); }, false, "Menu", [this] { _title_panel(); });
+        _panel_back({panel_button2});
       } else {
         _play("lose");
         std::string sol = puzzle_spec.solution && static_cast<size_t>(*puzzle_spec.solution) < CardDB::CARDS.size()
                               ? std::string(CardDB::card(*puzzle_spec.solution).name)
                               : "?";
-        _show_panel("ÉNIGME MANQUÉE",
+        _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
                     "« " + name + " »\nLa solution : « " + sol + " », puis tes salles finissent le travail.",
                     "Réessayer", [this] { _start_puzzle(); }, false, "Une autre", [this] { _random_puzzle_panel(); });
       }
@@ -329,18 +331,19 @@ void Main::_end_panel() {
       _play("win");
       const bool next = puzzle_i + 1 < Puzzles::count();
       const int64_t n = static_cast<int64_t>(puzzles_solved.size());
-      _show_panel("ÉNIGME RÉSOLUE !",
+      _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
                   "« " + name + " » : résolue.\n" + S(n) + " énigme" + plural(n) + " sur " + S(Puzzles::count()) + ".",
                   next ? "Suivante" : "Énigmes",
                   [this, next] { _puzzle_panel(next ? puzzle_i + 1 : puzzle_i); }, false, "Menu",
                   [this] { _title_panel(); });
+      _panel_back({panel_button2});
       if (medal) {
         at_frame_end([this] { _show_medals({"Fin stratège"}); });
         _play("coin");
       }
     } else {
       _play("lose");
-      _show_panel("ÉNIGME MANQUÉE", "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.",
+      _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE", "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.",
                   "Réessayer", [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
     }
     return;
@@ -356,8 +359,9 @@ void Main::_end_panel() {
     std::string body = _end_sentence(t) + "Dégâts infligés : Bleu " + S(a.dmg) + ", Rouge " + S(b.dmg) +
                        "\nSalles bâties : Bleu " + S(a.built) + ", Rouge " + S(b.built) +
                        "\nSalles abattues : Bleu " + S(a.destroyed) + ", Rouge " + S(b.destroyed) + _weapon_line(a, b);
-    _show_panel(upper_side(winner) + " L'EMPORTE !", body, "Revanche", [this] { _start_duo(); }, false, "Menu",
-                [this] { _title_panel(); });
+    _show_panel(PanelKind::Decided, upper_side(winner) + " L'EMPORTE !", body, "Revanche", [this] { _start_duo(); },
+                false, "Menu", [this] { _title_panel(); });
+    _panel_back({panel_button2});
     return;
   }
 
@@ -375,19 +379,19 @@ void Main::_end_panel() {
   Action menu = [this] { _title_panel(); };
   if (mode == Mode::Campaign) {
     if (won && campaign.finished() && was_campaign) {
-      _show_panel("LES CIMES SONT À TOI !",
+      _show_panel(PanelKind::Won, "LES CIMES SONT À TOI !",
                   fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
                       _campaign_gains(campaign.last_result) + L,
                   "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
     } else if (won) {
-      _show_panel("VICTOIRE !", fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
+      _show_panel(PanelKind::Won, "VICTOIRE !", fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
                   campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false, "Menu",
                   menu);
     } else {
       std::string why = reason == "fled" || reason == "charivari" ? "Ton roi s'est enfui devant " + fname + "."
                         : reason == "cells" ? fname + " a bâti son château jusqu'à 20 cases."
                                             : fname + " a abattu ton trône.";
-      _show_panel("DÉFAITE",
+      _show_panel(PanelKind::Lost, "DÉFAITE",
                   why + "\n" + fname + " : « " + foe.says_win + " »" +
                       "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
                   "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
@@ -397,7 +401,7 @@ void Main::_end_panel() {
       const Lord next = _siege_foe_for(siege_wave + 1);
       const int64_t lvl = next.level;
       const int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
-      _show_panel("VAGUE " + S(siege_wave) + " TENUE !",
+      _show_panel(PanelKind::Won, "VAGUE " + S(siege_wave) + " TENUE !",
                   fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
                       std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
                   "Vague suivante",
@@ -408,7 +412,7 @@ void Main::_end_panel() {
                   false, "Menu", menu);
     } else {
       int64_t held = std::max(0, siege_wave - 1);
-      _show_panel("LE SIÈGE TOMBE",
+      _show_panel(PanelKind::Lost, "LE SIÈGE TOMBE",
                   fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
                       ". Record : " + S(siege_best) + "." + L,
                   "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
@@ -416,7 +420,7 @@ void Main::_end_panel() {
   } else if (mode == Mode::Daily) {
     int64_t tours = rec_int(daily_best, "tours", 0);
     std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours." : "Pas encore de victoire aujourd'hui.";
-    _show_panel(won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
+    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
                 "Défi du " + rec_str(daily_run, "date") + " contre " + fname + ".\n" + r + L, "Recommencer",
                 [this] { _start_daily(); }, false, "Menu", menu);
   } else {
@@ -434,9 +438,11 @@ void Main::_end_panel() {
                                      : "Ton trône est tombé.";
       head += " L'ennemi plante sa bannière sur ta montagne.";
     }
-    _show_panel(won ? "VICTOIRE !" : "DÉFAITE", head + L + _record_text(), "Rejouer", [this] { _start_free(); }, true,
-                "Menu", menu);
+    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", head + L + _record_text(),
+                "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
   }
+  // The second button of each leads back: to the menu, or to the map after a campaign duel lost.
+  _panel_back({panel_button2});
   if (!medals.empty()) {
     at_frame_end([this, medals] { _show_medals(medals); });
     _play("coin");
@@ -460,8 +466,10 @@ void Main::_feats_panel() {
   }
   if (_solved_count() > 0)
     text += "\nÉnigmes résolues : " + S(_solved_count()) + " sur " + S(Puzzles::count()) + ".";
-  _show_panel("HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" + S(static_cast<int64_t>(FEATS.size())), text,
+  _show_panel(PanelKind::Feats,
+              "HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" + S(static_cast<int64_t>(FEATS.size())), text,
               "Retour", [this] { _title_panel(); });
+  _panel_back({panel_button});
   for (int i = feats_grid->child_count() - 1; i >= 0; --i) {
     Node* c = feats_grid->child(i);
     c->queue_free();

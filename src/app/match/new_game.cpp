@@ -378,7 +378,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     if (_traits().shared_screen) {
       hand_root->visible = false;
       _cancel_selection();
-      _show_panel("AU TOUR DE " + upper(_side_name(side)),
+      _show_panel(PanelKind::HandOff, "AU TOUR DE " + upper(_side_name(side)),
                   fmt("Tour %d. Passe la souris au joueur %s : l'autre ne regarde pas ses cartes !",
                       (state.turn_count + 1) / 2, _side_name(side).c_str()),
                   "Je suis prêt", [this] {

@@ -177,7 +177,7 @@ void Main::_pause() {
   }
   std::string body = std::string(head) + "\nCartes d'habitants à venir : " + coming + ".\n\nRappel des règles :\n" +
                      RULES.substr(RULES.find("•"));
-  _show_panel("PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
+  _show_panel(PanelKind::Pause, "PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
   panel_box->custom_minimum_size.x = PAUSE_PANEL_W;
   volume_slider->set_value_no_signal(volume);
   volume_row->visible = true;
@@ -268,6 +268,9 @@ void Main::_refresh_sound_button() {
   if (btn_sound) btn_sound->text = sound_on ? "Son : oui" : "Son : non";
 }
 
-void Main::_rules_panel() { _show_panel("RÈGLES", RULES, "Retour", [this] { _title_panel(); }); }
+void Main::_rules_panel() {
+  _show_panel(PanelKind::Rules, "RÈGLES", RULES, "Retour", [this] { _title_panel(); });
+  _panel_back({panel_button});
+}
 
 }  // namespace vorlanes

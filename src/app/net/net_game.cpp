@@ -126,8 +126,10 @@ void Main::_lan_host() {
   _net_close();
   NetOpened opened = net_host(net_port, net_options);
   if (!opened.peer) {
-    _show_panel("EN RÉSEAU", format(with_port("Impossible d'ouvrir le port %d : %s.", net_port).c_str(), opened.error),
-                "Retour", [this] { _lan_panel(); });
+    _show_panel(PanelKind::NetError, "EN RÉSEAU",
+                format(with_port("Impossible d'ouvrir le port %d : %s.", net_port).c_str(), opened.error), "Retour",
+                [this] { _lan_panel(); });
+    _panel_back({panel_button});
     return;
   }
   _net_install(std::move(opened.peer));
@@ -135,10 +137,11 @@ void Main::_lan_host() {
   std::string ips;
   for (const std::string& ip : _local_ips()) ips += (ips.empty() ? "" : ", ") + ip;
   if (ips.empty()) ips = "inconnue";
-  _show_panel("EN ATTENTE",
+  _show_panel(PanelKind::NetWaiting, "EN ATTENTE",
               with_port(format("Donne ton adresse à l'autre joueur : %s (port %d).\nEn attente d'un adversaire…", ips),
                         net_port),
               "Annuler", [this] { _lan_panel(); });
+  _panel_back({panel_button});
 }
 
 void Main::_lan_join(const std::string& ip) {
@@ -151,13 +154,15 @@ void Main::_lan_join(const std::string& ip) {
   NetOpened opened = net_join(ip, net_port, net_options);
   if (!opened.peer) {
     std::string text = "Impossible de joindre " + ip + " : " + opened.error + ".";
-    _show_panel("EN RÉSEAU", text, "Retour", [this] { _lan_panel(); });
+    _show_panel(PanelKind::NetError, "EN RÉSEAU", text, "Retour", [this] { _lan_panel(); });
+    _panel_back({panel_button});
     return;
   }
   _net_install(std::move(opened.peer));
   net_side = 1;
-  _show_panel("CONNEXION", with_port(format("Connexion à %s (port %d)…", ip), net_port), "Annuler",
-              [this] { _lan_panel(); });
+  _show_panel(PanelKind::NetJoining, "CONNEXION", with_port(format("Connexion à %s (port %d)…", ip), net_port),
+              "Annuler", [this] { _lan_panel(); });
+  _panel_back({panel_button});
 }
 
 // ---- the connection's callbacks ----
@@ -168,8 +173,10 @@ void Main::_on_net_peer(int) {
 
 void Main::_on_net_failed() {
   _net_close();
-  _show_panel("EN RÉSEAU", "La connexion a échoué : vérifie l'adresse, et que l'hôte attend bien un adversaire.",
-              "Retour", [this] { _lan_panel(); });
+  _show_panel(PanelKind::NetError, "EN RÉSEAU",
+              "La connexion a échoué : vérifie l'adresse, et que l'hôte attend bien un adversaire.", "Retour",
+              [this] { _lan_panel(); });
+  _panel_back({panel_button});
 }
 
 void Main::_on_net_lost() {
@@ -180,7 +187,9 @@ void Main::_on_net_lost() {
   _net_close();
   if (!started) {
     // Lost before the first "start": the client's waiting screen would wait for ever.
-    _show_panel("CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Retour", [this] { _lan_panel(); });
+    _show_panel(PanelKind::NetLost, "CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Retour",
+                [this] { _lan_panel(); });
+    _panel_back({panel_button});
     return;
   }
   if (mode == Mode::Lan && state.winner >= 0 && begun) {
@@ -201,7 +210,9 @@ void Main::_net_lost_panel() {
   ++game_id;
   player_turn = false;
   busy = false;
-  _show_panel("CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Menu", [this] { _title_panel(); });
+  _show_panel(PanelKind::NetLost, "CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Menu",
+              [this] { _title_panel(); });
+  _panel_back({panel_button});
 }
 
 void Main::_net_desync() {
@@ -211,8 +222,9 @@ void Main::_net_desync() {
   net_queue.clear();
   net_gone = false;
   _net_close();
-  _show_panel("DÉSYNCHRONISATION", "Les deux parties ne sont plus identiques : elle s'arrête là.", "Menu",
-              [this] { _title_panel(); });
+  _show_panel(PanelKind::NetDesync, "DÉSYNCHRONISATION", "Les deux parties ne sont plus identiques : elle s'arrête là.",
+              "Menu", [this] { _title_panel(); });
+  _panel_back({panel_button});
 }
 
 // ---- the start of a network match ----
@@ -337,7 +349,7 @@ void Main::_net_msg(const Record& m) {
     }
     rematch_asked = true;
     _play("tick");
-    if (panel_shown() && (panel_title->text == "VICTOIRE !" || panel_title->text == "DÉFAITE")) {
+    if (panel_is(PanelKind::Won) || panel_is(PanelKind::Lost)) {
       panel_body->text = panel_body->text + _rematch_line();
       _place_panel();
       _settle_panel();
@@ -442,8 +454,9 @@ void Main::_lan_rematch() {
   Record m = Record::object();
   m["t"] = "rematch";
   net_peer->send(m);
-  _show_panel("REVANCHE", "Demande envoyée : la partie reprend dès que l'hôte l'accepte.", "Menu",
-              [this] { _lan_quit(); });
+  _show_panel(PanelKind::NetRematch, "REVANCHE", "Demande envoyée : la partie reprend dès que l'hôte l'accepte.",
+              "Menu", [this] { _lan_quit(); });
+  _panel_back({panel_button});
 }
 
 void Main::_emote(int i) {
