@@ -343,8 +343,9 @@ void Main::_end_panel() {
       }
     } else {
       _play("lose");
-      _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE", "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.",
-                  "Réessayer", [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
+      _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
+                  "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.", "Réessayer",
+                  [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
     }
     return;
   }
