@@ -26,7 +26,7 @@ extern const std::array<MyPower, 4> MY_POWERS;
 // sky, or a random one.
 constexpr std::array<std::string_view, 7> SKY_ORDER = {"", "couchant", "jour", "aube", "brume", "nuit", "orage"};
 
-// The panel button texts that the system's back request presses.
+// The texts of the panel buttons that lead back: every way back that a screen names carries one.
 constexpr std::array<std::string_view, 5> BACK_WORDS = {"Retour", "Fermer", "Annuler", "Carte", "Menu"};
 
 // The quick messages of the network game.

@@ -14,8 +14,12 @@
 #include <vector>
 
 #include "app/constants.h"
+#include "app/match/savegame.h"
+#include "app/modes/mode.h"
+#include "app/shell/panel_kind.h"
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
+#include "campaign/lord.h"
 #include "opponent/puzzles.h"
 #include "platform/host.h"
 #include "platform/net_peer.h"
@@ -71,7 +75,7 @@ struct MatchCore {
   bool busy = true;
   bool player_turn = false;
   bool fading = false;
-  Record _resume_data = Record::object();
+  std::optional<ResumeData> _resume_data;  // a saved match waiting for its new game
   std::string game_save;
   double time = 0;
   Rng ai_rng{1};
@@ -92,14 +96,15 @@ struct MatchCore {
 // The mode of the current or last match, set by the mode starts and the campaign screens.
 // (`level`, `my_power`, `quick_mood` and `campaign` are kept in the settings.)
 struct ModeContext {
-  std::string mode = "libre";
+  Mode mode = Mode::Free;
+  const ModeTraits& _traits() const { return traits_of(mode); }
   int free_foe = -1;
   std::string enemy_doctrine;
-  Foe camp_foe = Record::object();
+  Lord camp_foe;
   Record camp_retry = Record::object();
   int siege_wave = 0;
   int64_t siege_seed = 0;
-  Foe siege_foe = Record::object();
+  Lord siege_foe;
   Record daily_run = Record::object();
   int puzzle_i = 0;
   PuzzleSpec puzzle_spec;
@@ -236,6 +241,10 @@ struct PanelWidgets {
   Button* panel_button4 = nullptr;
   Portcullis* fader = nullptr;
   TweenRef pop_in;             // the panel box's running pop-in
+  PanelKind panel_kind = PanelKind::None;  // the screen on show, or the last one
+  // The screen's ways back, in the order the back request tries them; none for a screen that
+  // the back request does not leave.
+  std::vector<Button*> panel_back;
   // The panel's least width; the pause panel is wider, so that its counts, the whole rules
   // reminder, the volume row and its buttons fit the screen's height.
   static constexpr float PANEL_W = 400, PAUSE_PANEL_W = 520;
@@ -345,7 +354,7 @@ class Main : public Node2D,
   static StyleBoxRef _frame_box(TextureRef texture, float margin, float content);
   void _toggle_fullscreen();
   void _quit();
-  // Presses the panel's way back (its first shown, enabled button named by a back word).
+  // Presses the panel's way back: the first of the ways its screen names that is shown and enabled.
   bool _press_back_button();
   // A key on an open panel that no control took: Escape goes back, the first arrow, Tab,
   // Enter or Space gives the first button the focus. Whether the key was the panel's.
@@ -374,8 +383,13 @@ class Main : public Node2D,
   void _on_sky();
 
   // ---- modal panel, title and catalogue (shell/panel.cpp) ----
-  void _show_panel(const std::string& title, const std::string& body, const std::string& button, Action action,
-                   bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
+  void _show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
+                   Action action, bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
+  // Names the screen's ways back (see `panel_back`); a screen shown by `_show_panel` has none
+  // until it names them.
+  void _panel_back(std::initializer_list<Button*> ways);
+  // The panel is up and shows that screen.
+  bool panel_is(PanelKind kind) const { return panel_shown() && panel_kind == kind; }
   void _panel_extra(const std::string& text3, Action action3, const std::string& text4 = "",
                     Action action4 = nullptr);
   void _place_panel();
@@ -449,7 +463,7 @@ class Main : public Node2D,
   void _campaign_market();
   void _campaign_ban();
   void _campaign_restart();
-  void _campaign_backdrop(const Foe& foe);
+  void _campaign_backdrop(const Lord& foe);
   std::string _campaign_status() const;
   std::string _campaign_gains(const QuestResult& r) const;
   std::string _campaign_reward_text(const Record& r) const;
@@ -482,12 +496,13 @@ class Main : public Node2D,
   void _start_daily();
   void _start_siege();
   void _begin_wave();
-  Foe _siege_foe_for(int64_t wave);
+  Lord _siege_foe_for(int64_t wave);
   std::string _today() const;
   int64_t _daily_seed() const;
   int _daily_foe() const;
   static int64_t daily_seed_of(const std::string& date);
-  Foe _foe();
+  // The lord of the current mode; the empty lord when there is none.
+  const Lord& _foe();
   void _pause();
   void _resume();
   void _on_level(int i);

@@ -100,27 +100,27 @@ class CampaignHubTest : public test::TempHome {
 // ---- the screen graph ----
 
 TEST_F(CampaignHubTest, EachButtonLeadsToItsScreen) {
+  using K = PanelKind;
   struct Row {
-    const char* from;
+    PanelKind from;
     int button;
-    const char* to;
+    PanelKind to;
   };
   const Row rows[] = {
-      {"TON VORLANE", 0, "DOMAINE"}, {"TON VORLANE", 2, "HÉROS"},   {"TON VORLANE", 3, "JOURNAL"},
-      {"DOMAINE", 0, "HÉROS"},       {"DOMAINE", 1, "TON VORLANE"}, {"HÉROS", 0, "DOMAINE"},
-      {"HÉROS", 1, "TON VORLANE"},
+      {K::Hub, 0, K::Domain},  {K::Hub, 2, K::Hero},    {K::Hub, 3, K::Journal}, {K::Domain, 0, K::Hero},
+      {K::Domain, 1, K::Hub},  {K::Hero, 0, K::Domain}, {K::Hero, 1, K::Hub},
   };
-  auto open = [&](const std::string& title) {
-    if (title == "TON VORLANE") m->_campaign_hub();
-    if (title == "DOMAINE") m->_campaign_domain();
-    if (title == "HÉROS") m->_campaign_hero();
+  auto open = [&](PanelKind screen) {
+    if (screen == K::Hub) m->_campaign_hub();
+    if (screen == K::Domain) m->_campaign_domain();
+    if (screen == K::Hero) m->_campaign_hero();
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.from) + " → " + r.to);
+    SCOPED_TRACE("row " + std::to_string(&r - rows) + ", button " + std::to_string(r.button));
     open(r.from);
-    ASSERT_EQ(m->panel_title->text, r.from);
+    ASSERT_TRUE(m->panel_is(r.from)) << m->panel_title->text;
     click(panel_button(r.button));
-    EXPECT_EQ(m->panel_title->text, r.to);
+    EXPECT_TRUE(m->panel_is(r.to)) << m->panel_title->text;
   }
   // Each screen's buttons, the market still closed.
   m->_campaign_hub();
@@ -174,17 +174,17 @@ TEST_F(CampaignHubTest, CarteOpensTheMapAndMarcheTheMarket) {
   m->campaign.done.add("q_col");
   m->_campaign_hub();
   m->_campaign_map();
-  if (m->panel_title->text == "TON VORLANE") GTEST_SKIP() << "the map screen is not in this build";
+  if (m->panel_is(PanelKind::Hub)) GTEST_SKIP() << "the map screen is not in this build";
   // "Carte" is the hub's second button and the journal's first.
   m->_campaign_hub();
   click(panel_button(1));
-  EXPECT_EQ(m->panel_title->text, "ACTE I");
+  EXPECT_TRUE(m->panel_is(PanelKind::CampaignMap));
   m->_campaign_journal();
   click(panel_button(0));
-  EXPECT_EQ(m->panel_title->text, "ACTE I");
+  EXPECT_TRUE(m->panel_is(PanelKind::CampaignMap));
   m->_campaign_hub();
   click(panel_button(3));
-  EXPECT_EQ(m->panel_title->text, "MARCHÉ");
+  EXPECT_TRUE(m->panel_is(PanelKind::Market));
 }
 
 // ---- the hub ----

@@ -70,7 +70,7 @@ bool sounding(Game& g, const std::string& name) {
 // What the screen shows: its title, or "menu" for the one-player menu, or "duel" for a
 // campaign duel on its way in.
 std::string where(Main& m) {
-  if (m.fading && m.mode == "conquete" && !m.campaign.pending.empty()) return "duel";
+  if (m.fading && m.mode == Mode::Campaign && !m.campaign.pending.empty()) return "duel";
   if (!m.panel_shown() && m.menu_root->visible) return "menu " + m.menu_screen;
   return m.panel_title->text;
 }
@@ -291,8 +291,8 @@ TEST_F(CampaignScreensTest, ADuelFromAPlaceWonAndLostAndTheCampaignAfterEachRest
     g.host.step(40);
     EXPECT_FALSE(m.fading);
     EXPECT_GT(m.game_id, gid);
-    EXPECT_EQ(m.mode, "conquete");
-    EXPECT_EQ(rec_str(m._foe(), "name"), rec_str(CampaignState::encounter_foe("gaspard"), "name"));
+    EXPECT_EQ(m.mode, Mode::Campaign);
+    EXPECT_EQ(m._foe().name, rec_str(CampaignState::encounter_foe("gaspard"), "name"));
     EXPECT_FALSE(m.panel_shown());
 
     // Lost: the quest waits, and "Réessayer" fights it again.
@@ -305,7 +305,7 @@ TEST_F(CampaignScreensTest, ADuelFromAPlaceWonAndLostAndTheCampaignAfterEachRest
     EXPECT_EQ(where(m), "duel");
     EXPECT_EQ(stored(), m.campaign.to_dict());
     g.host.step(40);
-    EXPECT_EQ(m.mode, "conquete");
+    EXPECT_EQ(m.mode, Mode::Campaign);
 
     // Won: the quest is done, its reward waits.
     end_match(m, 0);
@@ -381,7 +381,7 @@ TEST_F(CampaignScreensTest, APendingDuelLivesOnlyWithItsSavedGame) {
     EXPECT_EQ(m.campaign.to_dict(), before);
     EXPECT_FALSE(m.fading);
     // A quick duel saved since then holds nothing of the campaign's duel.
-    m.mode = "libre";
+    m.mode = Mode::Free;
     m._save_game(0);
   }
   {

@@ -88,13 +88,13 @@ class EndPanelTest : public test::TempHome {
  protected:
   std::string save_path() const { return dir + "/data/vorlanes/partie.cfg"; }
   // A decided match of that mode, saved before its end as the turn loop does.
-  void finish(Main& m, const std::string& mode, int winner, int turn_count = 21) {
+  void finish(Main& m, Mode mode, int winner, int turn_count = 21) {
     m.mode = mode;
     m.state = GameState();
     m.state.setup(5);
     m.state.turn_count = turn_count;
     m._note_hp();
-    if (mode != "enigme" && mode != "lan") m._save_game(0);
+    if (mode != Mode::Puzzle && mode != Mode::Lan) m._save_game(0);
     m.state.winner = winner;
     m._note_hp();
     m._end_panel();
@@ -110,7 +110,7 @@ TEST_F(EndPanelTest, AQuickDuelWonAndLost) {
   Game g;
   Main& m = *g.main;
   m.level = 2;
-  finish(m, "libre", 0);
+  finish(m, Mode::Free, 0);
   EXPECT_FALSE(files::exists(save_path()));
   EXPECT_EQ(m.panel_title->text, "VICTOIRE !");
   EXPECT_EQ(m.panel_button->text, "Rejouer");
@@ -129,7 +129,7 @@ TEST_F(EndPanelTest, AQuickDuelWonAndLost) {
   EXPECT_TRUE(m.medal_row->visible);
   EXPECT_TRUE(m.panel_map->visible);
   // A medal is announced and stored once.
-  finish(m, "libre", 1);
+  finish(m, Mode::Free, 1);
   EXPECT_EQ(m.panel_title->text, "DÉFAITE");
   EXPECT_NE(m.panel_body->text.find("Ton trône est tombé. L'ennemi plante sa bannière sur ta montagne."), std::string::npos);
   s = stored();
@@ -147,8 +147,8 @@ TEST_F(EndPanelTest, SiegeWavesAndTheirBest) {
   Main& m = *g.main;
   m.siege_seed = 31;
   m.siege_wave = 3;
-  m.siege_foe = Campaign::siege_foe(31, 3);
-  finish(m, "siege", 0);
+  m.siege_foe = Lord::of(Campaign::siege_foe(31, 3));
+  finish(m, Mode::Siege, 0);
   EXPECT_EQ(m.panel_title->text, "VAGUE 3 TENUE !");
   Foe next = Campaign::siege_foe(31, 4);
   int gold = std::clamp<int>(13 + static_cast<int>(rec_int(next, "gold")), 0, 60);
@@ -156,7 +156,7 @@ TEST_F(EndPanelTest, SiegeWavesAndTheirBest) {
   EXPECT_NE(m.panel_body->text.find(std::to_string(gold) + " or au départ)."), std::string::npos);
   EXPECT_EQ(stored().siege_best, 3);
   m.siege_wave = 1;
-  finish(m, "siege", 1);
+  finish(m, Mode::Siege, 1);
   EXPECT_EQ(m.panel_title->text, "LE SIÈGE TOMBE");
   EXPECT_NE(m.panel_body->text.find("Tu as tenu 0 vague. Record : 3."), std::string::npos);
   EXPECT_EQ(stored().siege_best, 3);
@@ -168,15 +168,15 @@ TEST_F(EndPanelTest, TheDailyBestKeepsTheFewestTurns) {
   const std::string today = local_date();
   m.daily_run = Record{{"date", today}, {"seed", 9}, {"foe", 0}};
   m.daily_best = Record{{"date", today}, {"tours", 0}, {"essais", 1}};
-  finish(m, "defi", 0, 27);  // turn 14
+  finish(m, Mode::Daily, 0, 27);  // turn 14
   EXPECT_EQ(m.panel_title->text, "DÉFI RÉUSSI !");
   EXPECT_EQ(rec_int(stored().daily_best, "tours"), 14);
-  finish(m, "defi", 0, 23);  // turn 12
+  finish(m, Mode::Daily, 0, 23);  // turn 12
   EXPECT_EQ(rec_int(stored().daily_best, "tours"), 12);
-  finish(m, "defi", 0, 27);
+  finish(m, Mode::Daily, 0, 27);
   EXPECT_EQ(rec_int(stored().daily_best, "tours"), 12);
   EXPECT_NE(m.panel_body->text.find("Meilleur résultat du jour : 12 tours."), std::string::npos);
-  finish(m, "defi", 1, 9);
+  finish(m, Mode::Daily, 1, 9);
   EXPECT_EQ(m.panel_title->text, "DÉFI PERDU");
   EXPECT_EQ(rec_int(stored().daily_best, "tours"), 12);
 }
@@ -185,30 +185,30 @@ TEST_F(EndPanelTest, PuzzlesFixedAndGenerated) {
   Game g;
   Main& m = *g.main;
   m._puzzle_panel(0);
-  finish(m, "enigme", 0);
+  finish(m, Mode::Puzzle, 0);
   EXPECT_EQ(m.panel_title->text, "ÉNIGME RÉSOLUE !");
   EXPECT_EQ(m.panel_button->text, "Suivante");
   EXPECT_EQ(stored().puzzles_solved, std::vector<std::string>{Puzzles::LIST()[0].id});
   m._press_panel_button(0);
   EXPECT_EQ(m.puzzle_i, 1);
-  finish(m, "enigme", 1);
+  finish(m, Mode::Puzzle, 1);
   EXPECT_EQ(m.panel_title->text, "ÉNIGME MANQUÉE");
   EXPECT_EQ(m.panel_button2->text, "Énigmes");
   // The last one solved earns the strategist's medal.
   for (const PuzzleSpec& p : Puzzles::LIST())
     if (p.id != Puzzles::LIST().back().id && !has(m.puzzles_solved, p.id)) m.puzzles_solved.push_back(p.id);
   m._puzzle_panel(Puzzles::count() - 1);
-  finish(m, "enigme", 0);
+  finish(m, Mode::Puzzle, 0);
   EXPECT_EQ(m.panel_button->text, "Énigmes");
   EXPECT_TRUE(has(stored().feats, "enigmes"));
   g.host.step(1);
   EXPECT_TRUE(m.medal_row->visible);
   // A generated puzzle: counted when won, its solution named when lost.
   m._random_puzzle_panel();
-  finish(m, "enigme", 0);
+  finish(m, Mode::Puzzle, 0);
   EXPECT_EQ(stored().random_solved, 1);
   EXPECT_NE(m.panel_body->text.find("1 énigme au hasard résolue."), std::string::npos);
-  finish(m, "enigme", 1);
+  finish(m, Mode::Puzzle, 1);
   EXPECT_NE(m.panel_body->text.find("La solution : « "), std::string::npos);
   EXPECT_EQ(m.panel_body->text.find("« ? »"), std::string::npos);
   EXPECT_EQ(stored().games_done, 0);  // puzzles keep no win-loss record
@@ -217,12 +217,12 @@ TEST_F(EndPanelTest, PuzzlesFixedAndGenerated) {
 TEST_F(EndPanelTest, TwoPlayersAndNetworkKeepNoRecord) {
   Game g;
   Main& m = *g.main;
-  finish(m, "duo", 1);
+  finish(m, Mode::Duo, 1);
   EXPECT_EQ(m.panel_title->text, "ROUGE L'EMPORTE !");
   EXPECT_EQ(m.panel_button->text, "Revanche");
   EXPECT_FALSE(files::exists(save_path()));
   m.net_side = 1;
-  finish(m, "lan", 1);
+  finish(m, Mode::Lan, 1);
   EXPECT_EQ(m.panel_title->text, "VICTOIRE !");
   EXPECT_EQ(stored().games_done, 0);
   EXPECT_TRUE(stored().feats.empty());
@@ -237,8 +237,8 @@ TEST_F(EndPanelTest, ACampaignDuelWonAndLost) {
   ASSERT_FALSE(battle.empty());
   // Lost: the duel is kept for "Réessayer".
   ASSERT_FALSE(m.campaign.start(quest).empty());
-  m.camp_foe = CampaignState::encounter_foe(battle);
-  finish(m, "conquete", 1);
+  m.camp_foe = Lord::of(CampaignState::encounter_foe(battle));
+  finish(m, Mode::Campaign, 1);
   EXPECT_EQ(m.panel_title->text, "DÉFAITE");
   EXPECT_EQ(m.panel_button->text, "Réessayer");
   EXPECT_EQ(m.panel_button2->text, "Carte");
@@ -246,7 +246,7 @@ TEST_F(EndPanelTest, ACampaignDuelWonAndLost) {
   // Won: the lord counts as beaten.
   m.campaign.start(quest);
   ASSERT_FALSE(m.campaign.pending.empty());
-  finish(m, "conquete", 0);
+  finish(m, Mode::Campaign, 0);
   EXPECT_EQ(m.panel_title->text, "VICTOIRE !");
   int64_t lord = rec_int(*rec_find(CampaignData::ENCOUNTERS, battle), "foe", -1);
   EXPECT_EQ(stored().lords_beaten, lord >= 0 ? lord + 1 : 0);

@@ -108,12 +108,11 @@ TEST_F(InputMatchTest, FromTheTitleThroughAWholeMatchAndBackWithKeysOnly) {
   press(key::Right, phys::Right);
   ASSERT_EQ(gui->focus_owner(), m->menu_tiles["rapide"]);
   press(key::Enter, phys::Enter);
-  ASSERT_TRUE(m->panel_shown());
-  ASSERT_EQ(m->panel_title->text, "PARTIE RAPIDE");
+  ASSERT_TRUE(m->panel_is(PanelKind::QuickDuel));
   EXPECT_EQ(gui->focus_owner(), nullptr);
   press(key::Enter, phys::Enter);  // the first key only gives "Jouer" the focus
   ASSERT_EQ(gui->focus_owner(), m->panel_button);
-  EXPECT_EQ(m->panel_title->text, "PARTIE RAPIDE");
+  EXPECT_TRUE(m->panel_is(PanelKind::QuickDuel));
   press(key::Enter, phys::Enter);
   EXPECT_TRUE(m->fading);
 
@@ -127,13 +126,11 @@ TEST_F(InputMatchTest, FromTheTitleThroughAWholeMatchAndBackWithKeysOnly) {
     }
     return true;
   });
-  EXPECT_EQ(m->mode, "libre");
+  EXPECT_EQ(m->mode, Mode::Free);
   EXPECT_GE(played, 5) << "the player's cards were played by the keys";
   ASSERT_GE(m->state.winner, 0);
   for (int f = 0; f < 2000 && !m->panel_shown(); ++f) g->host.step();
-  ASSERT_TRUE(m->panel_shown());
-  const std::string title = m->state.winner == 0 ? "VICTOIRE !" : "DÉFAITE";
-  ASSERT_EQ(m->panel_title->text, title);
+  ASSERT_TRUE(m->panel_is(m->state.winner == 0 ? PanelKind::Won : PanelKind::Lost));
   ASSERT_EQ(m->panel_button2->text, "Menu");
   press(key::Tab, phys::Tab);  // the focus comes to "Rejouer", the arrow takes it to "Menu"
   ASSERT_EQ(gui->focus_owner(), m->panel_button);
@@ -247,7 +244,7 @@ TEST_F(InputMatchTest, TheHintKeySelectsTheAdvisedCardAndEnterPlaysIt) {
   EXPECT_EQ(m->actions_done, before + 1);
 
   // In a puzzle, at the player's action, the hint is refused at once.
-  m->mode = "enigme";
+  m->mode = Mode::Puzzle;
   m->player_turn = true;
   m->busy = false;
   m->_hint();

@@ -40,7 +40,7 @@ class MatchPlayTest : public test::TempHome {
   // A fresh match at the local player's first action, as the turn loop opens it.
   void start(int64_t seed = 7) {
     m->menu_root->visible = false;
-    m->mode = "libre";
+    m->mode = Mode::Free;
     m->human = 0;
     m->game_id += 1;
     m->state_serial += 1;
@@ -484,19 +484,19 @@ TEST_F(MatchPlayTest, TheSabotagePromptSaysHowLongTheRulesStopTheRoom) {
 
 TEST_F(MatchPlayTest, TheBeatenCastleFallsAndOnlyTheLeftOneGetsFireworks) {
   struct Case {
-    std::string mode;
+    Mode mode;
     int net_side, side;
     std::string message;
     int fireworks;
   };
-  for (const Case& c : {Case{"libre", 0, 1, "Le trône ennemi s'effondre !", 7},
-                        Case{"libre", 0, 0, "Le trône de ton royaume s'effondre !", 0},
-                        Case{"lan", 1, 1, "Le trône de ton royaume s'effondre !", 7}}) {
-    SCOPED_TRACE(c.mode + " side " + std::to_string(c.side));
+  for (const Case& c : {Case{Mode::Free, 0, 1, "Le trône ennemi s'effondre !", 7},
+                        Case{Mode::Free, 0, 0, "Le trône de ton royaume s'effondre !", 0},
+                        Case{Mode::Lan, 1, 1, "Le trône de ton royaume s'effondre !", 7}}) {
+    SCOPED_TRACE(std::string(mode_key(c.mode)) + " side " + std::to_string(c.side));
     start();
     m->mode = c.mode;
     m->net_side = c.net_side;
-    m->human = c.mode == "lan" ? c.net_side : 0;
+    m->human = c.mode == Mode::Lan ? c.net_side : 0;
     bool done = false;
     m->spawn([](Main* main, int side, bool* d) -> Task<void> {
       co_await main->_castle_falls(side);
@@ -516,12 +516,12 @@ TEST_F(MatchPlayTest, TheBeatenCastleFallsAndOnlyTheLeftOneGetsFireworks) {
 
 TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
   struct Case {
-    const char* mode;
-    int net_side;  // this machine's side, in "lan"
+    Mode mode;
+    int net_side;  // this machine's side, in a network game
     int played_by;
   };
-  for (const Case& c : {Case{"libre", 0, 1}, Case{"lan", 0, 1}, Case{"lan", 1, 0}}) {
-    SCOPED_TRACE(std::string(c.mode) + " on side " + std::to_string(c.net_side));
+  for (const Case& c : {Case{Mode::Free, 0, 1}, Case{Mode::Lan, 0, 1}, Case{Mode::Lan, 1, 0}}) {
+    SCOPED_TRACE(std::string(mode_key(c.mode)) + " on side " + std::to_string(c.net_side));
     start();
     m->mode = c.mode;
     m->net_side = c.net_side;
@@ -537,17 +537,18 @@ TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
 // screen the side whose hand is hidden.
 TEST_F(MatchPlayTest, ARoomsTooltipNamesOnlyTheOtherSidesRooms) {
   struct Case {
-    const char* mode;
+    Mode mode;
     int human, room_side;
     const char* suffix;
   };
   const Case cases[] = {
-      {"libre", 0, 0, ""},       {"libre", 0, 1, " (ennemi)"}, {"duo", 0, 0, ""},          {"duo", 0, 1, " (Rouge)"},
-      {"duo", 1, 0, " (Bleu)"},  {"duo", 1, 1, ""},            {"lan", 1, 0, " (ennemi)"}, {"lan", 1, 1, ""},
+      {Mode::Free, 0, 0, ""},      {Mode::Free, 0, 1, " (ennemi)"}, {Mode::Duo, 0, 0, ""},
+      {Mode::Duo, 0, 1, " (Rouge)"}, {Mode::Duo, 1, 0, " (Bleu)"},    {Mode::Duo, 1, 1, ""},
+      {Mode::Lan, 1, 0, " (ennemi)"}, {Mode::Lan, 1, 1, ""},
   };
   start();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + ", player " + std::to_string(c.human) + ", room of side " +
+    SCOPED_TRACE(std::string(mode_key(c.mode)) + ", player " + std::to_string(c.human) + ", room of side " +
                  std::to_string(c.room_side));
     m->mode = c.mode;
     m->human = c.human;
@@ -591,7 +592,7 @@ TEST_F(MatchPlayTest, ThePointerPicksACardThenAColumnOfTheCastle) {
 // action starts from, and is gone once the match has ended.
 TEST_F(MatchPlayTest, TheSaveIsWrittenBeforeEachLocalActionAndDeletedAtTheEnd) {
   const std::string path = files::data_path("partie.cfg");
-  m->mode = "libre";
+  m->mode = Mode::Free;
   m->forced_seed = 21;
   m->new_game();
   auto wait_turn = [&] {

@@ -84,8 +84,8 @@ TEST_F(MatchTest, EveryModeRunsToItsEnd) {
     const int frames = run_to_end(g);
     ASSERT_LT(frames, MAX_FRAMES);
     EXPECT_EQ(m.loops_ended, 1);
-    EXPECT_EQ(m.mode, c.mode);
-    if (std::string(c.mode) == "enigme") EXPECT_TRUE(m.state.winner >= 0 || m.puzzle_turns_left <= 0);
+    EXPECT_EQ(mode_key(m.mode), c.mode);
+    if (m.mode == Mode::Puzzle) EXPECT_TRUE(m.state.winner >= 0 || m.puzzle_turns_left <= 0);
     else EXPECT_GE(m.state.winner, 0);
     EXPECT_TRUE(m.ai_jobs.empty());
     EXPECT_FALSE(m.fading);
@@ -220,8 +220,7 @@ TEST_F(MatchTest, PauseFreezesTheMatchAndAResultWaitsForTheResume) {
   AI::time_budget_ms = 400;
   ASSERT_TRUE(step_until(g, [&] { return !m.ai_jobs.empty() && m.state.turn_count >= 2; }));
   m._pause();
-  EXPECT_TRUE(m.panel_shown());
-  EXPECT_EQ(m.panel_title->text, "PAUSE");
+  EXPECT_TRUE(m.panel_is(PanelKind::Pause));
   EXPECT_NE(m.panel_body->text.find("Ta pioche : "), std::string::npos);
   EXPECT_NE(m.panel_body->text.find("Rappel des règles :\n•"), std::string::npos);
   const std::string before = m.state.to_dict().dump();
@@ -241,7 +240,7 @@ TEST_F(MatchTest, PauseIsRefusedOverAPanelAndAfterTheEnd) {
   Main& m = *g.main;
   m._rules_panel();
   m._pause();
-  EXPECT_EQ(m.panel_title->text, "RÈGLES");
+  EXPECT_TRUE(m.panel_is(PanelKind::Rules));
   EXPECT_FALSE(g.host.tree().paused());
 }
 
@@ -259,7 +258,7 @@ TEST_F(MatchTest, TheDailySeedAndLordFollowTheDate) {
   EXPECT_EQ(rec_str(m.daily_run, "date"), local_date());
   EXPECT_EQ(rec_int(m.daily_run, "seed"), Main::daily_seed_of(local_date()));
   EXPECT_EQ(rec_int(m.daily_run, "foe"), Main::daily_seed_of(local_date()) % Campaign::count());
-  EXPECT_EQ(rec_str(m._foe(), "name"), rec_str(Campaign::FOES[static_cast<size_t>(m._daily_foe())], "name"));
+  EXPECT_EQ(m._foe().name, rec_str(Campaign::FOES[static_cast<size_t>(m._daily_foe())], "name"));
   g.host.step(30);
   EXPECT_EQ(rec_int(m.daily_best, "essais"), 1);
   EXPECT_EQ(m._ai_level(1), 1);
@@ -275,7 +274,7 @@ TEST_F(MatchTest, TwoStartsWithinTheDropStartOneMatch) {
   m._start_duo();
   g.host.step(60);
   EXPECT_EQ(m.game_id, id + 1);
-  EXPECT_EQ(m.mode, "libre");
+  EXPECT_EQ(m.mode, Mode::Free);
   EXPECT_FALSE(m.fading);
 }
 
@@ -299,7 +298,7 @@ TEST_F(MatchTest, TheSiegeWaitsForTheEndOfTheCampaign) {
   m._start_siege();
   EXPECT_TRUE(m.fading);
   EXPECT_EQ(m.siege_wave, 1);
-  EXPECT_EQ(rec_str(m.siege_foe, "name"), rec_str(Campaign::siege_foe(m.siege_seed, 1), "name"));
+  EXPECT_EQ(m.siege_foe.name, rec_str(Campaign::siege_foe(m.siege_seed, 1), "name"));
 }
 
 // ---- the computer's pass ----
@@ -309,7 +308,7 @@ TEST_F(MatchTest, TheSiegeWaitsForTheEndOfTheCampaign) {
 TEST_F(MatchTest, TheComputersEmptyTurnIsAPassOfTheRules) {
   Game g;
   Main& m = *g.main;
-  m.mode = "libre";
+  m.mode = Mode::Free;
   m.new_game();
   GameState s = m.state;
   s.turn_side = 1;
@@ -361,7 +360,7 @@ TEST_F(MatchTest, ABannerWithIconsIsWiderAndRestartsFromAbove) {
 TEST_F(MatchTest, TheBubbleStaysOnScreenAndPointsAtTheThrone) {
   Game g;
   Main& m = *g.main;
-  m.mode = "duo";
+  m.mode = Mode::Duo;
   m.new_game();
   m._say("Une assez longue réplique pour un roi bavard, vraiment très longue.", 0);
   ASSERT_TRUE(m.speech->visible);
@@ -371,7 +370,7 @@ TEST_F(MatchTest, TheBubbleStaysOnScreenAndPointsAtTheThrone) {
   EXPECT_GE(m.speech_tail->position.x, m.speech_box->position.x + 6);
   EXPECT_NEAR(m.speech_tail->position.x, std::clamp(c.x - 3, m.speech_box->position.x + 6,
                                                     m.speech_box->position.x + m.speech_box->size().x - 13), 0.5);
-  m.mode = "libre";
+  m.mode = Mode::Free;
   m.free_foe = -1;
   m._hide_speech();
   m._say("rien", 1);  // no lord: no bubble
@@ -439,7 +438,7 @@ TEST_F(MatchTest, ThePuzzlePromptEndsWithOneStop) {
     Main& m = *g.main;
     const PuzzleSpec* p = Puzzles::find(c.puzzle);
     ASSERT_NE(p, nullptr);
-    m.mode = "enigme";
+    m.mode = Mode::Puzzle;
     m.puzzle_spec = *p;
     m.new_game();
     for (int f = 0; f < 2000 && !m.player_turn; ++f) g.host.step(1);
@@ -483,7 +482,7 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
     SCOPED_TRACE(c.what);
     Game g;
     Main& m = *g.main;
-    m.mode = "libre";
+    m.mode = Mode::Free;
     m.speed_i = 2;
     m._apply_speed();
     m.new_game();

@@ -222,7 +222,7 @@ TEST_F(MenuTest, TheLordButtonFollowsTheLordsBeatenWheneverItsRowOpens) {
   const std::pair<const char*, std::function<void()>> ways_in[] = {
       {"the quick-duel panel", [&m] { m._quick_panel(); }},
       {"a quick duel's end panel",
-       [&m] { m._show_panel("VICTOIRE !", "", "Rejouer", [] {}, true, "Menu", [&m] { m._title_panel(); }); }},
+       [&m] { m._show_panel(PanelKind::Won, "VICTOIRE !", "", "Rejouer", [] {}, true, "Menu", [&m] { m._title_panel(); }); }},
   };
   for (const auto& [name, open] : ways_in) {
     SCOPED_TRACE(name);

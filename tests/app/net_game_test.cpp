@@ -75,7 +75,7 @@ class NetGameTest : public test::TempHome {
     if (!begin) return;
     m._net_msg(start_msg());
     ASSERT_TRUE(step_until([&] { return m.msg_label->text == "Bleu réfléchit…"; }));
-    ASSERT_EQ(m.mode, "lan");
+    ASSERT_EQ(m.mode, Mode::Lan);
     ASSERT_TRUE(m.net_match);
     twin = GameState();
     twin.setup(SEED, {Record::object(), Record::object()});
@@ -99,8 +99,8 @@ class NetGameTest : public test::TempHome {
       if (mv.kind == Move::Kind::play) return mv;
     return Move::pass();
   }
-  bool desynced() { return m().panel_shown() && m().panel_title->text == "DÉSYNCHRONISATION"; }
-  bool lost_screen() { return m().panel_shown() && m().panel_title->text == "CONNEXION PERDUE"; }
+  bool desynced() { return m().panel_is(PanelKind::NetDesync); }
+  bool lost_screen() { return m().panel_is(PanelKind::NetLost); }
   // Frames (at most a minute of game time) until `done`.
   template <class F>
   bool step_until(F done, int frames = 60 * 60) {
@@ -151,7 +151,7 @@ TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
   g->host.step(2);
   EXPECT_EQ(m().net_ignored, int(bad.size()));
   EXPECT_FALSE(m().net_match);
-  EXPECT_NE(m().mode, "lan");
+  EXPECT_NE(m().mode, Mode::Lan);
   EXPECT_EQ(m().game_id, gid);
   EXPECT_TRUE(wire->open);
   // The limits themselves are accepted.
@@ -332,10 +332,10 @@ TEST_F(NetGameTest, ThePeerIsPolledOnceAFrameAlsoWhilePaused) {
 TEST_F(NetGameTest, APeerLostBeforeTheStartEndsTheWaitingScreen) {
   client(false);
   m()._lan_join("127.0.0.1");  // the connecting screen, on a real peer
-  ASSERT_EQ(m().panel_title->text, "CONNEXION");
+  ASSERT_TRUE(m().panel_is(PanelKind::NetJoining));
   install(false);  // connected, and no "start" came
   lose();
-  EXPECT_TRUE(m().panel_shown());
+  EXPECT_TRUE(m().panel_is(PanelKind::NetLost));
   EXPECT_EQ(m().panel_title->text, "CONNEXION PERDUE");
   EXPECT_FALSE(m()._net_open());
 }
@@ -348,7 +348,7 @@ TEST_F(NetGameTest, APeerLostDuringTheTransitionStartsNoMatch) {
     if (c == Rematch) {  // the last match is over, its end panel is up
       ++m().game_id;
       m().state.winner = 1;
-      m()._show_panel("DÉFAITE", "Perdu.", "Revanche", [] {});
+      m()._show_panel(PanelKind::Lost, "DÉFAITE", "Perdu.", "Revanche", [] {});
     }
     const uint64_t serial = m().state_serial;
     m()._net_msg(start_msg(c == Rematch ? 77 : SEED));
@@ -408,10 +408,10 @@ TEST_F(NetGameTest, APeerLostAfterTheEndLeavesALogLine) {
   client();
   ++m().game_id;  // the match's loop is over
   m().state.winner = 1;
-  m()._show_panel("VICTOIRE !", "Bravo.", "Revanche", [] {});
+  m()._show_panel(PanelKind::Won, "VICTOIRE !", "Bravo.", "Revanche", [] {});
   lose();
   g->host.step(3);
-  EXPECT_EQ(m().panel_title->text, "VICTOIRE !");
+  EXPECT_TRUE(m().panel_is(PanelKind::Won));
   ASSERT_FALSE(m().log_lines.empty());
   EXPECT_NE(m().log_lines.back().find("L'autre joueur a quitté la partie."), std::string::npos);
   EXPECT_EQ(m().panel_title->text, "VICTOIRE !");
@@ -481,10 +481,10 @@ TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
       EXPECT_EQ(m().net_seed, SEED);
       m()._resume();
     }
-    ASSERT_TRUE(step_until([&] { return m().panel_shown() && m().panel_title->text == "DÉFAITE"; }));
+    ASSERT_TRUE(step_until([&] { return m().panel_is(PanelKind::Lost); }));
     if (when == RematchScreen) {
       m()._lan_rematch();
-      ASSERT_EQ(m().panel_title->text, "REVANCHE");
+      ASSERT_TRUE(m().panel_is(PanelKind::NetRematch));
       EXPECT_EQ(wire->sent.back(), (Record{{"t", "rematch"}}));
     }
     if (!early) next_match();
@@ -524,10 +524,7 @@ TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
   ASSERT_TRUE(h._net_open());
   c.net_port = h.net_port;
   c._lan_join("127.0.0.1");
-  auto stopped = [](Main& x) {
-    const std::string& title = x.panel_title->text;
-    return x.panel_shown() && (title == "DÉSYNCHRONISATION" || title == "CONNEXION PERDUE");
-  };
+  auto stopped = [](Main& x) { return x.panel_is(PanelKind::NetDesync) || x.panel_is(PanelKind::NetLost); };
   int64_t first_seed = -1, rematch_seed = -1;
   bool in_step = false;
   for (int f = 0; f < 60000 && !in_step && !stopped(h) && !stopped(c); ++f) {
@@ -577,8 +574,8 @@ TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
   m()._net_msg({{"t", "rematch"}});
   EXPECT_FALSE(m().rematch_asked);
   m().state.winner = 0;
-  m()._show_panel("VICTOIRE !", "Bravo.", "Revanche", [this] { m()._lan_rematch(); }, false, "Menu",
-                  [this] { m()._lan_quit(); });
+  m()._show_panel(PanelKind::Won, "VICTOIRE !", "Bravo.", "Revanche", [this] { m()._lan_rematch(); }, false,
+                  "Menu", [this] { m()._lan_quit(); });
   m()._net_msg({{"t", "rematch"}});
   m()._net_msg({{"t", "rematch"}});
   EXPECT_TRUE(m().rematch_asked);

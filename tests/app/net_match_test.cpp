@@ -281,7 +281,7 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
   // A malformed move ends the match as out of step, and the raw peer sees the connection go.
   raw->send({{"t", "act"}, {"kind", "play"}, {"idx", "0"}, {"sum", 0}});
   ASSERT_TRUE(pump([&] { return lost == 1; }));
-  EXPECT_EQ(m.panel_title->text, "DÉSYNCHRONISATION");
+  EXPECT_TRUE(m.panel_is(PanelKind::NetDesync));
   EXPECT_FALSE(m._net_open());
   raw->close();
 }

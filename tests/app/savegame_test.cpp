@@ -10,6 +10,8 @@
 #include "platform/kv_file.h"
 #include "platform/ui/gui.h"
 #include "temp_home.h"
+#include "views/match_look.h"
+#include "views/world_view.h"
 
 namespace vorlanes {
 namespace {
@@ -22,7 +24,7 @@ std::string save_text(int turns, const std::function<void(Record&)>& edit = null
   g.setup(7);
   g.turn_count = turns;
   SaveContext c;
-  c.mode = "libre";
+  c.mode = Mode::Free;
   c.level = 2;
   c.lord = 3;
   c.sky = "nuit";
@@ -91,11 +93,31 @@ TEST(SavedGameRead, GoodDamagedAndHostileFiles) {
          EXPECT_EQ(g.ctx.doctrine, "");
        }},
       {"a network game cannot be resumed", save_text(7, [](Record& s) { s["mode"] = "lan"; }), false, "delete",
-       "Reprendre : partie, tour 4.", nullptr},
+       "Reprendre : partie, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, Mode::Lan);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "lan");
+       }},
       {"nor a puzzle", save_text(7, [](Record& s) { s["mode"] = "enigme"; }), false, "delete",
        "Reprendre : partie, tour 4.", nullptr},
-      {"nor an unknown mode", save_text(7, [](Record& s) { s["mode"] = 12; }), false, "delete",
-       "Reprendre : partie, tour 4.", nullptr},
+      {"nor a mode that is no text", save_text(7, [](Record& s) { s["mode"] = 12; }), false, "delete",
+       "Reprendre : partie, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, std::nullopt);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "");
+       }},
+      {"nor a text that names no mode", save_text(7, [](Record& s) { s["mode"] = "chasse"; }), false, "delete",
+       "Reprendre : partie, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, std::nullopt);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "chasse");  // the lab shows the file's text
+       }},
+      {"no mode is the quick duel", save_text(7, [](Record& s) { s.erase("mode"); }), true, "resume",
+       "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) {
+         EXPECT_EQ(g.ctx.mode, Mode::Free);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], "libre");
+       }},
       {"a siege at wave -3 with no lord", save_text(7, [](Record& s) {
          s["mode"] = "siege";
          s["vague"] = -3;
@@ -169,11 +191,11 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   m.state.setup(11);
   m.state.turn_count = 9;
   m.state.turn_side = 1;
-  m.mode = "siege";
+  m.mode = Mode::Siege;
   m.level = 0;
   m.siege_wave = 3;
   m.siege_seed = 77;
-  m.siege_foe = Campaign::siege_foe(77, 3);
+  m.siege_foe = Lord::of(Campaign::siege_foe(77, 3));
   m.hp_history = {{30, 30, 7, 7}};
   m.class_peak = Record{{"gueux", 4}};
   m.log_history = {"T1 · Bleu bâtit"};
@@ -189,10 +211,10 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   EXPECT_EQ(s.ctx.side, 1);
   EXPECT_EQ(s.ctx.wave, 3);
   EXPECT_EQ(s.ctx.siege_seed, 77);
-  EXPECT_EQ(s.ctx.siege_foe, m.siege_foe);
+  EXPECT_EQ(s.ctx.siege_foe, m.siege_foe.record);
   EXPECT_EQ(s.ctx.peak, m.class_peak);
   EXPECT_EQ(s.ctx.history, m.log_history);
-  EXPECT_EQ(GameState::from_dict(s.state)->to_dict(), m.state.to_dict());
+  EXPECT_EQ(s.state.to_dict(), m.state.to_dict());
   // The fifteen keys, in their order.
   KvRead kv = parse_kv(slurp(save_path()));
   std::vector<std::string> keys;
@@ -203,12 +225,12 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
 
   // Puzzles, network games and decided matches are never saved.
   files::remove(save_path());
-  for (const char* mode : {"enigme", "lan"}) {
+  for (Mode mode : {Mode::Puzzle, Mode::Lan}) {
     m.mode = mode;
     m._save_game(0);
-    EXPECT_FALSE(files::exists(save_path())) << mode;
+    EXPECT_FALSE(files::exists(save_path())) << mode_key(mode);
   }
-  m.mode = "libre";
+  m.mode = Mode::Free;
   m.state.winner = 0;
   m._save_game(0);
   EXPECT_FALSE(files::exists(save_path()));
@@ -227,13 +249,66 @@ TEST_F(SavedGameTest, HomeMenuOffersASaveAndContinueResumesIt) {
   EXPECT_EQ(gui->focus_owner(), m.menu_buttons["Continuer"]);
   m.level = 0;
   m._continue_game();
-  EXPECT_EQ(m.mode, "libre");
+  EXPECT_EQ(m.mode, Mode::Free);
   EXPECT_EQ(m.level, 2);  // the saved level replaces the chosen one
   EXPECT_EQ(m.free_foe, 3);
   // The buttons that "Jouer" and "Rejouer" go by show the saved level and lord.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(m.level_buttons[i]->button_pressed(), i == 2) << i;
   EXPECT_EQ(m.btn_free_foe->text, rec_str(Campaign::FOES[3], "name"));
   EXPECT_NE(m.btn_free_foe->icon, nullptr);
+}
+
+// "Continuer" hands the saved match to the new game as it was: its state (the side about to
+// act does not start its turn again), the computer's class, the sky, the chart, the peaks and
+// both logs. A state saved before side 1's hand bonus was kept gets its level's bonus.
+TEST_F(SavedGameTest, ContinueResumesTheSavedMatchAsItWas) {
+  struct Case {
+    const char* name;
+    int side;
+    bool bonus_saved;
+    int bonus;  // side 1's hand bonus once resumed
+  };
+  const Case cases[] = {
+      {"side 0 to act, its own hand bonus kept", 0, true, 2},
+      {"side 1 to act, an older save takes the level's bonus", 1, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record saved;
+    put(save_text(7, [&](Record& s) {
+      s["camp"] = c.side;
+      s["etat"]["turn_side"] = c.side;
+      Record& castle = s["etat"]["castles"][1];
+      if (c.bonus_saved) castle["hand_bonus"] = 2;
+      else castle.erase("hand_bonus");
+      s["doctrine"] = "noble";
+      s["pic"] = Record{{"gueux", 5}};
+      s["historique"] = Record::array({"T1 · Bleu bâtit", "T2 · Rouge frappe"});
+      saved = s;
+    }));
+    Game g;
+    Main& m = *g.main;
+    m._continue_game();
+    ASSERT_TRUE(m.fading);
+    for (int f = 0; f < 200 && m.fading; ++f) g.host.step(1);
+    ASSERT_FALSE(m.fading);
+    EXPECT_FALSE(m._resume_data.has_value());
+    GameState expected = *GameState::from_dict(saved["etat"]);
+    expected.castles[1].hand_bonus = c.bonus;
+    EXPECT_EQ(m.state.to_dict(), expected.to_dict());
+    EXPECT_EQ(m.enemy_doctrine, "noble");
+    EXPECT_EQ(m.look->mood, "nuit");
+    EXPECT_EQ(m.hp_history, (std::vector<std::vector<int>>{{30, 30, 7, 7}, {28, 30, 7, 8}}));
+    EXPECT_EQ(m.class_peak, (Record{{"gueux", 5}}));
+    ASSERT_EQ(m.log_lines.size(), 2u);
+    EXPECT_EQ(m.log_lines[0], "[color=#f5d061]Tour 1[/color]");
+    EXPECT_NE(m.log_lines[1].find("Partie reprise."), std::string::npos);
+    ASSERT_EQ(m.log_history.size(), 3u);
+    EXPECT_EQ(m.log_history[1], "T2 · Rouge frappe");
+    // The side about to act is the one whose turn goes on.
+    for (int f = 0; f < 3000 && !m.player_turn && m.ai_jobs.empty(); ++f) g.host.step(1);
+    EXPECT_EQ(m.player_turn, c.side == 0);
+  }
 }
 
 TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
@@ -246,7 +321,7 @@ TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
     EXPECT_FALSE(files::exists(save_path()));
     EXPECT_TRUE(m.panel_shown());
     EXPECT_EQ(m.panel_title->text, "PARTIE EFFACÉE");
-    EXPECT_EQ(m.mode, "libre");  // nothing of the refused file was taken
+    EXPECT_EQ(m.mode, Mode::Free);  // nothing of the refused file was taken
     m._go_back();
     EXPECT_TRUE(m.menu_root->visible);
     EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
@@ -344,7 +419,7 @@ TEST_F(SavedGameTest, StatesPlayNeverSavesAreDamaged) {
     if (!c.resumable) {
       m._continue_game();
       EXPECT_FALSE(files::exists(save_path()));
-      EXPECT_TRUE(m._resume_data.empty());
+      EXPECT_FALSE(m._resume_data.has_value());
       EXPECT_EQ(m.menu_screen, "home");
     }
   }
@@ -357,7 +432,7 @@ TEST_F(SavedGameTest, ACampaignSaveWithoutItsDuelIsDropped) {
   ASSERT_TRUE(m.campaign.pending.empty());
   m._continue_game();
   EXPECT_FALSE(files::exists(save_path()));
-  EXPECT_TRUE(m._resume_data.empty());
+  EXPECT_FALSE(m._resume_data.has_value());
 }
 
 }  // namespace

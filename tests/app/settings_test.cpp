@@ -292,7 +292,7 @@ TEST_F(SettingsFileTest, TheDailyStartWritesABoundedCount) {
   EXPECT_EQ(rec_int(m.daily_best, "essais"), 1'000'000'000);
   m._start_daily();
   g.host.step(30);
-  ASSERT_EQ(m.mode, "defi");
+  ASSERT_EQ(m.mode, Mode::Daily);
   EXPECT_EQ(rec_int(m.daily_best, "essais"), 1'000'000'000);
   Settings back;
   SettingsStore(file).load(back, 1);

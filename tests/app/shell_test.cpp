@@ -97,7 +97,7 @@ TEST_F(ShellTest, ThePressOfAnyActionsMenuButtonClosesIt) {
   Game g;
   Main& m = *g.main;
   m._set_battle_hud(true);
-  m.mode = "lan";  // the emotes are shown
+  m.mode = Mode::Lan;  // the emotes are shown
   std::vector<std::pair<std::string, Button*>> buttons = {
       {"hint", m.btn_hint}, {"speed", m.btn_speed}, {"sound", m.btn_sound}};
   for (int i = 0; i < m.emote_grid->child_count(); ++i)
@@ -148,22 +148,36 @@ TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
          EXPECT_FALSE(g.host.tree().quit_requested());
        }},
       {"an end panel: Menu is pressed",
-       [&](Main& m, std::string& p) { m._show_panel("VICTOIRE !", "", "Rejouer", recorder(p, "Rejouer"), false, "Menu", recorder(p, "Menu")); },
+       [&](Main& m, std::string& p) {
+         m._show_panel(PanelKind::Won, "VICTOIRE !", "", "Rejouer", recorder(p, "Rejouer"), false, "Menu",
+                       recorder(p, "Menu"));
+         m._panel_back({m.panel_button2});
+       },
        [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Menu"); }},
       {"the campaign defeat: Carte is pressed",
-       [&](Main& m, std::string& p) { m._show_panel("DÉFAITE", "", "Réessayer", recorder(p, "Réessayer"), false, "Carte", recorder(p, "Carte")); },
-       [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Carte"); }},
-      {"two back words: the second button wins",
-       [&](Main& m, std::string& p) { m._show_panel("RÈGLES", "", "Fermer", recorder(p, "Fermer"), false, "Retour", recorder(p, "Retour")); },
-       [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Retour"); }},
-      {"a disabled back button is passed over",
        [&](Main& m, std::string& p) {
-         m._show_panel("X", "", "Fermer", recorder(p, "Fermer"), false, "Retour", recorder(p, "Retour"));
+         m._show_panel(PanelKind::Lost, "DÉFAITE", "", "Réessayer", recorder(p, "Réessayer"), false, "Carte",
+                       recorder(p, "Carte"));
+         m._panel_back({m.panel_button2});
+       },
+       [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Carte"); }},
+      {"two ways back: the first named wins",
+       [&](Main& m, std::string& p) {
+         m._show_panel(PanelKind::Rules, "RÈGLES", "", "Fermer", recorder(p, "Fermer"), false, "Retour",
+                       recorder(p, "Retour"));
+         m._panel_back({m.panel_button2, m.panel_button});
+       },
+       [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Retour"); }},
+      {"a disabled way back is passed over",
+       [&](Main& m, std::string& p) {
+         m._show_panel(PanelKind::None, "X", "", "Fermer", recorder(p, "Fermer"), false, "Retour",
+                       recorder(p, "Retour"));
+         m._panel_back({m.panel_button2, m.panel_button});
          m.panel_button2->disabled = true;
        },
        [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Fermer"); }},
       {"no way back over a running scene: nothing",
-       [&](Main& m, std::string& p) { m._show_panel("AU TOUR DE Rouge", "", "Prêt", recorder(p, "Prêt")); },
+       [&](Main& m, std::string& p) { m._show_panel(PanelKind::HandOff, "AU TOUR DE Rouge", "", "Prêt", recorder(p, "Prêt")); },
        [](Main& m, const std::string& p, Game& g) {
          EXPECT_EQ(p, "");
          EXPECT_TRUE(m.panel_root->visible);
@@ -181,7 +195,7 @@ TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
          m._grimoire(m.grimoire_page + 1);
        },
        [](Main& m, const std::string&, Game& g) {
-         EXPECT_EQ(m.panel_title->text, "PAUSE");
+         EXPECT_TRUE(m.panel_is(PanelKind::Pause));
          EXPECT_TRUE(g.host.tree().paused());
        }},
       {"the catalogue from the menu: back to the title", [](Main& m, std::string&) { m._grimoire_from_menu(); },
@@ -215,25 +229,27 @@ TEST_F(ShellTest, EscapeOnAPanelPressesItsWayBack) {
     const char* name;
     const char* b1;
     const char* b2;
+    std::vector<int> ways;  // the ways back the screen names: 1 the first button, 2 the second
     bool disable_second, fading;
     const char* pressed;  // "" for none
   };
   const EscapeCase cases[] = {
-      {"an end panel: Menu", "Rejouer", "Menu", false, false, "Menu"},
-      {"the campaign defeat: Carte", "Réessayer", "Carte", false, false, "Carte"},
-      {"two back words: the second", "Fermer", "Retour", false, false, "Retour"},
-      {"a disabled back button is passed over", "Fermer", "Retour", true, false, "Fermer"},
-      {"a network failure: its one Retour", "Retour", "", false, false, "Retour"},
-      {"no back word: nothing", "Prêt", "", false, false, ""},
-      {"while the portcullis falls: nothing", "Rejouer", "Menu", false, true, ""},
+      {"an end panel: Menu", "Rejouer", "Menu", {2}, false, false, "Menu"},
+      {"the campaign defeat: Carte", "Réessayer", "Carte", {2}, false, false, "Carte"},
+      {"two ways back: the first named", "Fermer", "Retour", {2, 1}, false, false, "Retour"},
+      {"a disabled way back is passed over", "Fermer", "Retour", {2, 1}, true, false, "Fermer"},
+      {"a network failure: its one Retour", "Retour", "", {1}, false, false, "Retour"},
+      {"no way back: nothing", "Prêt", "", {}, false, false, ""},
+      {"while the portcullis falls: nothing", "Rejouer", "Menu", {2}, false, true, ""},
   };
   for (const EscapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     Game g;
     Main& m = *g.main;
     std::string pressed;
-    m._show_panel("X", "", c.b1, [&pressed, &c] { pressed = c.b1; }, false, c.b2,
+    m._show_panel(PanelKind::None, "X", "", c.b1, [&pressed, &c] { pressed = c.b1; }, false, c.b2,
                   [&pressed, &c] { pressed = c.b2; });
+    for (int way : c.ways) m.panel_back.push_back(way == 1 ? m.panel_button : m.panel_button2);
     m.panel_button2->disabled = c.disable_second;
     m.fading = c.fading;
     g.host.step();
@@ -259,7 +275,7 @@ TEST_F(ShellTest, TheFirstKeyOnAPanelFocusesItsFirstButton) {
   for (const auto& [k, p] : keys) {
     SCOPED_TRACE(k);
     int first = 0, second = 0;
-    m._show_panel("X", "", "Un", [&first] { ++first; }, false, "Deux", [&second] { ++second; });
+    m._show_panel(PanelKind::None, "X", "", "Un", [&first] { ++first; }, false, "Deux", [&second] { ++second; });
     g.host.step();
     ASSERT_EQ(gui->focus_owner(), nullptr);
     g.host.key(k, p);
@@ -279,11 +295,10 @@ TEST_F(ShellTest, EscapeLeavesTheCatalogueOpenedFromThePauseAsTheBackRequestDoes
   m._pause();
   m.panel_button3->pressed.emit();
   g.host.step();
-  ASSERT_EQ(m.panel_title->text.rfind("CARTES", 0), 0u);
+  ASSERT_TRUE(m.panel_is(PanelKind::Catalogue));
   g.host.key(key::Escape, phys::Escape);
   g.host.step();
-  EXPECT_EQ(m.panel_title->text, "PAUSE");
-  EXPECT_TRUE(m.panel_root->visible);
+  EXPECT_TRUE(m.panel_is(PanelKind::Pause));
   EXPECT_TRUE(g.host.tree().paused());
   g.host.key(key::Escape, phys::Escape);  // on the pause panel itself it resumes
   g.host.step();
@@ -378,10 +393,10 @@ TEST_F(ShellTest, PanelTitlesAndRibbon) {
   Game g;
   Main& m = *g.main;
   // Ash lettering is a different picture from gold lettering of the same words.
-  m._show_panel("DÉFAITE", "", "Menu", [] {});
+  m._show_panel(PanelKind::Lost, "DÉFAITE", "", "Menu", [] {});
   TextureRef ash = m.panel_title_img->texture;
   EXPECT_EQ(ash, m.look->art.title_tex("DÉFAITE", 3, true));
-  m._show_panel("VICTOIRE !", "", "Menu", [] {});
+  m._show_panel(PanelKind::Won, "VICTOIRE !", "", "Menu", [] {});
   EXPECT_EQ(m.panel_title_img->texture, m.look->art.title_tex("VICTOIRE !", 3, false));
   g.host.step(12);
   Rect2 r = m.panel_box->global_rect();
@@ -417,7 +432,7 @@ TEST_F(ShellTest, FullscreenKeysStoreTheModeAskedFor) {
 TEST_F(ShellTest, ALongPressShowsATipAndPressesNothing) {
   Game g(/*touch=*/true, /*mobile=*/true);
   Main& m = *g.main;
-  m._show_panel("PARTIE RAPIDE", "", "Jouer", [] {}, true, "Retour", [] {});
+  m._show_panel(PanelKind::QuickDuel, "PARTIE RAPIDE", "", "Jouer", [] {}, true, "Retour", [] {});
   g.host.step(3);
   Button* hard = m.level_buttons[2];
   Vec2 p = centre(hard);
@@ -453,7 +468,7 @@ TEST_F(ShellTest, ALongPressShowsATipAndPressesNothing) {
 TEST_F(ShellTest, ALongTipKeepsItsFirstAndLastLines) {
   Game g(true, false);
   Main& m = *g.main;
-  m._show_panel("PARTIE RAPIDE", "", "Jouer", [] {}, true);
+  m._show_panel(PanelKind::QuickDuel, "PARTIE RAPIDE", "", "Jouer", [] {}, true);
   std::string tip;
   for (int i = 1; i <= 25; ++i) tip += (i > 1 ? "\n" : "") + std::string("ligne ") + std::to_string(i);
   m.level_buttons[0]->tooltip_text = tip;

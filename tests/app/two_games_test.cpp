@@ -18,7 +18,7 @@ using TwoGames = test::TempHome;
 
 // A quick duel against lord `foe` (-1 for none) under a chosen sky.
 void quick_duel(Main& m, int foe, const std::string& mood) {
-  m.mode = "libre";
+  m.mode = Mode::Free;
   m.free_foe = foe;
   m.quick_mood = mood;
   m.new_game();

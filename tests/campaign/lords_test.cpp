@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "campaign/campaign.h"
+#include "campaign/lord.h"
+#include "campaign/campaign_state.h"
 #include "rules/game_state.h"
 
 using namespace vorlanes;
@@ -158,4 +161,83 @@ TEST(Lords, EveryLordSetsUpAMatch) {
   GameState g;
   g.setup(11, {Record::object(), Campaign::FOES[1]});
   EXPECT_EQ(g.castles[1].cols[0].back().kind, RoomKind::chapelle);
+}
+
+// The typed lord of each entry of the lords' table: what the table gives, the defaults where
+// it gives nothing (level 1, the battle music, no hand of his own), and his record whole.
+TEST(Lords, TheTypedLordIsWhatTheTableSays) {
+  struct Expected {
+    const char* name;
+    int level;
+    const char* doctrine;
+    const char* portrait;
+    const char* mood;
+    const char* music;
+    int gold;
+    std::optional<int> hand;
+    const char* banner0;
+  };
+  const Expected lords[] = {
+      {"Sire Gaspard", 0, "bourgeois", "paysan", "jour", "battle", -9, std::nullopt, "8ac05a"},
+      {"Frère Anselme", 0, "chevalier", "moine", "couchant", "battle", 3, std::nullopt, "f2f0e6"},
+      {"Dame Ysolde", 1, "noble", "mage", "brume", "battle", -18, std::nullopt, "b48ae0"},
+      {"Capitaine Brisefer", 1, "gueux", "soldat", "aube", "battle", 9, std::nullopt, "f0a050"},
+      {"Comtesse Vipérine", 1, "noble", "alchimiste", "nuit", "battle", 15, std::nullopt, "5ad2b4"},
+      {"Le Roi-Dragon", 2, "", "roi", "orage", "dragon", 0, -2, "e0605a"},
+  };
+  const std::vector<Lord>& table = Lord::table();
+  ASSERT_EQ(table.size(), std::size(lords));
+  for (size_t i = 0; i < table.size(); ++i) {
+    const Lord& l = table[i];
+    const Expected& e = lords[i];
+    const Record& f = Campaign::FOES[i];
+    SCOPED_TRACE(e.name);
+    EXPECT_FALSE(l.empty());
+    EXPECT_EQ(l.name, e.name);
+    EXPECT_EQ(l.level, e.level);
+    EXPECT_EQ(l.doctrine, e.doctrine);
+    EXPECT_EQ(l.portrait, e.portrait);
+    EXPECT_EQ(l.mood, e.mood);
+    EXPECT_EQ(l.music, e.music);
+    EXPECT_EQ(l.gold, e.gold);
+    EXPECT_EQ(l.hand, e.hand);
+    ASSERT_EQ(l.banner.size(), 3u);
+    EXPECT_EQ(l.banner[0], e.banner0);
+    EXPECT_EQ(l.banner, f.at("banner").get<std::vector<std::string>>());
+    EXPECT_EQ(l.stone, f.at("stone").get<std::vector<std::string>>());
+    EXPECT_EQ(l.taunt, f.at("taunt").get<std::string>());
+    EXPECT_EQ(l.says_lose, f.at("says_lose").get<std::string>());
+    EXPECT_EQ(l.says_win, f.at("says_win").get<std::string>());
+    EXPECT_EQ(l.says_hit, f.at("says_hit").get<std::string>());
+    EXPECT_EQ(l.record, f);  // the rules' set-up takes it as it is
+  }
+}
+
+// A lord made from another record: an encounter's overrides, a siege wave's level and gold, a
+// hostile record, or none at all.
+TEST(Lords, ATypedLordOfAnyRecord) {
+  const Lord furious = Lord::of(CampaignState::encounter_foe("anselme_furieux"));
+  EXPECT_EQ(furious.name, "Frère Anselme");
+  EXPECT_EQ(furious.level, 1);
+  EXPECT_EQ(furious.gold, 6);
+  const Lord wave = Lord::of(Campaign::siege_foe(4242, 7));
+  EXPECT_EQ(wave.level, 2);
+  EXPECT_EQ(wave.gold, -21 + 6 * 6);
+  const Lord odd = Lord::of(parse_record(
+      R"({"name": 4, "level": 9, "hand": "x", "banner": [1, "aa", null], "music": 3, "gold": "y"})"));
+  EXPECT_FALSE(odd.empty());
+  EXPECT_EQ(odd.name, "");
+  EXPECT_EQ(odd.level, 2);
+  EXPECT_EQ(odd.hand, 0);  // a hand that is no number is a hand of 0
+  EXPECT_EQ(odd.banner, std::vector<std::string>{"aa"});
+  EXPECT_EQ(odd.music, "battle");
+  EXPECT_EQ(odd.gold, 0);
+  EXPECT_EQ(Lord::of(parse_record(R"({"hand": -40})")).hand, -6);
+  for (const Record& none : {Record::object(), Record(), Record::array({1}), Record("Gaspard")}) {
+    const Lord l = Lord::of(none);
+    EXPECT_TRUE(l.empty()) << none.dump();
+    EXPECT_EQ(l.level, 1);
+    EXPECT_EQ(l.music, "battle");
+    EXPECT_TRUE(l.record.is_object());
+  }
 }

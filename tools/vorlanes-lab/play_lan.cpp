@@ -116,8 +116,9 @@ int play_lan(const Args& a) {
   std::vector<double> frame_ms;
   long long frames = 0;
   bool corrupted = false, stalled = false, told = false, over = false;
-  std::string stop;
-  auto started = [m] { return m->mode == "lan" && m->net_match && m->game_id != m->net_begin_gid; };
+  std::string stop;  // the title of the screen that stopped the match
+  PanelKind stop_kind = PanelKind::None;
+  auto started = [m] { return m->mode == Mode::Lan && m->net_match && m->game_id != m->net_begin_gid; };
   for (; frames < max_frames; ++frames) {
     const auto t0 = std::chrono::steady_clock::now();
     h.host.step(1);
@@ -143,9 +144,10 @@ int play_lan(const Args& a) {
       over = true;
       break;
     }
-    const std::string& title = m->panel_title->text;
-    if (m->panel_shown() && (title == "DÉSYNCHRONISATION" || title == "CONNEXION PERDUE" || title == "EN RÉSEAU")) {
-      stop = title;
+    if (m->panel_is(PanelKind::NetDesync) || m->panel_is(PanelKind::NetLost) || m->panel_is(PanelKind::NetError) ||
+        m->panel_is(PanelKind::Lan)) {
+      stop = m->panel_title->text;
+      stop_kind = m->panel_kind;
       break;
     }
     // Waiting for the other machine or for the computer: a short rest between frames.
@@ -168,7 +170,7 @@ int play_lan(const Args& a) {
   std::printf("checksum: %lld\n", static_cast<long long>(m->_state_sum()));
   std::fflush(stdout);
   m->_net_close();
-  return over || stop == "DÉSYNCHRONISATION" || stop == "CONNEXION PERDUE" ? 0 : 1;
+  return over || stop_kind == PanelKind::NetDesync || stop_kind == PanelKind::NetLost ? 0 : 1;
 }
 
 }  // namespace lab

@@ -23,7 +23,7 @@ int run(const lab::Args& a) {
   const SavedGame g = savegame::read(a[0], s.level, 0);
   Record line = savegame::lab_line(g);
   // A campaign save whose duel the campaign no longer waits on is dropped for the map.
-  if (g.resumable && g.ctx.mode == "conquete" && (!campaign || s.campaign.pending.empty())) {
+  if (g.resumable && g.ctx.mode == Mode::Campaign && (!campaign || s.campaign.pending.empty())) {
     line["resumable"] = false;
     line["action"] = "delete";
   }

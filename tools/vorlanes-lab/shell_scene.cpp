@@ -17,7 +17,7 @@ using namespace vorlanes;
 namespace {
 
 // A decided match: side `winner` won at turn 12, after a few notes of the chart.
-void decided(Main& m, const std::string& mode, int winner) {
+void decided(Main& m, Mode mode, int winner) {
   m.mode = mode;
   m.state = GameState();
   m.state.setup(12);
@@ -58,14 +58,14 @@ int scene_shell(const lab::Args& args, Image& img) {
            m->feats = {"victoire", "intact", "batisseur"};
            m->_feats_panel();
          }},
-        {"end-won", [m] { decided(*m, "libre", 0); }},
-        {"end-lost", [m] { decided(*m, "libre", 1); }},
+        {"end-won", [m] { decided(*m, Mode::Free, 0); }},
+        {"end-lost", [m] { decided(*m, Mode::Free, 1); }},
         {"end-siege",
          [m] {
-           m->siege_seed = 5, m->siege_wave = 2, m->siege_foe = Campaign::siege_foe(5, 2);
-           decided(*m, "siege", 0);
+           m->siege_seed = 5, m->siege_wave = 2, m->siege_foe = Lord::of(Campaign::siege_foe(5, 2));
+           decided(*m, Mode::Siege, 0);
          }},
-        {"end-duo", [m] { decided(*m, "duo", 1); }},
+        {"end-duo", [m] { decided(*m, Mode::Duo, 1); }},
     };
     auto it = screens.find(screen);
     if (it == screens.end()) {

@@ -49,15 +49,16 @@ void Main::_campaign_hub() {
   if (c.throne > 0)
     body += "\nRemparts : +" + std::to_string(c.throne) + " PV au trône dans chaque duel.";
   _show_panel(
-      "TON VORLANE", body, "Domaine", [this] { _campaign_domain(); }, false, "Carte",
+      PanelKind::Hub, "TON VORLANE", body, "Domaine", [this] { _campaign_domain(); }, false, "Carte",
       [this] { _campaign_map(); });
+  _panel_back({panel_button2});
   if (c.location_state("marche") != "locked")
     _panel_extra(
         "Héros", [this] { _campaign_hero(); }, "Marché", [this] { _campaign_market(); });
   else
     _panel_extra(
         "Héros", [this] { _campaign_hero(); }, "Journal", [this] { _campaign_journal(); });
-  _campaign_backdrop(Record::object());
+  _campaign_backdrop(Lord{});
 }
 
 void Main::_campaign_domain() {
@@ -71,7 +72,7 @@ void Main::_campaign_domain() {
   body +=
       "\nTon or : " + std::to_string(c.gold) + " · essence : " + std::to_string(c.essence) + ".";
   _show_panel(
-      "DOMAINE", body, "Héros", [this] { _campaign_hero(); }, false, "Vorlane",
+      PanelKind::Domain, "DOMAINE", body, "Héros", [this] { _campaign_hero(); }, false, "Vorlane",
       [this] { _campaign_hub(); });
 
   _clear_loot_row();
@@ -126,7 +127,7 @@ void Main::_campaign_domain() {
 void Main::_campaign_hero() {
   const CampaignState& c = campaign;
   _show_panel(
-      "HÉROS",
+      PanelKind::Hero, "HÉROS",
       _campaign_status() +
           "\nUn point de talent par niveau gagné. Cinq points pour six talents : il faut choisir.",
       "Domaine", [this] { _campaign_domain(); }, false, "Vorlane", [this] { _campaign_hub(); });
@@ -188,7 +189,8 @@ void Main::_campaign_journal() {
           match::join(std::vector<std::string>(c.journal.begin() + static_cast<std::ptrdiff_t>(from),
                                           c.journal.end()),
                  "\n");
-  _show_panel("JOURNAL", body, "Carte", [this] { _campaign_map(); });
+  _show_panel(PanelKind::Journal, "JOURNAL", body, "Carte", [this] { _campaign_map(); });
+  _panel_back({panel_button});
 }
 
 }  // namespace vorlanes

@@ -69,7 +69,7 @@ CardView* add_card(HBoxContainer* row, std::string_view id, int index) {
 bool Main::_campaign_duel_saved() const {
   if (!_has_save()) return false;
   const SavedGame g = savegame::read(game_save, level, siege_seed);
-  return g.resumable && g.ctx.mode == "conquete";
+  return g.resumable && g.ctx.mode == Mode::Campaign;
 }
 
 void Main::_drop_stale_duel() {
@@ -175,9 +175,9 @@ Button* Main::_loot_button(const std::string& title, const std::string& text, co
 
 // ---- the backdrop ----
 
-void Main::_campaign_backdrop(const Foe& foe) {
+void Main::_campaign_backdrop(const Lord& foe) {
   match::dress_foe_castle(look->art, foe);
-  const std::string portrait = rec_str(foe, "portrait");
+  const std::string& portrait = foe.portrait;
   look->art.set_roof(1, portrait);
   CastleView* cv = castle_views[1];
   cv->throne_person = portrait.empty() ? "roi" : portrait;
@@ -186,8 +186,7 @@ void Main::_campaign_backdrop(const Foe& foe) {
     v->erase_bake("debris");  // drawn again in the new stone
   }
   cv->sync(state.castles[1], false);
-  const std::string mood = rec_str(foe, "mood");
-  look->set_mood(mood.empty() ? "couchant" : mood);
+  look->set_mood(foe.mood.empty() ? "couchant" : foe.mood);
   _apply_look();
 }
 
@@ -231,7 +230,8 @@ void Main::_campaign_map() {
   } else {
     first = "Vorlane", go = [this] { _campaign_place("vorlane"); };
   }
-  _show_panel("ACTE I", body, first, std::move(go), false, "Retour", [this] { _menu_solo(); });
+  _show_panel(PanelKind::CampaignMap, "ACTE I", body, first, std::move(go), false, "Retour", [this] { _menu_solo(); });
+  _panel_back({panel_button2});
   // 5
   _panel_extra("Vorlane", [this] { _campaign_place("vorlane"); }, "Journal", [this] { _campaign_journal(); });
   // 6
@@ -240,7 +240,7 @@ void Main::_campaign_map() {
   camp_map->hovered.clear();
   camp_map->visible = true;
   // 7
-  _campaign_backdrop(Record::object());
+  _campaign_backdrop(Lord{});
 }
 
 void Main::_campaign_restart() {
@@ -269,7 +269,8 @@ void Main::_campaign_place(const std::string& loc) {
   }
   // 3
   if (st == "locked") {
-    _show_panel(title, text + "\n\n" + campaign.location_lock_reason(loc), "Carte", to_map);
+    _show_panel(PanelKind::Place, title, text + "\n\n" + campaign.location_lock_reason(loc), "Carte", to_map);
+    _panel_back({panel_button});
     return;
   }
   // 4
@@ -285,8 +286,9 @@ void Main::_campaign_place(const std::string& loc) {
     body += "\n\nFait. " + rec_str(v, "done_text");
     if (st == "controlled")
       body += "\nTu tiens ce lieu : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte du marché.";
-    _show_panel(title, body, "Carte", to_map);
-    _campaign_backdrop(Record::object());
+    _show_panel(PanelKind::Place, title, body, "Carte", to_map);
+    _panel_back({panel_button});
+    _campaign_backdrop(Lord{});
     return;
   }
   // 6
@@ -297,25 +299,27 @@ void Main::_campaign_place(const std::string& loc) {
     auto fight = [this, q](const Record& c) {
       return Action([this, q, id = rec_str(c, "id")] { _campaign_fight(q, id); });
     };
-    _show_panel(title, body, rec_str(choices[0], "label"), fight(choices[0]), false, rec_str(choices[1], "label"),
-                fight(choices[1]));
+    _show_panel(PanelKind::Place, title, body, rec_str(choices[0], "label"), fight(choices[0]), false,
+                rec_str(choices[1], "label"), fight(choices[1]));
     if (choices.size() >= 3) _panel_extra(rec_str(choices[2], "label"), fight(choices[2]), "Carte", to_map);
     else _panel_extra("", nullptr, "Carte", to_map);
-    _campaign_backdrop(Record::object());
+    _panel_back({panel_button4});
+    _campaign_backdrop(Lord{});
     return;
   }
   // 7
   const std::string battle = rec_str(v, "battle");
-  Foe foe = Record::object();
+  Lord foe;
   if (!battle.empty()) {
-    foe = CampaignState::encounter_foe(battle);
-    body += "\n\n" + Campaign::describe_foe(foe);
+    foe = Lord::of(CampaignState::encounter_foe(battle));
+    body += "\n\n" + Campaign::describe_foe(foe.record);
   }
   if (!reward.empty()) body += "\n\n" + reward;
-  _show_panel(title, body, battle.empty() ? "Entrer" : "À l'assaut !", [this, q] { _campaign_fight(q, ""); }, false,
-              "Carte", to_map);
+  _show_panel(PanelKind::Place, title, body, battle.empty() ? "Entrer" : "À l'assaut !",
+              [this, q] { _campaign_fight(q, ""); }, false, "Carte", to_map);
+  _panel_back({panel_button2});
   _campaign_backdrop(foe);
-  const std::string portrait = rec_str(foe, "portrait");
+  const std::string& portrait = foe.portrait;
   if (!portrait.empty()) {
     panel_portrait_kind = portrait;
     panel_portrait->texture = look->art.portrait_tex(portrait);
@@ -342,25 +346,28 @@ void Main::_campaign_fight(const std::string& q, const std::string& choice) {
     // 4: refused, nothing changed.
     if (was_done || !campaign.done.has(q)) {
       _play("error");
-      _show_panel("PAS ENCORE",
+      _show_panel(PanelKind::NotYet, "PAS ENCORE",
                   !campaign.pending.empty()
                       ? "Un duel t'attend déjà : reprends-le avec « Continuer » au menu principal."
                       : "Pas assez d'or pour ce choix.",
                   "Carte", [this] { _campaign_map(); });
+      _panel_back({panel_button});
       return;
     }
     // 5: completed at once.
     _save_settings();
     _play("coin");
-    _show_panel(upper_text(rec_str(rec_obj(CampaignData::QUESTS, q), "title")), _campaign_gains(campaign.last_result),
-                campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); });
+    _show_panel(PanelKind::QuestDone, upper_text(rec_str(rec_obj(CampaignData::QUESTS, q), "title")),
+                _campaign_gains(campaign.last_result), campaign.pick.empty() ? "Carte" : "Récompense",
+                [this] { _campaign_after_win(); });
+    if (campaign.pick.empty()) _panel_back({panel_button});  // with a reward waiting, no way back
     return;
   }
   // 6: a duel, recorded in the campaign before the match begins.
-  camp_foe = CampaignState::encounter_foe(b);
+  camp_foe = Lord::of(CampaignState::encounter_foe(b));
   camp_retry = campaign.pending.to_record();
   _save_settings();
-  mode = "conquete";
+  mode = Mode::Campaign;
   _fade_to([this] { new_game(); });
 }
 
@@ -384,7 +391,7 @@ void Main::_campaign_pick() {
     _campaign_map();
     return;
   }
-  _show_panel("RÉCOMPENSE",
+  _show_panel(PanelKind::Reward, "RÉCOMPENSE",
               "Choisis : une carte rejoint ton paquet en deux exemplaires, ou une amélioration. "
               "Survole les cartes (ou appui long) pour les lire.",
               "Passer", [this] {
@@ -407,7 +414,7 @@ void Main::_campaign_pick() {
       if (!cv) continue;
       cv->shine = true;
       cv->clicked.connect(life(), [this, take](CardView* c, MouseButton button) {
-        if (button != MouseButton::Left || !loot_row->visible || panel_title->text != "RÉCOMPENSE") return;
+        if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Reward) return;
         take(c->index, "build");
       });
     } else if (o.kind == "throne") {
@@ -434,8 +441,9 @@ void Main::_campaign_market() {
   if (campaign.controlled.has("fortin"))
     body += "\nTu tiens le fortin : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte.";
   body += "\nTon or : " + S(campaign.gold) + ".";
-  _show_panel("MARCHÉ", body, "Bannir une carte (" + S(CampaignData::BAN_PRICE) + " or)", [this] { _campaign_ban(); },
-              false, "Carte", [this] { _campaign_map(); });
+  _show_panel(PanelKind::Market, "MARCHÉ", body, "Bannir une carte (" + S(CampaignData::BAN_PRICE) + " or)",
+              [this] { _campaign_ban(); }, false, "Carte", [this] { _campaign_map(); });
+  _panel_back({panel_button2});
   _clear_loot_row();
   for (size_t i = 0; i < campaign.market.size(); ++i) {
     const std::string& id = campaign.market[i];
@@ -443,7 +451,7 @@ void Main::_campaign_market() {
     if (!cv) continue;
     cv->too_expensive = campaign.gold < campaign.market_price(id);
     cv->clicked.connect(life(), [this](CardView* c, MouseButton button) {
-      if (button != MouseButton::Left || !loot_row->visible || panel_title->text != "MARCHÉ") return;
+      if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Market) return;
       const std::string id = card_key(c->card_id);
       if (!campaign.buy(id)) {
         _play("error");  // the market stays as it is
@@ -461,7 +469,7 @@ void Main::_campaign_ban() {
   // 1
   if (campaign.gold < CampaignData::BAN_PRICE) {
     _play("error");
-    _show_panel("PAS ASSEZ D'OR", "Il faut " + S(CampaignData::BAN_PRICE) + " or pour bannir une carte.", "Marché",
+    _show_panel(PanelKind::NoGold, "PAS ASSEZ D'OR", "Il faut " + S(CampaignData::BAN_PRICE) + " or pour bannir une carte.", "Marché",
                 [this] { _campaign_place("marche"); });
     return;
   }
@@ -472,7 +480,7 @@ void Main::_campaign_ban() {
   for (size_t i = kinds.size(); i > 1; --i)
     std::swap(kinds[i - 1], kinds[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(i) - 1))]);
   // 3
-  _show_panel("BANNIR",
+  _show_panel(PanelKind::Ban, "BANNIR",
               "Bannis une carte de ton paquet (" + S(CampaignData::BAN_PRICE) +
                   " or) : toutes ses copies le quittent. Un paquet plus court pioche plus souvent tes meilleures cartes.",
               "Garder mon paquet", [this] { _campaign_market(); });
@@ -482,7 +490,7 @@ void Main::_campaign_ban() {
     CardView* cv = add_card(loot_row, kinds[i], static_cast<int>(i));
     if (!cv) continue;
     cv->clicked.connect(life(), [this](CardView* c, MouseButton button) {
-      if (button != MouseButton::Left || !loot_row->visible || panel_title->text != "BANNIR") return;
+      if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Ban) return;
       if (!campaign.ban_card(card_key(c->card_id))) return;
       _save_settings();
       svc.sfx.play("crash", 1.4);

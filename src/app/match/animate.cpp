@@ -48,7 +48,7 @@ Task<void> Main::_present(GameEvent ev) {
   const int side = ev.side == 1 ? 1 : 0;
   const float d = Layout::dir(side);
   const Color gold = Art::GOLD;
-  const bool solo = mode != "duo";
+  const bool solo = !_traits().shared_screen;
   switch (ev.t) {
     case EventKind::gold:
       _anim_gold(ev);
@@ -123,9 +123,9 @@ Task<void> Main::_present(GameEvent ev) {
       } else if (has(ev.from)) {
         int from = ev.from == 1 ? 1 : 0;
         fx->shot("carte", at(_throne_center(from), 0, -12), at(_throne_center(side), 0, -12), 0.6f, 50);
-        std::string whose = mode == "duo" || mode == "lan" ? "de " + _side_name(side)
-                            : side != human                ? std::string("ennemi")
-                                                           : std::string();
+        std::string whose = _traits().two_players() ? "de " + _side_name(side)
+                            : side != human          ? std::string("ennemi")
+                                                     : std::string();
         // Without a placeholder the sentence closes up instead of keeping two spaces.
         _msg(whose.empty() ? std::string("L'espion vole une carte !")
                            : fmt("L'espion %s vole une carte !", whose.c_str()));
@@ -192,14 +192,14 @@ Task<void> Main::_present(GameEvent ev) {
       break;
     }
     case EventKind::power: {
-      Foe foe = _foe();
+      const Lord& foe = _foe();
       bool has_foe = !foe.empty();
       _sound(side == 1 ? "roar" : "turn");
-      std::string lord = has_foe ? rec_str(foe, "name") : "l'ennemi";
+      std::string lord = has_foe ? foe.name : "l'ennemi";
       _msg(side == 0 ? fmt("Ton pouvoir : %s !", ev.name.c_str())
                      : fmt("Pouvoir de %s : %s !", lord.c_str(), ev.name.c_str()));
       _log(ev.name, side);
-      std::string icon = side == 1 ? (has_foe ? "lord_" + rec_str(foe, "portrait") : std::string()) : "trone";
+      std::string icon = side == 1 ? (has_foe ? "lord_" + foe.portrait : std::string()) : "trone";
       std::string text = ev.name + " !";
       co_await _banner(text, side, icon, false);
       break;
@@ -237,7 +237,7 @@ Vec2 Main::_gold_counter_pos(int side) const {
 Task<void> Main::_anim_steal(GameEvent ev) {
   const MatchToken tok = _token();
   const int side = ev.side == 1 ? 1 : 0, victim = 1 - side;
-  const bool two = mode == "duo" || mode == "lan";
+  const bool two = _traits().two_players();
   Vec2 f = _throne_center(victim);
   Vec2 t = ev.src < 0 ? _throne_center(side) : _room_center(side, ev.src);
   const int kept = ev.kept;
@@ -252,15 +252,16 @@ Task<void> Main::_anim_steal(GameEvent ev) {
     co_return;
   }
   if (ev.src >= 0) {
-    if (mode == "duo")
+    if (_traits().shared_screen)
       _msg(fmt("La chancellerie de %s prélève %d or chez %s !", _side_name(side).c_str(), ev.amount,
                _side_name(victim).c_str()));
     else
       _msg(fmt("%s prélève %d or chez %s !", side == human ? "Ta chancellerie" : "La chancellerie ennemie", ev.amount,
                side == human ? "l'ennemi" : "toi"));
   } else {
-    if (mode != "duo" && side == human) _msg(fmt("Tu voles %d or !", ev.amount));
-    else _msg(fmt("%s vole %d or !", mode == "duo" ? _side_name(side).c_str() : "L'ennemi", ev.amount));
+    const bool shared = _traits().shared_screen;
+    if (!shared && side == human) _msg(fmt("Tu voles %d or !", ev.amount));
+    else _msg(fmt("%s vole %d or !", shared ? _side_name(side).c_str() : "L'ennemi", ev.amount));
   }
   fx->float_text(at(f, 0, -10), fmt("-%d or", ev.amount), Color::hex("ff6a5a"));
   if (kept > 0) {

@@ -107,7 +107,7 @@ Task<void> Main::_activation(int side) {
   const MatchToken token = _token();
   const IdList order = state.activation_order(side);
   if (order.empty()) co_return;
-  if (mode == "duo") _msg("Les salles de " + _side_name(side) + " agissent.");
+  if (_traits().shared_screen) _msg("Les salles de " + _side_name(side) + " agissent.");
   else _msg(side == human ? "Tes salles agissent." : "Les salles agissent.");
   Events all;
   for (int32_t id : order) {
@@ -208,7 +208,7 @@ std::string Main::_ev_summary(const Events& evs, int actor) const {
     std::string s = fmt("%s%d %s", p.total > 0 ? "+" : "", p.total,
                         std::string(CardDB::people_name(p.cls, std::abs(p.total))).c_str());
     if (p.side != actor) {
-      if (mode == "duo" || mode == "lan") s += " chez " + _side_name(p.side);
+      if (_traits().two_players()) s += " chez " + _side_name(p.side);
       else s += actor == human ? " chez l'ennemi" : " chez toi";
     }
     parts.push_back(s);

@@ -73,7 +73,7 @@ std::pair<std::vector<std::vector<int>>, int> Main::_chart_data() const {
 }
 
 void Main::_show_chart() {
-  if (mode == "conquete" && campaign.finished() && state.winner == 0) {
+  if (mode == Mode::Campaign && campaign.finished() && state.winner == 0) {
     panel_map->texture = look->art.map_tex(Campaign::count());
     panel_map->visible = true;
     map_anim_step = Campaign::count();
@@ -125,7 +125,7 @@ std::string Main::_best_weapon(const CastleStats& stats) {
 }
 
 std::string Main::_weapon_line(const CastleStats& mine, const CastleStats& theirs) const {
-  if (mode == "duo") {
+  if (_traits().shared_screen) {
     std::string parts;
     const CastleStats* sides[] = {&mine, &theirs};
     for (int s = 0; s < 2; ++s) {
@@ -170,10 +170,10 @@ std::vector<std::string> Main::_new_feats(bool won) {
   const CastleStats& st = state.castles[0].stats;
   f.built = st.built, f.destroyed = st.destroyed, f.passes = st.passes;
   f.ai_level = _ai_level(1);
-  const std::string last = rec_str(Campaign::FOES[Campaign::count() - 1], "name");
-  const std::string foe = rec_str(_foe(), "name");
+  const std::string& last = Lord::table().back().name;
+  const std::string& foe = _foe().name;
   f.beat_last_lord = !foe.empty() && foe == last;
-  f.conquest = mode == "conquete";
+  f.conquest = mode == Mode::Campaign;
   f.peak_gueux = static_cast<int>(rec_int(class_peak, "gueux", 0));
   f.peak_noble = static_cast<int>(rec_int(class_peak, "noble", 0));
   for (size_t i = 0; i < CardDB::CLASS_ORDER.size() && i < f.people.size(); ++i)
@@ -237,7 +237,7 @@ void Main::_show_medals(const std::vector<std::string>& names) {
 
 void Main::_record_result(bool won, int t) {
   // The campaign.
-  if (mode == "conquete" && !campaign.pending.empty()) {
+  if (mode == Mode::Campaign && !campaign.pending.empty()) {
     if (won) {
       const Record* enc = rec_find(CampaignData::ENCOUNTERS, campaign.pending.battle);
       int64_t lord = enc ? rec_int(*enc, "foe", -1) : -1;
@@ -252,8 +252,8 @@ void Main::_record_result(bool won, int t) {
   // The records.
   ++games_done;
   record[std::clamp(_ai_level(1), 0, 2)][won ? 0 : 1] += 1;
-  if (mode == "siege" && won) siege_best = std::max<int64_t>(siege_best, siege_wave);
-  if (mode == "defi" && won && !rec_str(daily_run, "date").empty() &&
+  if (mode == Mode::Siege && won) siege_best = std::max<int64_t>(siege_best, siege_wave);
+  if (mode == Mode::Daily && won && !rec_str(daily_run, "date").empty() &&
       rec_str(daily_best, "date") == rec_str(daily_run, "date")) {
     int64_t tours = rec_int(daily_best, "tours", 0);
     if (tours <= 0 || t < tours) daily_best["tours"] = t;
@@ -263,7 +263,7 @@ void Main::_record_result(bool won, int t) {
 
 void Main::_end_panel() {
   // 1
-  if (mode != "enigme" && mode != "lan") _clear_save();
+  if (_traits().saved) _clear_save();
   _hide_speech();
   _msg("");
   // 2-3
@@ -277,7 +277,7 @@ void Main::_end_panel() {
   };
   const std::string reason = state.end_reason();
 
-  if (mode == "lan") {
+  if (mode == Mode::Lan) {
     won = state.winner == net_side;
     const CastleStats& me = state.castles[net_side].stats;
     const CastleStats& op = state.castles[1 - net_side].stats;
@@ -290,12 +290,13 @@ void Main::_end_panel() {
     std::string w = _best_weapon(me);
     if (!w.empty()) body += "\nTa meilleure arme : " + w;
     if (rematch_asked) body += _rematch_line();
-    _show_panel(won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche", [this] { _lan_rematch(); }, false, "Menu",
-                [this] { _lan_quit(); });
+    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
+                [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
+    _panel_back({panel_button2});
     return;
   }
 
-  if (mode == "enigme") {
+  if (mode == Mode::Puzzle) {
     svc.music.play("title");
     const std::string name = puzzle_spec.name;
     if (puzzle_i < 0) {
@@ -303,16 +304,17 @@ void Main::_end_panel() {
         ++random_solved;
         _save_settings();
         _play("win");
-        _show_panel("ÉNIGME RÉSOLUE !",
+        _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
                     "« " + name + " » : résolue.\n" + S(random_solved) + " énigme" + plural(random_solved) +
                         " au hasard résolue" + plural(random_solved) + ".",
                     "Une autre", [this] { _random_puzzle_panel(); }, false, "Menu", [this] { _title_panel(); });
+        _panel_back({panel_button2});
       } else {
         _play("lose");
         std::string sol = puzzle_spec.solution && static_cast<size_t>(*puzzle_spec.solution) < CardDB::CARDS.size()
                               ? std::string(CardDB::card(*puzzle_spec.solution).name)
                               : "?";
-        _show_panel("ÉNIGME MANQUÉE",
+        _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
                     "« " + name + " »\nLa solution : « " + sol + " », puis tes salles finissent le travail.",
                     "Réessayer", [this] { _start_puzzle(); }, false, "Une autre", [this] { _random_puzzle_panel(); });
       }
@@ -330,24 +332,26 @@ void Main::_end_panel() {
       _play("win");
       const bool next = puzzle_i + 1 < Puzzles::count();
       const int64_t n = static_cast<int64_t>(puzzles_solved.size());
-      _show_panel("ÉNIGME RÉSOLUE !",
+      _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
                   "« " + name + " » : résolue.\n" + S(n) + " énigme" + plural(n) + " sur " + S(Puzzles::count()) + ".",
                   next ? "Suivante" : "Énigmes",
                   [this, next] { _puzzle_panel(next ? puzzle_i + 1 : puzzle_i); }, false, "Menu",
                   [this] { _title_panel(); });
+      _panel_back({panel_button2});
       if (medal) {
         at_frame_end([this] { _show_medals({"Fin stratège"}); });
         _play("coin");
       }
     } else {
       _play("lose");
-      _show_panel("ÉNIGME MANQUÉE", "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.",
-                  "Réessayer", [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
+      _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
+                  "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.", "Réessayer",
+                  [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
     }
     return;
   }
 
-  if (mode == "duo") {
+  if (mode == Mode::Duo) {
     svc.music.play("title");
     _play("win");
     at_frame_end([this] { _show_chart(); });
@@ -357,49 +361,50 @@ void Main::_end_panel() {
     std::string body = _end_sentence(t) + "Dégâts infligés : Bleu " + S(a.dmg) + ", Rouge " + S(b.dmg) +
                        "\nSalles bâties : Bleu " + S(a.built) + ", Rouge " + S(b.built) +
                        "\nSalles abattues : Bleu " + S(a.destroyed) + ", Rouge " + S(b.destroyed) + _weapon_line(a, b);
-    _show_panel(upper_side(winner) + " L'EMPORTE !", body, "Revanche", [this] { _start_duo(); }, false, "Menu",
-                [this] { _title_panel(); });
+    _show_panel(PanelKind::Decided, upper_side(winner) + " L'EMPORTE !", body, "Revanche", [this] { _start_duo(); },
+                false, "Menu", [this] { _title_panel(); });
+    _panel_back({panel_button2});
     return;
   }
 
-  // The modes with records: "conquete", "siege", "defi", "libre".
+  // The modes with records: the campaign, the siege, the daily challenge, the quick duel.
   const std::vector<std::string> medals = _new_feats(won);
   // The opponent is read before the campaign moves on.
-  const Foe foe = _foe();
-  const std::string fname = rec_str(foe, "name", "L'ennemi");
-  const bool was_campaign = mode == "conquete" && !campaign.pending.empty();
+  const Lord foe = _foe();
+  const std::string fname = foe.name.empty() ? "L'ennemi" : foe.name;
+  const bool was_campaign = mode == Mode::Campaign && !campaign.pending.empty();
   _record_result(won, t);
   svc.music.play("title");
   _play(won ? "win" : "lose");
   at_frame_end([this] { _show_chart(); });
 
   Action menu = [this] { _title_panel(); };
-  if (mode == "conquete") {
+  if (mode == Mode::Campaign) {
     if (won && campaign.finished() && was_campaign) {
-      _show_panel("LES CIMES SONT À TOI !",
-                  fname + " : « " + rec_str(foe, "says_lose") + " »\n" + campaign.epilogue() + "\n\n" +
+      _show_panel(PanelKind::Won, "LES CIMES SONT À TOI !",
+                  fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
                       _campaign_gains(campaign.last_result) + L,
                   "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
     } else if (won) {
-      _show_panel("VICTOIRE !", fname + " : « " + rec_str(foe, "says_lose") + " »\n" + _campaign_gains(campaign.last_result) + L,
+      _show_panel(PanelKind::Won, "VICTOIRE !", fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
                   campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false, "Menu",
                   menu);
     } else {
       std::string why = reason == "fled" || reason == "charivari" ? "Ton roi s'est enfui devant " + fname + "."
                         : reason == "cells" ? fname + " a bâti son château jusqu'à 20 cases."
                                             : fname + " a abattu ton trône.";
-      _show_panel("DÉFAITE",
-                  why + "\n" + fname + " : « " + rec_str(foe, "says_win") + " »" +
+      _show_panel(PanelKind::Lost, "DÉFAITE",
+                  why + "\n" + fname + " : « " + foe.says_win + " »" +
                       "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
                   "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
     }
-  } else if (mode == "siege") {
+  } else if (mode == Mode::Siege) {
     if (won) {
-      Foe next = _siege_foe_for(siege_wave + 1);
-      int64_t lvl = std::clamp<int64_t>(rec_int(next, "level", 1), 0, 2);
-      int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + rec_int(next, "gold", 0), 0, GameState::GOLD_CAP);
-      _show_panel("VAGUE " + S(siege_wave) + " TENUE !",
-                  fname + " : « " + rec_str(foe, "says_lose") + " »\nVague suivante : " + rec_str(next, "name") + " (" +
+      const Lord next = _siege_foe_for(siege_wave + 1);
+      const int64_t lvl = next.level;
+      const int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
+      _show_panel(PanelKind::Won, "VAGUE " + S(siege_wave) + " TENUE !",
+                  fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
                       std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
                   "Vague suivante",
                   [this] {
@@ -409,15 +414,15 @@ void Main::_end_panel() {
                   false, "Menu", menu);
     } else {
       int64_t held = std::max(0, siege_wave - 1);
-      _show_panel("LE SIÈGE TOMBE",
-                  fname + " : « " + rec_str(foe, "says_win") + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
+      _show_panel(PanelKind::Lost, "LE SIÈGE TOMBE",
+                  fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
                       ". Record : " + S(siege_best) + "." + L,
                   "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
     }
-  } else if (mode == "defi") {
+  } else if (mode == Mode::Daily) {
     int64_t tours = rec_int(daily_best, "tours", 0);
     std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours." : "Pas encore de victoire aujourd'hui.";
-    _show_panel(won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
+    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
                 "Défi du " + rec_str(daily_run, "date") + " contre " + fname + ".\n" + r + L, "Recommencer",
                 [this] { _start_daily(); }, false, "Menu", menu);
   } else {
@@ -435,9 +440,11 @@ void Main::_end_panel() {
                                      : "Ton trône est tombé.";
       head += " L'ennemi plante sa bannière sur ta montagne.";
     }
-    _show_panel(won ? "VICTOIRE !" : "DÉFAITE", head + L + _record_text(), "Rejouer", [this] { _start_free(); }, true,
-                "Menu", menu);
+    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", head + L + _record_text(),
+                "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
   }
+  // The second button of each leads back: to the menu, or to the map after a campaign duel lost.
+  _panel_back({panel_button2});
   if (!medals.empty()) {
     at_frame_end([this, medals] { _show_medals(medals); });
     _play("coin");
@@ -461,8 +468,10 @@ void Main::_feats_panel() {
   }
   if (_solved_count() > 0)
     text += "\nÉnigmes résolues : " + S(_solved_count()) + " sur " + S(Puzzles::count()) + ".";
-  _show_panel("HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" + S(static_cast<int64_t>(FEATS.size())), text,
+  _show_panel(PanelKind::Feats,
+              "HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" + S(static_cast<int64_t>(FEATS.size())), text,
               "Retour", [this] { _title_panel(); });
+  _panel_back({panel_button});
   for (int i = feats_grid->child_count() - 1; i >= 0; --i) {
     Node* c = feats_grid->child(i);
     c->queue_free();

@@ -51,8 +51,7 @@ void Main::process(double dt) {
   look->talking = speaking ? 1 : -1;
   if (speaking) {
     speech_talk -= dt;
-    const Foe foe = _foe();
-    const std::string kind = foe.is_object() ? rec_str(foe, "portrait") : std::string();
+    const std::string& kind = _foe().portrait;
     if (!kind.empty() && speech_portrait) {
       TextureRef want = speech_talk > 0 && static_cast<int>(8 * time) % 2 == 0
                             ? look->art.portrait_talk_tex(kind)
@@ -306,7 +305,7 @@ std::string Main::_threat_text(int tside, int id) {
   const ThreatEntry* t = threat_of(_threats_cached(attacker), id);
   if (!t) return "";
   std::string who;
-  if (mode == "duo" || mode == "lan") who = "Au prochain tour de " + _side_name(attacker);
+  if (_traits().two_players()) who = "Au prochain tour de " + _side_name(attacker);
   else who = tside == human ? "Au prochain tour ennemi" : "À la fin de ton tour";
   std::string head;
   if (t->dmg > 0) {

@@ -211,9 +211,9 @@ Task<void> Main::_anim_hit(GameEvent ev) {
     case HitFx::surrender: {
       _sound("heal", 0.6);
       fx->ring(dp, Color::hex("f5d061"), 34, 0.6f);
-      std::string king = mode == "duo" || mode == "lan" ? "Le roi " + _side_name(ts)
-                         : ts == human                  ? std::string("Ton roi")
-                                                        : std::string("Le roi ennemi");
+      std::string king = _traits().two_players() ? "Le roi " + _side_name(ts)
+                         : ts == human              ? std::string("Ton roi")
+                                                    : std::string("Le roi ennemi");
       _msg(fmt("Charivari ! %s, poule mouillée, détale !", king.c_str()));
       _sound("hit", 1.7);
       _sound("cluck");
@@ -299,8 +299,7 @@ Task<void> Main::_anim_hit(GameEvent ev) {
   }
   _log(kname + " tombe", ts);
   if (ts == 0 && ev.kind != RoomKind::trone) {
-    Foe foe = _foe();
-    std::string line = foe.empty() ? std::string() : rec_str(foe, "says_hit");
+    const std::string line = _foe().says_hit;
     if (!line.empty() && show_rng().randf() < 0.5) _say(line);
   }
   v = tcv->view_of(ev.target);
@@ -323,9 +322,9 @@ Task<void> Main::_anim_hit(GameEvent ev) {
 Task<void> Main::_king_flees(int side) {
   const MatchToken tok = _token();
   side = side == 1 ? 1 : 0;
-  std::string who = mode == "duo" || mode == "lan" ? "Le roi " + _side_name(side)
-                    : side == human                ? std::string("Ton roi")
-                                                   : std::string("Le roi ennemi");
+  std::string who = _traits().two_players() ? "Le roi " + _side_name(side)
+                    : side == human            ? std::string("Ton roi")
+                                               : std::string("Le roi ennemi");
   _msg(fmt("%s s'enfuit : son château est perdu !", who.c_str()));
   _log(who + " s'enfuit", side);
   _sound(side == human ? "lose" : "win", 1.2);
@@ -343,7 +342,7 @@ Task<void> Main::_king_flees(int side) {
 Task<void> Main::_castle_falls(int side) {
   const MatchToken tok = _token();
   side = side == 1 ? 1 : 0;
-  const int local = mode == "lan" ? net_side : 0;
+  const int local = _traits().networked ? net_side : 0;
   _msg(fmt("Le trône %s s'effondre !", side != local ? "ennemi" : "de ton royaume"));
   _sound("collapse");
   fall_flash = shake_on ? 0.3 : 0;
@@ -417,7 +416,7 @@ Task<void> Main::_show_played(CardId cid, int side) {
   cv->selected = true;
   cv->position = {284, 150};
   cv->modulate.a = 0;
-  Foe foe = _foe();
+  const Lord& foe = _foe();
   if (side == 1 && !foe.empty()) {
     auto* plate = cv->add<PanelContainer>();
     plate->add_style_override(
@@ -425,7 +424,7 @@ Task<void> Main::_show_played(CardId cid, int side) {
     plate->mouse_filter = MouseFilter::Ignore;
     plate->position = {-36, 18};
     auto* pic = plate->add<TextureRect>();
-    pic->texture = look->art.portrait_tex(rec_str(foe, "portrait"));
+    pic->texture = look->art.portrait_tex(foe.portrait);
   }
   Handle<CardView> h = cv->handle<CardView>();
   TweenRef in = cv->create_tween();

@@ -37,8 +37,8 @@ std::optional<CardId> last_card(int16_t c) {
 }  // namespace
 
 void Main::_refresh_hud() {
-  const bool two = mode == "duo" || mode == "lan";
-  const Foe foe = _foe();
+  const bool two = _traits().two_players();
+  const Lord& foe = _foe();
   const bool has_foe = !foe.empty();
   for (int s = 0; s < 2; ++s) {
     const Castle& c = state.castles[s];
@@ -49,12 +49,11 @@ void Main::_refresh_hud() {
     if (s == 0) {
       items.push_back({"blason", two ? "Bleu" : "", Color::white()});
     } else {
-      std::string name = two                ? "Rouge"
-                         : mode == "enigme" ? "Énigme"
-                         : has_foe          ? _hud_name(rec_str(foe, "name"))
-                                            : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
-      items.push_back({has_foe ? "lord_" + rec_str(foe, "portrait") : "", name,
-                       lightened(look->art.BANNER[1][0], 0.3f)});
+      std::string name = two                    ? "Rouge"
+                         : mode == Mode::Puzzle ? "Énigme"
+                         : has_foe              ? _hud_name(foe.name)
+                                                : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
+      items.push_back({has_foe ? "lord_" + foe.portrait : "", name, lightened(look->art.BANNER[1][0], 0.3f)});
     }
     items.push_back({"or", fmt("%d (+%d)", c.gold, state.income_preview(s)), Art::GOLD});
     items.push_back({"trone", fmt("%d/%d", thp, thm), thp > 0.3 * thm ? CREAM : RED});
@@ -145,7 +144,7 @@ void Main::_refresh_hud() {
   tri_view->me = human;
   tri_view->my_turn = player_turn && state.winner < 0;
   tri_view->names = two ? std::array<std::string, 2>{"Bleu", "Rouge"}
-                        : std::array<std::string, 2>{"Toi", has_foe ? rec_str(foe, "name") : "Ennemi"};
+                        : std::array<std::string, 2>{"Toi", has_foe ? foe.name : "Ennemi"};
   _refresh_playable();
 }
 

@@ -222,7 +222,7 @@ void Main::_point_at(const std::string& what) {
 
 void Main::_hint() {
   if (!player_turn || busy || hinting) return;
-  if (mode == "enigme") {
+  if (mode == Mode::Puzzle) {
     _sound("error");
     _msg("Pas de conseil pour une énigme : la solution, c'est à toi de la trouver !");
     return;

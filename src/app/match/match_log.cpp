@@ -96,12 +96,12 @@ Task<void> Main::_banner(std::string text, int side, std::string icon, bool ash)
 // ---- the speech bubble ----
 
 void Main::_say(const std::string& line, int side) {
-  const Foe foe = _foe();
-  const bool has_foe = foe.is_object() && !foe.empty();
-  if (!has_foe && mode != "lan" && mode != "duo") return;
+  const Lord& foe = _foe();
+  const bool has_foe = !foe.empty();
+  if (!has_foe && !_traits().two_players()) return;
   side = side == 1 ? 1 : 0;
-  speech_portrait->texture = look->art.portrait_tex(
-      has_foe && side == 1 && !rec_str(foe, "portrait").empty() ? rec_str(foe, "portrait") : "roi");
+  speech_portrait->texture =
+      look->art.portrait_tex(has_foe && side == 1 && !foe.portrait.empty() ? foe.portrait : "roi");
   speech_label->text = "« " + line + " »";
   speech_talk = 0.4 + 0.03 * static_cast<double>(char_count(line));
 

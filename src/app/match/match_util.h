@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "campaign/lord.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/record.h"
@@ -28,23 +29,20 @@ inline std::string fmt(const char* f, ...) {
 
 inline std::string str(std::string_view s) { return std::string(s); }
 
-// The colours named by the texts of a record's list (a lord's banner or stone); anything
-// else in it is passed over.
-inline std::vector<ColorArg> colours_of(const Record& list) {
+// The colours of a lord's banner or stone.
+inline std::vector<ColorArg> colours_of(const std::vector<std::string>& list) {
   std::vector<ColorArg> out;
-  if (!list.is_array()) return out;
-  for (const Record& v : list)
-    if (v.is_string()) out.emplace_back(std::string_view(v.get_ref<const std::string&>()));
+  for (const std::string& c : list) out.emplace_back(std::string_view(c));
   return out;
 }
 
 // The right castle's banner and stone in a lord's colours, the enemy's own for a lord
 // without them (or no lord).
-inline void dress_foe_castle(Art& art, const Record& foe) {
-  std::vector<ColorArg> banner = colours_of(rec_list(foe, "banner"));
+inline void dress_foe_castle(Art& art, const Lord& foe) {
+  std::vector<ColorArg> banner = colours_of(foe.banner);
   if (banner.size() == 3) art.set_banner(1, banner);
   else art.set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
-  std::vector<ColorArg> stone = colours_of(rec_list(foe, "stone"));
+  std::vector<ColorArg> stone = colours_of(foe.stone);
   if (stone.size() == 4) art.set_stone(1, stone);
   else art.set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
 }

@@ -81,21 +81,13 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::vector<std::string> texts_of(const Record& list) {
-  std::vector<std::string> out;
-  if (!list.is_array()) return out;
-  for (const Record& v : list)
-    if (v.is_string()) out.push_back(v.get<std::string>());
-  return out;
-}
-
 }  // namespace
 
 // ---- shared helpers ----
 
 bool Main::_is_human(int side) const {
-  if (mode == "lan") return side == net_side;
-  return side == 0 || mode == "duo";
+  if (_traits().networked) return side == net_side;
+  return side == 0 || _traits().shared_screen;
 }
 
 std::string Main::_side_name(int side) { return side == 0 ? "Bleu" : "Rouge"; }
@@ -129,17 +121,19 @@ std::string Main::_end_sentence(int turns) const {
 
 int Main::_ai_level(int side) {
   if (side == 0) return 1;
-  if (mode == "defi") return 1;
-  if (mode == "siege") return static_cast<int>(rec_int_in(siege_foe, "level", 1, 0, 2));
-  if (mode == "conquete") return static_cast<int>(rec_int_in(_foe(), "level", 1, 0, 2));
+  switch (_traits().ai_level) {
+    case AiLevelFrom::Normal:
+      return 1;
+    case AiLevelFrom::Lord:
+      return _foe().level;
+    case AiLevelFrom::Chosen:
+      break;
+  }
   return std::clamp(level, 0, 2);
 }
 
 int Main::_ai_hand_bonus() {
-  if (mode == "conquete") {
-    const Foe foe = _foe();
-    if (rec_find(foe, "hand")) return static_cast<int>(rec_int_in(foe, "hand", 0, -6, 3));
-  }
+  if (_traits().lord_hand && _foe().hand) return *_foe().hand;
   return AI_HAND_BONUS[static_cast<size_t>(_ai_level(1))];
 }
 
@@ -161,7 +155,7 @@ void Main::_replace_state(GameState next) {
 
 void Main::_start_duo() {
   if (fading) return;
-  mode = "duo";
+  mode = Mode::Duo;
   _fade_to([this] { new_game(); });
 }
 
@@ -169,8 +163,8 @@ void Main::_start_duo() {
 
 void Main::new_game() {
   // 1-2
-  const bool resuming = _resume_data.is_object() && !_resume_data.empty();
-  if (!resuming && mode != "enigme" && mode != "lan") _clear_save();
+  const bool resuming = _resume_data.has_value();
+  if (!resuming && _traits().saved) _clear_save();
   menu_root->visible = false;
   panel_root->visible = false;
   tree()->set_paused(false);
@@ -181,48 +175,47 @@ void Main::new_game() {
   hinting = false;  // a hint of the last match may still have been running
 
   // 3: the opponent's colours and roof.
-  const Foe foe = _foe();
-  const bool has_foe = foe.is_object() && !foe.empty();
+  const Lord foe = _foe();
+  const bool has_foe = !foe.empty();
   match::dress_foe_castle(look->art, foe);
-  look->art.set_roof(1, rec_str(foe, "portrait"));
+  look->art.set_roof(1, foe.portrait);
 
   // 4: the trophies of the beaten lords.
   look->art.TROPHIES.clear();
   std::vector<int> beaten;
-  if (mode == "conquete") beaten = _campaign_lords();
-  else if (mode == "siege")
+  if (_traits().trophies == Trophies::Beaten) beaten = _campaign_lords();
+  else if (_traits().trophies == Trophies::All)
     for (int i = 0; i < Campaign::count(); ++i) beaten.push_back(i);
   std::sort(beaten.begin(), beaten.end());
   for (int i : beaten) {
     if (i < 0 || i >= Campaign::count()) continue;
-    const Record& lord = Campaign::FOES[static_cast<size_t>(i)];
-    if (has_foe && rec_list(lord, "banner") == rec_list(foe, "banner")) continue;
-    std::vector<ColorArg> b = match::colours_of(rec_list(lord, "banner"));
+    const Lord& lord = Lord::table()[static_cast<size_t>(i)];
+    if (has_foe && lord.banner == foe.banner) continue;
+    std::vector<ColorArg> b = match::colours_of(lord.banner);
     if (b.size() == 3) look->art.TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
   }
 
   // 5: the sky.
   std::string mood;
-  if (resuming) mood = rec_str(_resume_data, "mood", "couchant");
-  else if (mode == "lan") mood = net_mood;
-  else if (mode == "libre" && !quick_mood.empty()) mood = quick_mood;
-  else if (has_foe && !rec_str(foe, "mood").empty()) mood = rec_str(foe, "mood");
+  if (resuming) mood = _resume_data->mood;
+  else if (_traits().sky == SkyFrom::Net) mood = net_mood;
+  else if (_traits().sky == SkyFrom::Chosen && !quick_mood.empty()) mood = quick_mood;
+  else if (has_foe && !foe.mood.empty()) mood = foe.mood;
   else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
   look->set_mood(mood);
-  look->camp = mode == "siege";
+  look->camp = mode == Mode::Siege;
   look->camp_wave = siege_wave;
   _apply_look();
 
   // 6: side 0's options.
   Record mine = Record::object();
-  if (mode == "conquete" && !resuming) mine = campaign.player_opts();
-  if (my_power >= 0 && my_power < static_cast<int>(MY_POWERS.size()) && mode != "defi" && mode != "duo" &&
-      mode != "enigme" && mode != "lan")
+  if (mode == Mode::Campaign && !resuming) mine = campaign.player_opts();
+  if (my_power >= 0 && my_power < static_cast<int>(MY_POWERS.size()) && _traits().my_power)
     mine["power"] = MY_POWERS[static_cast<size_t>(my_power)].record();
 
   // 7
-  human = mode == "lan" ? net_side : 0;
-  if (mode != "lan") {
+  human = _traits().networked ? net_side : 0;
+  if (!_traits().networked) {
     net_queue.clear();
   } else {
     rematch_asked = false;
@@ -230,35 +223,31 @@ void Main::new_game() {
   }
 
   // 8: the state.
-  const bool computer = mode != "duo" && mode != "lan" && mode != "enigme";
+  const bool computer = _traits().computer;
   GameState next;
   bool built = false;
   if (resuming) {
-    if (auto g = GameState::from_dict(rec_obj(_resume_data, "state"))) {
-      next = std::move(*g);
-      built = true;
-      const Record& c1 = rec_list(rec_obj(_resume_data, "state"), "castles");
-      const bool has_bonus = c1.is_array() && c1.size() == 2 && rec_find(c1[1], "hand_bonus");
-      if (computer && !has_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
-    }
+    next = std::move(_resume_data->state);
+    built = true;
+    if (computer && !_resume_data->hand_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
   }
-  if (!built && mode == "lan") {
+  if (!built && mode == Mode::Lan) {
     next.setup(net_seed, {Record::object(), Record::object()});
-  } else if (!built && mode == "enigme") {
+  } else if (!built && mode == Mode::Puzzle) {
     const PuzzleSpec p = puzzle_spec;
     next = Puzzles::build_spec(p, puzzle_seed);
     puzzle_turns_left = p.turns;
   } else if (!built) {
-    int64_t seed = mode == "defi" ? rec_int(daily_run, "seed", _daily_seed()) : forced_seed;
-    next.setup(seed, {mine, has_foe ? foe : Record::object()});
-    if (mode != "duo") next.castles[1].hand_bonus = _ai_hand_bonus();
+    int64_t seed = mode == Mode::Daily ? rec_int(daily_run, "seed", _daily_seed()) : forced_seed;
+    next.setup(seed, {mine, has_foe ? foe.record : Record::object()});
+    if (computer) next.castles[1].hand_bonus = _ai_hand_bonus();
   }
   _replace_state(std::move(next));
 
   // 9: the computer's favoured class.
-  if (resuming) enemy_doctrine = rec_str(_resume_data, "doctrine");
+  if (resuming) enemy_doctrine = _resume_data->doctrine;
   else if (!computer) enemy_doctrine.clear();
-  else if (has_foe) enemy_doctrine = rec_str(foe, "doctrine");
+  else if (has_foe) enemy_doctrine = foe.doctrine;
   else {
     static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier", "noble", ""};
     enemy_doctrine = DOCTRINES[static_cast<size_t>(rng.randi_range(0, 4))];
@@ -266,7 +255,7 @@ void Main::new_game() {
   AI::bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
 
   // 10: the day's tries.
-  if (mode == "defi" && !resuming) {
+  if (mode == Mode::Daily && !resuming) {
     count_daily_try(daily_best, rec_str(daily_run, "date"));
     _save_settings();
   }
@@ -274,7 +263,7 @@ void Main::new_game() {
   // 11: the views.
   for (UiControl* c : {side_info[0], side_info[1], deck_label})
     if (auto* line = dynamic_cast<HudLine*>(c)) line->_last.clear();
-  castle_views[1]->throne_person = has_foe && !rec_str(foe, "portrait").empty() ? rec_str(foe, "portrait") : "roi";
+  castle_views[1]->throne_person = has_foe && !foe.portrait.empty() ? foe.portrait : "roi";
   for (int side = 0; side < 2; ++side) {
     castle_views[side]->clear();
     castle_views[side]->sync(state.castles[side], false);
@@ -298,46 +287,35 @@ void Main::new_game() {
   log_history.clear();
   if (info_panel) info_panel->tooltip_text.clear();
   if (log_label) log_label->set_text("");
-  const std::string foe_name = rec_str(foe, "name");
-  if (mode == "lan") _log("En réseau : tu joues " + _side_name(net_side) + ".");
-  else if (mode == "enigme") _log("Énigme : " + puzzle_spec.name + ".");
-  else if (mode == "duo") _log("Deux joueurs : Bleu contre Rouge.");
-  else if (mode == "siege") _log(fmt("Vague %d : %s.", siege_wave, foe_name.c_str()));
-  else _log(has_foe ? "Contre " + foe_name + "." : "Nouvelle partie.");
+  if (mode == Mode::Lan) _log("En réseau : tu joues " + _side_name(net_side) + ".");
+  else if (mode == Mode::Puzzle) _log("Énigme : " + puzzle_spec.name + ".");
+  else if (mode == Mode::Duo) _log("Deux joueurs : Bleu contre Rouge.");
+  else if (mode == Mode::Siege) _log(fmt("Vague %d : %s.", siege_wave, foe.name.c_str()));
+  else _log(has_foe ? "Contre " + foe.name + "." : "Nouvelle partie.");
   if (!enemy_doctrine.empty() && !resuming) _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
 
   // 14: a resumed match takes its record back.
   int first = 0;
   if (resuming) {
-    hp_history.clear();
-    for (const Record& row : rec_list(_resume_data, "hp")) {
-      std::vector<int> r;
-      if (row.is_array())
-        for (const Record& v : row) {
-          int64_t n = 0;
-          if (as_int(v, n)) r.push_back(static_cast<int>(std::clamp<int64_t>(n, 0, 9999)));
-        }
-      if (r.size() >= 2) hp_history.push_back(std::move(r));
-    }
-    class_peak = rec_obj(_resume_data, "peak");
-    log_lines = texts_of(rec_list(_resume_data, "log"));
-    log_history = texts_of(rec_list(_resume_data, "history"));
-    if (log_lines.size() > 10) log_lines.erase(log_lines.begin(), log_lines.end() - 10);
-    if (log_history.size() > 80) log_history.erase(log_history.begin(), log_history.end() - 80);
+    ResumeData& r = *_resume_data;
+    hp_history = std::move(r.hp);
+    class_peak = std::move(r.peak);
+    log_lines = std::move(r.log);
+    log_history = std::move(r.history);
     _log("Partie reprise.");
-    first = rec_int_in(_resume_data, "side", 0, 0, 1) == 1 ? 1 : 0;
-    _resume_data = Record::object();
+    first = r.side == 1 ? 1 : 0;
+    _resume_data.reset();
   }
 
   // 15-16
   _rebuild_hand(-1);
   _refresh_hud();
   ground_view->snap_goods();
-  svc.music.play(rec_str(foe, "music", "battle"));
+  svc.music.play(foe.music);
   svc.music.intensity = 0;
 
   // 17: the lord's taunt, two seconds in (the timer runs on through a pause).
-  const std::string taunt = rec_str(foe, "taunt");
+  const std::string taunt = foe.taunt;
   if (!taunt.empty() && !resuming) {
     const int id = game_id;
     tree()->timers().after(ClockKind::Always, 2.0, [this, id, taunt, alive = std::weak_ptr<const void>(life())] {
@@ -398,10 +376,10 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     }
 
     // 6: the two-player hand-off.
-    if (mode == "duo") {
+    if (_traits().shared_screen) {
       hand_root->visible = false;
       _cancel_selection();
-      _show_panel("AU TOUR DE " + upper(_side_name(side)),
+      _show_panel(PanelKind::HandOff, "AU TOUR DE " + upper(_side_name(side)),
                   fmt("Tour %d. Passe la souris au joueur %s : l'autre ne regarde pas ses cartes !",
                       (state.turn_count + 1) / 2, _side_name(side).c_str()),
                   "Je suis prêt", [this] {
@@ -420,15 +398,15 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     _refresh_hud();
     {
       // Named first: a temporary in the awaited call's arguments is not safe with every compiler.
-      const Foe foe = _foe();
+      const Lord foe = _foe();
       std::string text, icon;
       if (local) {
-        text = mode == "duo" ? _side_name(side) + ", à toi !" : "À toi !";
-      } else if (foe.is_object() && !foe.empty()) {
-        text = rec_str(foe, "name");
-        icon = "lord_" + rec_str(foe, "portrait");
+        text = _traits().shared_screen ? _side_name(side) + ", à toi !" : "À toi !";
+      } else if (!foe.empty()) {
+        text = foe.name;
+        icon = "lord_" + foe.portrait;
       } else {
-        text = mode == "lan" ? _side_name(side) : "Tour ennemi";
+        text = _traits().networked ? _side_name(side) : "Tour ennemi";
       }
       svc.sfx.play(local ? "turn" : "enemy");
       co_await _banner(text, side, icon, false);
@@ -456,7 +434,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
           _log(fmt("Faucons ennemis : %d carte%s interceptée%s", n, n > 1 ? "s" : "", n > 1 ? "s" : ""), 1 - human);
         }
         if (!playable) {
-          _msg(mode == "duo" ? _side_name(side) + " : aucune carte jouable, le tour passe."
+          _msg(_traits().shared_screen ? _side_name(side) + " : aucune carte jouable, le tour passe."
                : replaying   ? "Plus aucune carte jouable : ton tour s'arrête là."
                              : "Aucune carte jouable : tu passes ton tour.");
           replaying = false;
@@ -474,13 +452,13 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
                      "tireurs !",
                      danger));
             svc.sfx.play("error");
-          } else if (mode == "enigme") {
+          } else if (mode == Mode::Puzzle) {
             _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));
-          } else if (games_done < 2 && turn >= 1 && turn <= 10 && mode != "duo" && mode != "lan") {
+          } else if (games_done < 2 && turn >= 1 && turn <= 10 && !_traits().two_players()) {
             _msg(TIPS[static_cast<size_t>(turn - 1)].text);
             _point_at(TIPS[static_cast<size_t>(turn - 1)].point);
           } else {
-            _msg(mode == "duo" ? _side_name(side) + " : " + std::string(HINT) : std::string(HINT));
+            _msg(_traits().shared_screen ? _side_name(side) + " : " + std::string(HINT) : std::string(HINT));
           }
           co_await player_done;
         }
@@ -489,7 +467,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
         busy = true;
         _cancel_selection();
         _refresh_playable();
-      } else if (!local && mode == "lan") {
+      } else if (!local && _traits().networked) {
         co_await _remote_turn(side);
       } else {
         co_await _ai_turn(side);
@@ -499,8 +477,8 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       if (!state.take_again(side)) break;
       // 15: the side plays again.
       replaying = local;
-      if (local) _msg(mode == "duo" ? _side_name(side) + " rejoue !" : "Tu rejoues !");
-      else _msg((mode == "lan" ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
+      if (local) _msg(_traits().shared_screen ? _side_name(side) + " rejoue !" : "Tu rejoues !");
+      else _msg((_traits().networked ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
       Vec2 c = _throne_center(side);
       fx->float_text({c.x, c.y - 30}, "Rejoue !", Color::hex("8ae07a"), 14);
       // Read before the next action's message takes the line.
@@ -516,7 +494,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     if (state.winner >= 0) break;
 
     // 17: a puzzle counts its turns after side 0's rooms.
-    if (mode == "enigme" && side == 0 && --puzzle_turns_left <= 0) break;
+    if (mode == Mode::Puzzle && side == 0 && --puzzle_turns_left <= 0) break;
 
     // 18: the new hand, the throne's losses, the music, the chart.
     state.redraw(side);
@@ -527,7 +505,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     const Room* after = state.throne(1 - side);
     const int lost = throne_before - (after ? after->hp : 0);
     if (lost > 0) {
-      std::string who = (mode == "duo" || mode == "lan") ? "Trône " + lower(_side_name(1 - side))
+      std::string who = _traits().two_players() ? "Trône " + lower(_side_name(1 - side))
                         : side == 0                     ? "Trône ennemi"
                                                         : "Ton trône";
       _log(fmt("%s -%d PV", who.c_str(), lost), side);
@@ -548,16 +526,17 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
   co_await _castle_falls(1 - state.winner);
   if (!_live(token)) co_return;
   const int w = state.winner;
-  const bool won = mode == "lan" ? w == net_side : w == 0;
-  const std::string last = mode == "duo" ? _side_name(w) + " l'emporte !" : won ? "Victoire !" : "Défaite";
+  const bool won = _traits().networked ? w == net_side : w == 0;
+  const bool shared = _traits().shared_screen;
+  const std::string last = shared ? _side_name(w) + " l'emporte !" : won ? "Victoire !" : "Défaite";
   const std::string no_icon;
-  co_await _banner(last, mode == "duo" ? w : won ? 0 : 1, no_icon, mode != "duo" && !won);
+  co_await _banner(last, shared ? w : won ? 0 : 1, no_icon, !shared && !won);
   if (!_live(token)) co_return;
   co_await _wait(0.5);
   if (!_live(token)) co_return;
   ++loops_ended;
   _end_panel();
-  if (mode == "lan") _net_match_over();
+  if (mode == Mode::Lan) _net_match_over();
 }
 
 }  // namespace vorlanes

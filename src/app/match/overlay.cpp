@@ -541,7 +541,7 @@ void Main::_update_tooltip() {
     for (int s = 0; s < 2; ++s) {
       if (!WorldView::_cave_rect(s).has_point(m)) continue;
       std::string t = "Cave ";
-      if (mode == "duo" || mode == "lan") t += "de " + _side_name(s);
+      if (_traits().two_players()) t += "de " + _side_name(s);
       else t += s == human ? "de ton château" : "ennemie";
       t += fmt("\nTrésor : %d or", state.castles[s].gold);
       if (state.vault(s) > 0)
@@ -600,7 +600,7 @@ std::string Main::_room_tooltip(const RoomView& v, int fs) {
   std::string t = str(rd.name);
   // Only the other side's rooms are named; on a shared screen that side is the one whose
   // hand is hidden.
-  if (fs != human) t += mode == "duo" ? " (" + _side_name(fs) + ")" : std::string(" (ennemi)");
+  if (fs != human) t += _traits().shared_screen ? " (" + _side_name(fs) + ")" : std::string(" (ennemi)");
   t += fmt("\nPV %d/%d", v.hp, v.max_hp);
   if (v.cap > 0 && v.kind != RoomKind::trone)
     t += fmt("   %d/%d %s", v.people, v.cap, str(CardDB::people_name(rd.cls, 2)).c_str());

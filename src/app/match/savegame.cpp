@@ -17,6 +17,7 @@ namespace {
 constexpr size_t LOG_MAX = 10;
 constexpr size_t HISTORY_MAX = 80;
 constexpr size_t HP_ROWS_MAX = 4000;  // two rows a turn: a very long match
+constexpr int64_t HP_MAX = 9999;       // far above a throne's hp or a castle's cells
 constexpr int64_t WAVE_MAX = 1'000'000;
 constexpr int64_t PEAK_MAX = 1000;
 
@@ -62,7 +63,7 @@ std::vector<std::vector<int>> hp_rows(const Record* v) {
     for (const Record& e : row) {
       int64_t n;
       if (r.size() == 4 || !as_int(e, n)) break;
-      r.push_back(static_cast<int>(std::clamp<int64_t>(n, 0, 1'000'000)));
+      r.push_back(static_cast<int>(std::clamp<int64_t>(n, 0, HP_MAX)));
     }
     if (r.size() >= 2) out.push_back(std::move(r));
     if (out.size() == HP_ROWS_MAX) break;
@@ -92,21 +93,13 @@ Record daily_record(const Record* v) {
 
 }  // namespace
 
-std::string mode_name(std::string_view mode) {
-  if (mode == "libre") return "Partie rapide";
-  if (mode == "conquete") return "Campagne";
-  if (mode == "defi") return "Défi du jour";
-  if (mode == "siege") return "Siège sans fin";
-  if (mode == "duo") return "Deux joueurs";
-  return "partie";
+std::string mode_name(std::optional<Mode> mode) {
+  const std::string_view name = mode ? traits_of(*mode).save_name : std::string_view();
+  return name.empty() ? "partie" : std::string(name);
 }
 
-std::string summary(std::string_view mode, int turn) {
+std::string summary(std::optional<Mode> mode, int turn) {
   return "Reprendre : " + mode_name(mode) + ", tour " + std::to_string(turn) + ".";
-}
-
-bool resumable_mode(std::string_view mode) {
-  return mode == "libre" || mode == "conquete" || mode == "defi" || mode == "siege" || mode == "duo";
 }
 
 std::string dump(const Record& state, const SaveContext& c) {
@@ -119,7 +112,7 @@ std::string dump(const Record& state, const SaveContext& c) {
   Record sec = Record::object();
   sec["etat"] = state;
   sec["camp"] = c.side;
-  sec["mode"] = c.mode;
+  sec["mode"] = c.mode ? std::string(mode_key(*c.mode)) : std::string();
   sec["niveau"] = c.level;
   sec["seigneur"] = c.lord;
   sec["vague"] = c.wave;
@@ -154,17 +147,20 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
     g.action = SavedGame::Action::Delete;
     return g;
   }
-  g.state = *etat;
-  g.turn = std::max<int>(1, (st->turn_count + 1) / 2);
+  const Record& castles = rec_list(*etat, "castles");
+  g.hand_bonus = castles.size() == 2 && rec_find(castles[1], "hand_bonus");
+  g.state = std::move(*st);
+  g.turn = std::max<int>(1, (g.state.turn_count + 1) / 2);
 
   SaveContext& c = g.ctx;
   c.side = static_cast<int>(int_in(sec, "camp", 0, 0, 1));
   // The side about to act is the one whose turn the state is in: a file that says otherwise
   // would hand the action to the other side, whose moves the rules then refuse.
-  if (c.side != st->turn_side) c.side = st->turn_side;
+  if (c.side != g.state.turn_side) c.side = g.state.turn_side;
   // An absent mode is the quick duel; one that is no text is no mode at all.
   const Record* mode = rec_find(sec, "mode");
-  c.mode = !mode ? "libre" : mode->is_string() ? mode->get<std::string>() : "";
+  g.mode_text = !mode ? std::string(mode_key(Mode::Free)) : mode->is_string() ? mode->get<std::string>() : "";
+  c.mode = mode_from_key(g.mode_text);
   c.level = static_cast<int>(int_in(sec, "niveau", std::clamp(current_level, 0, 2), 0, 2));
   c.lord = static_cast<int>(int_in(sec, "seigneur", -1, -1, Campaign::count() - 1));
   c.wave = int_in(sec, "vague", 0, 0, WAVE_MAX);
@@ -180,14 +176,14 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   c.peak = peak_record(rec_find(sec, "pic"));
   c.log = texts(rec_find(sec, "journal"), LOG_MAX);
   c.history = texts(rec_find(sec, "historique"), HISTORY_MAX);
-  if (c.mode == "siege") {
+  if (c.mode == Mode::Siege) {
     // A siege is always at a wave, and its lord is the wave's when the file lost it.
     c.wave = std::max<int64_t>(c.wave, 1);
     if (c.siege_foe.empty()) c.siege_foe = Campaign::siege_foe(c.siege_seed, c.wave);
   }
 
   g.summary = summary(c.mode, g.turn);
-  g.resumable = resumable_mode(c.mode);
+  g.resumable = c.mode && traits_of(*c.mode).saved;
   g.action = g.resumable ? SavedGame::Action::Resume : SavedGame::Action::Delete;
   return g;
 }
@@ -205,6 +201,21 @@ SavedGame read(const std::string& path, int current_level, int64_t current_siege
   return parse(r.text, current_level, current_siege_seed);
 }
 
+ResumeData resume_data(SavedGame&& g) {
+  SaveContext& c = g.ctx;
+  ResumeData r;
+  r.state = std::move(g.state);
+  r.hand_bonus = g.hand_bonus;
+  r.side = c.side;
+  r.doctrine = std::move(c.doctrine);
+  r.mood = std::move(c.sky);
+  r.hp = std::move(c.hp);
+  r.peak = std::move(c.peak);
+  r.log = std::move(c.log);
+  r.history = std::move(c.history);
+  return r;
+}
+
 bool write(const std::string& path, const Record& state, const SaveContext& ctx) {
   return files::write_whole(path, dump(state, ctx));
 }
@@ -214,7 +225,7 @@ Record lab_line(const SavedGame& g) {
   out["resumable"] = g.resumable;
   out["summary"] = g.summary;
   const bool fields = g.exists && !g.damaged;
-  out["mode"] = fields ? Record(g.ctx.mode) : Record();
+  out["mode"] = fields ? Record(g.mode_text) : Record();
   out["level"] = fields ? Record(g.ctx.level) : Record();
   out["lord"] = fields ? Record(g.ctx.lord) : Record();
   out["side"] = fields ? Record(g.ctx.side) : Record();

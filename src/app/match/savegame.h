@@ -8,18 +8,21 @@
 // cannot be resumed (a puzzle, a network game, an unknown one) is refused; out-of-range
 // numbers are brought back into range.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/modes/mode.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 
 namespace vorlanes {
 
 // The match context that the file keeps beside the state.
 struct SaveContext {
   int side = 0;  // the side whose action comes next
-  std::string mode = "libre";
+  std::optional<Mode> mode = Mode::Free;  // none: a mode text that names no mode
   int level = 1;
   int lord = -1;  // quick duel's lord, an index of the campaign's lords, -1 for none
   int64_t wave = 0;
@@ -42,9 +45,23 @@ struct SavedGame {
   bool resumable = false;  // a match that "Continuer" resumes
   Action action = Action::None;  // what "Continuer" does with it
   std::string summary;     // the home menu's line; empty for no save
-  Record state = Record::object();  // the checked state record ("etat")
+  std::string mode_text;   // the file's "mode" as it reads ("" when it is no text)
+  GameState state;         // the checked state ("etat")
+  bool hand_bonus = false; // its record keeps side 1's hand bonus (older saves do not)
   int turn = 1;            // the shown turn of the summary
   SaveContext ctx;
+};
+
+// A saved match as the new game takes it back, every value already checked.
+struct ResumeData {
+  GameState state;
+  bool hand_bonus = false;  // the state's own hand bonus of side 1 stands
+  int side = 0;             // the side whose action comes next; its turn start is not run again
+  std::string doctrine;     // the class the computer favours
+  std::string mood = "jour";
+  std::vector<std::vector<int>> hp;  // the chart's rows
+  Record peak = Record::object();
+  std::vector<std::string> log, history;
 };
 
 namespace savegame {
@@ -62,12 +79,12 @@ SavedGame read(const std::string& path, int current_level = 1, int64_t current_s
 // Writes the file whole through a temporary file; false when it was not written.
 bool write(const std::string& path, const Record& state, const SaveContext& ctx);
 
-// "Partie rapide" for "libre" … "partie" for any other mode.
-std::string mode_name(std::string_view mode);
+// "Partie rapide" for the quick duel … "partie" for a mode never saved, or none.
+std::string mode_name(std::optional<Mode> mode);
 // "Reprendre : %s, tour %d."
-std::string summary(std::string_view mode, int turn);
-// The modes that the file may hold and resume.
-bool resumable_mode(std::string_view mode);
+std::string summary(std::optional<Mode> mode, int turn);
+// What the new game takes back of a resumable save.
+ResumeData resume_data(SavedGame&& g);
 // The refusal shown when "Continuer" finds a save that cannot be resumed.
 constexpr std::string_view REFUSED =
     "Cette partie sauvegardée ne peut pas être reprise : elle a été effacée.";

@@ -77,7 +77,7 @@ void Main::_fade_to(Action action) {
 
 void Main::_start_free() {
   if (fading) return;
-  mode = "libre";
+  mode = Mode::Free;
   _fade_to([this] { new_game(); });
 }
 
@@ -96,7 +96,7 @@ int Main::_daily_foe() const { return static_cast<int>(_daily_seed() % Campaign:
 
 void Main::_start_daily() {
   if (fading) return;
-  mode = "defi";
+  mode = Mode::Daily;
   daily_run = Record::object();
   daily_run["date"] = _today();
   daily_run["seed"] = _daily_seed();
@@ -114,33 +114,40 @@ void Main::_start_siege() {
 
 void Main::_begin_wave() {
   if (fading) return;
-  mode = "siege";
+  mode = Mode::Siege;
   siege_foe = _siege_foe_for(siege_wave);
   _play("click");
   _fade_to([this] { new_game(); });
 }
 
-Foe Main::_siege_foe_for(int64_t wave) { return Campaign::siege_foe(siege_seed, wave); }
+Lord Main::_siege_foe_for(int64_t wave) { return Lord::of(Campaign::siege_foe(siege_seed, wave)); }
 
 // ---- the opponent ----
 
-Foe Main::_foe() {
+const Lord& Main::_foe() {
+  static const Lord none;
+  const std::vector<Lord>& lords = Lord::table();
   const int n = Campaign::count();
-  if (mode == "duo" || mode == "enigme" || mode == "lan") return Record::object();
-  if (mode == "defi") {
-    int64_t i = rec_int(daily_run, "foe", _daily_foe());
-    if (i < 0 || i >= n) i = _daily_foe();
-    return Campaign::FOES[static_cast<size_t>(i)];
+  switch (mode) {
+    case Mode::Daily: {
+      int64_t i = rec_int(daily_run, "foe", _daily_foe());
+      if (i < 0 || i >= n) i = _daily_foe();
+      return lords[static_cast<size_t>(i)];
+    }
+    case Mode::Siege:
+      return siege_foe;
+    case Mode::Campaign:
+      if (camp_foe.empty() && !campaign.pending.empty())
+        camp_foe = Lord::of(CampaignState::encounter_foe(campaign.pending.battle));
+      return camp_foe.empty() ? lords[0] : camp_foe;
+    case Mode::Free:
+      return free_foe >= 0 && free_foe < n ? lords[static_cast<size_t>(free_foe)] : none;
+    case Mode::Puzzle:
+    case Mode::Duo:
+    case Mode::Lan:
+      break;
   }
-  if (mode == "siege") return siege_foe;
-  if (mode == "conquete") {
-    if (!camp_foe.is_object() || camp_foe.empty())
-      if (!campaign.pending.empty()) camp_foe = CampaignState::encounter_foe(campaign.pending.battle);
-    if (!camp_foe.is_object() || camp_foe.empty()) return Campaign::FOES[0];
-    return camp_foe;
-  }
-  if (free_foe >= 0 && free_foe < n) return Campaign::FOES[static_cast<size_t>(free_foe)];
-  return Record::object();
+  return none;
 }
 
 // ---- pause ----
@@ -172,7 +179,7 @@ void Main::_pause() {
   }
   std::string body = std::string(head) + "\nCartes d'habitants à venir : " + coming + ".\n\nRappel des règles :\n" +
                      RULES.substr(RULES.find("•"));
-  _show_panel("PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
+  _show_panel(PanelKind::Pause, "PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
   panel_box->custom_minimum_size.x = PAUSE_PANEL_W;
   volume_slider->set_value_no_signal(volume);
   volume_row->visible = true;
@@ -236,9 +243,9 @@ void Main::_refresh_level_buttons() {
     btn_free_foe->text = "Seigneur : aucun";
     btn_free_foe->icon = nullptr;
   } else {
-    const Record& f = Campaign::FOES[static_cast<size_t>(free_foe)];
-    btn_free_foe->text = rec_str(f, "name");
-    btn_free_foe->icon = look->art.hud_icon_tex("lord_" + rec_str(f, "portrait"));
+    const Lord& f = Lord::table()[static_cast<size_t>(free_foe)];
+    btn_free_foe->text = f.name;
+    btn_free_foe->icon = look->art.hud_icon_tex("lord_" + f.portrait);
   }
   btn_free_foe->tooltip_text =
       "En partie libre, affronter un seigneur déjà vaincu en campagne (son ciel, ses cartes, son pouvoir) au "
@@ -263,6 +270,9 @@ void Main::_refresh_sound_button() {
   if (btn_sound) btn_sound->text = sound_on ? "Son : oui" : "Son : non";
 }
 
-void Main::_rules_panel() { _show_panel("RÈGLES", RULES, "Retour", [this] { _title_panel(); }); }
+void Main::_rules_panel() {
+  _show_panel(PanelKind::Rules, "RÈGLES", RULES, "Retour", [this] { _title_panel(); });
+  _panel_back({panel_button});
+}
 
 }  // namespace vorlanes

@@ -126,8 +126,10 @@ void Main::_lan_host() {
   _net_close();
   NetOpened opened = net_host(net_port, net_options);
   if (!opened.peer) {
-    _show_panel("EN RÉSEAU", format(with_port("Impossible d'ouvrir le port %d : %s.", net_port).c_str(), opened.error),
-                "Retour", [this] { _lan_panel(); });
+    _show_panel(PanelKind::NetError, "EN RÉSEAU",
+                format(with_port("Impossible d'ouvrir le port %d : %s.", net_port).c_str(), opened.error), "Retour",
+                [this] { _lan_panel(); });
+    _panel_back({panel_button});
     return;
   }
   _net_install(std::move(opened.peer));
@@ -135,10 +137,11 @@ void Main::_lan_host() {
   std::string ips;
   for (const std::string& ip : _local_ips()) ips += (ips.empty() ? "" : ", ") + ip;
   if (ips.empty()) ips = "inconnue";
-  _show_panel("EN ATTENTE",
+  _show_panel(PanelKind::NetWaiting, "EN ATTENTE",
               with_port(format("Donne ton adresse à l'autre joueur : %s (port %d).\nEn attente d'un adversaire…", ips),
                         net_port),
               "Annuler", [this] { _lan_panel(); });
+  _panel_back({panel_button});
 }
 
 void Main::_lan_join(const std::string& ip) {
@@ -151,13 +154,15 @@ void Main::_lan_join(const std::string& ip) {
   NetOpened opened = net_join(ip, net_port, net_options);
   if (!opened.peer) {
     std::string text = "Impossible de joindre " + ip + " : " + opened.error + ".";
-    _show_panel("EN RÉSEAU", text, "Retour", [this] { _lan_panel(); });
+    _show_panel(PanelKind::NetError, "EN RÉSEAU", text, "Retour", [this] { _lan_panel(); });
+    _panel_back({panel_button});
     return;
   }
   _net_install(std::move(opened.peer));
   net_side = 1;
-  _show_panel("CONNEXION", with_port(format("Connexion à %s (port %d)…", ip), net_port), "Annuler",
-              [this] { _lan_panel(); });
+  _show_panel(PanelKind::NetJoining, "CONNEXION", with_port(format("Connexion à %s (port %d)…", ip), net_port),
+              "Annuler", [this] { _lan_panel(); });
+  _panel_back({panel_button});
 }
 
 // ---- the connection's callbacks ----
@@ -168,8 +173,10 @@ void Main::_on_net_peer(int) {
 
 void Main::_on_net_failed() {
   _net_close();
-  _show_panel("EN RÉSEAU", "La connexion a échoué : vérifie l'adresse, et que l'hôte attend bien un adversaire.",
-              "Retour", [this] { _lan_panel(); });
+  _show_panel(PanelKind::NetError, "EN RÉSEAU",
+              "La connexion a échoué : vérifie l'adresse, et que l'hôte attend bien un adversaire.", "Retour",
+              [this] { _lan_panel(); });
+  _panel_back({panel_button});
 }
 
 void Main::_on_net_lost() {
@@ -180,16 +187,18 @@ void Main::_on_net_lost() {
   _net_close();
   if (!started) {
     // Lost before the first "start": the client's waiting screen would wait for ever.
-    _show_panel("CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Retour", [this] { _lan_panel(); });
+    _show_panel(PanelKind::NetLost, "CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Retour",
+                [this] { _lan_panel(); });
+    _panel_back({panel_button});
     return;
   }
-  if (mode == "lan" && state.winner >= 0 && begun) {
+  if (mode == Mode::Lan && state.winner >= 0 && begun) {
     _log("L'autre joueur a quitté la partie.");
     return;
   }
   // Moves that came while the portcullis was still down are never played: the match they
   // belong to does not begin without its peer.
-  if (mode == "lan" && !net_queue.empty() && begun) {
+  if (mode == Mode::Lan && !net_queue.empty() && begun) {
     net_gone = true;
     return;
   }
@@ -197,11 +206,13 @@ void Main::_on_net_lost() {
 }
 
 void Main::_net_lost_panel() {
-  if (mode != "lan") return;
+  if (mode != Mode::Lan) return;
   ++game_id;
   player_turn = false;
   busy = false;
-  _show_panel("CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Menu", [this] { _title_panel(); });
+  _show_panel(PanelKind::NetLost, "CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Menu",
+              [this] { _title_panel(); });
+  _panel_back({panel_button});
 }
 
 void Main::_net_desync() {
@@ -211,8 +222,9 @@ void Main::_net_desync() {
   net_queue.clear();
   net_gone = false;
   _net_close();
-  _show_panel("DÉSYNCHRONISATION", "Les deux parties ne sont plus identiques : elle s'arrête là.", "Menu",
-              [this] { _title_panel(); });
+  _show_panel(PanelKind::NetDesync, "DÉSYNCHRONISATION", "Les deux parties ne sont plus identiques : elle s'arrête là.",
+              "Menu", [this] { _title_panel(); });
+  _panel_back({panel_button});
 }
 
 // ---- the start of a network match ----
@@ -230,7 +242,7 @@ void Main::_lan_start() {
 }
 
 void Main::_lan_begin(int64_t seed, std::string mood) {
-  mode = "lan";
+  mode = Mode::Lan;
   rematch_asked = false;
   net_seed = seed;
   net_mood = std::move(mood);
@@ -301,7 +313,7 @@ void Main::_net_msg(const Record& m) {
     // Also while this machine's start of the match is still under way: the other one may
     // already have begun. After a held start, the moves belong to the match it begins.
     const bool held = net_held.has_value();
-    const bool playing = held || (mode == "lan" && net_match && (state.winner < 0 || game_id == net_begin_gid));
+    const bool playing = held || (mode == Mode::Lan && net_match && (state.winner < 0 || game_id == net_begin_gid));
     if (!playing) {
       ++net_ignored;
       return;
@@ -331,13 +343,13 @@ void Main::_net_msg(const Record& m) {
   }
 
   if (t == "rematch") {
-    if (!server || mode != "lan" || !net_match || state.winner < 0 || game_id == net_begin_gid || rematch_asked) {
+    if (!server || mode != Mode::Lan || !net_match || state.winner < 0 || game_id == net_begin_gid || rematch_asked) {
       ++net_ignored;
       return;
     }
     rematch_asked = true;
     _play("tick");
-    if (panel_shown() && (panel_title->text == "VICTOIRE !" || panel_title->text == "DÉFAITE")) {
+    if (panel_is(PanelKind::Won) || panel_is(PanelKind::Lost)) {
       panel_body->text = panel_body->text + _rematch_line();
       _place_panel();
       _settle_panel();
@@ -348,7 +360,7 @@ void Main::_net_msg(const Record& m) {
   if (t == "emote") {
     int64_t i = -1;
     // Received emotes are held to the pace of sent ones, so a flood shows one bubble.
-    if (mode != "lan" || !net_match || !int_field(m, "i", -1, i) || i < 0 || i >= int64_t(EMOTES.size()) ||
+    if (mode != Mode::Lan || !net_match || !int_field(m, "i", -1, i) || i < 0 || i >= int64_t(EMOTES.size()) ||
         time < emote_in_next) {
       ++net_ignored;
       return;
@@ -365,7 +377,7 @@ void Main::_net_msg(const Record& m) {
 int64_t Main::_state_sum() const { return hash_abs(hash32(state.to_dict())); }
 
 void Main::_net_send(const Record& move) {
-  if (mode != "lan" || !_net_open()) return;
+  if (mode != Mode::Lan || !_net_open()) return;
   Record m = move;
   m["t"] = "act";
   m["sum"] = _state_sum();
@@ -385,7 +397,7 @@ Task<void> Main::_remote_turn(int side) {
       co_return;
     }
     co_await next_frame();
-    if (!_live(token) || mode != "lan") co_return;
+    if (!_live(token) || mode != Mode::Lan) co_return;
   }
   const Record m = std::move(net_queue.front());
   net_queue.erase(net_queue.begin());
@@ -442,12 +454,13 @@ void Main::_lan_rematch() {
   Record m = Record::object();
   m["t"] = "rematch";
   net_peer->send(m);
-  _show_panel("REVANCHE", "Demande envoyée : la partie reprend dès que l'hôte l'accepte.", "Menu",
-              [this] { _lan_quit(); });
+  _show_panel(PanelKind::NetRematch, "REVANCHE", "Demande envoyée : la partie reprend dès que l'hôte l'accepte.",
+              "Menu", [this] { _lan_quit(); });
+  _panel_back({panel_button});
 }
 
 void Main::_emote(int i) {
-  if (mode != "lan" || !_net_open() || time < emote_next || i < 0 || i >= int(EMOTES.size())) return;
+  if (mode != Mode::Lan || !_net_open() || time < emote_next || i < 0 || i >= int(EMOTES.size())) return;
   emote_next = time + EMOTE_EVERY;
   _say(std::string(EMOTES[static_cast<size_t>(i)]), net_side);
   Record m = Record::object();

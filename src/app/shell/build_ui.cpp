@@ -145,7 +145,7 @@ void Main::_press_panel_button(int i) {
 
 void Main::_toggle_actions() {
   actions_panel->visible = !actions_panel->visible;
-  emote_grid->visible = mode == "lan";
+  emote_grid->visible = _traits().networked;
   _place_actions();
   _play("click");
 }

@@ -17,10 +17,11 @@ namespace vorlanes {
 // ---- the quick duel ----
 
 void Main::_quick_panel() {
-  _show_panel("PARTIE RAPIDE",
+  _show_panel(PanelKind::QuickDuel, "PARTIE RAPIDE",
               "Un duel contre l'IA. Choisis le niveau de l'ennemi, un seigneur de la Campagne déjà vaincu "
               "si tu veux, ton pouvoir, et le ciel de la bataille." + _record_text(),
               "Jouer", [this] { _start_free(); }, true, "Retour", [this] { _menu_solo(); });
+  _panel_back({panel_button2});
   extra_row->visible = true;
   _refresh_sky_button();
 }
@@ -47,14 +48,14 @@ void Main::_menu_solo() {
 // ---- the saved game ----
 
 void Main::_save_game(int side) {
-  if (state.winner >= 0 || mode == "enigme" || mode == "lan") return;
+  if (state.winner >= 0 || !_traits().saved) return;
   SaveContext c;
   c.side = side;
   c.mode = mode;
   c.level = level;
   c.lord = free_foe;
   c.wave = siege_wave;
-  c.siege_foe = siege_foe;
+  c.siege_foe = siege_foe.record;
   c.siege_seed = siege_seed;
   c.daily = daily_run;
   c.doctrine = enemy_doctrine;
@@ -93,33 +94,28 @@ void Main::_continue_game() {
     // A puzzle, a network game or an unknown mode: nothing this device can pick up again.
     _clear_save();
     _play("error");
-    _show_panel("PARTIE EFFACÉE", std::string(savegame::REFUSED), "Fermer", [this] { _title_panel(); });
+    _show_panel(PanelKind::SaveErased, "PARTIE EFFACÉE", std::string(savegame::REFUSED), "Fermer",
+                [this] { _title_panel(); });
+    _panel_back({panel_button});
     return;
   }
   const SaveContext& c = g.ctx;
-  mode = c.mode;
+  mode = *c.mode;
   level = c.level;
   free_foe = c.lord;
-  camp_foe = Record::object();
+  camp_foe = Lord{};
   // The level and lord buttons show what "Jouer" and "Rejouer" now start: the saved ones.
   _refresh_level_buttons();
-  if (mode == "conquete" && campaign.pending.empty()) {
+  if (mode == Mode::Campaign && campaign.pending.empty()) {
     _clear_save();
     _campaign_map();
     return;
   }
   siege_wave = static_cast<int>(c.wave);
-  siege_foe = c.siege_foe;
+  siege_foe = Lord::of(c.siege_foe);
   siege_seed = c.siege_seed;
   daily_run = c.daily;
-  Record hp = Record::array();
-  for (const auto& row : c.hp) hp.push_back(row);
-  Record log = Record::array(), history = Record::array();
-  for (const auto& s : c.log) log.push_back(s);
-  for (const auto& s : c.history) history.push_back(s);
-  _resume_data = Record{{"state", g.state}, {"side", c.side}, {"doctrine", c.doctrine}, {"mood", c.sky},
-                        {"hp", std::move(hp)},  {"peak", c.peak}, {"log", std::move(log)},
-                        {"history", std::move(history)}};
+  _resume_data = savegame::resume_data(std::move(g));
   _fade_to([this] { new_game(); });
 }
 
@@ -147,11 +143,12 @@ void Main::_puzzle_panel(int i) {
   puzzle_seed = 4242 + puzzle_i;
   const bool solved = std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) != puzzles_solved.end();
   std::string turns = puzzle_spec.turns == 1 ? "un tour" : std::to_string(puzzle_spec.turns) + " tours";
-  _show_panel("ÉNIGME " + std::to_string(puzzle_i + 1) + "/" + std::to_string(count),
+  _show_panel(PanelKind::Puzzle, "ÉNIGME " + std::to_string(puzzle_i + 1) + "/" + std::to_string(count),
               "« " + puzzle_spec.name + " »" + (solved ? " — résolue" : "") + "\n" + puzzle_spec.text +
                   "\n\nÀ gagner en " + turns +
                   ". Pas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
               "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
+  _panel_back({panel_button2});
   _panel_extra(puzzle_i > 0 ? "Précédente" : "", [this] { _puzzle_panel(puzzle_i - 1); },
                puzzle_i + 1 < count ? "Suivante" : "", [this] { _puzzle_panel(puzzle_i + 1); });
 }
@@ -161,15 +158,16 @@ void Main::_random_puzzle_panel() {
   puzzle_seed = any.randi_range(1, 99999);
   puzzle_spec = Puzzles::generate(puzzle_seed);
   puzzle_i = -1;
-  _show_panel("ÉNIGME AU HASARD",
+  _show_panel(PanelKind::Puzzle, "ÉNIGME AU HASARD",
               "« " + puzzle_spec.name + " »\n" + puzzle_spec.text +
                   "\n\nPas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
               "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
+  _panel_back({panel_button2});
 }
 
 void Main::_start_puzzle() {
   if (fading) return;
-  mode = "enigme";
+  mode = Mode::Puzzle;
   _fade_to([this] { new_game(); });
 }
 
@@ -200,7 +198,7 @@ void Main::_lan_panel() {
   std::vector<std::string> ips = _local_ips(machine_addresses ? machine_addresses() : local_ipv4_addresses());
   std::string joined;
   for (const std::string& a : ips) joined += (joined.empty() ? "" : ", ") + a;
-  _show_panel("EN RÉSEAU",
+  _show_panel(PanelKind::Lan, "EN RÉSEAU",
               "Joue contre un ami, chacun sur sa machine, sur le même réseau (ou par Internet si le port " +
                   std::to_string(NET_PORT) + " est ouvert chez l'hôte). L'hôte joue Bleu et commence.\nTon adresse : " +
                   (joined.empty() ? std::string("inconnue") : joined),
@@ -208,6 +206,7 @@ void Main::_lan_panel() {
                 _title_panel();
                 _menu_show("multi");
               });
+  _panel_back({panel_button2});
   lan_row->visible = true;
   lan_ip->max_length = 15;  // a dotted IPv4 address at most: "255.255.255.255"
 }

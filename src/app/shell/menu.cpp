@@ -286,7 +286,7 @@ void Main::_refresh_menu() {
       next_title = rec_str(view, "title", next);
       std::string battle = rec_str(view, "battle");
       if (!battle.empty()) {
-        std::string portrait = rec_str(CampaignState::encounter_foe(battle), "portrait");
+        std::string portrait = Lord::of(CampaignState::encounter_foe(battle)).portrait;
         if (!portrait.empty()) icon = "lord_" + portrait;
       }
     }
@@ -300,11 +300,11 @@ void Main::_refresh_menu() {
   }
   _set_tile(menu_tiles["rapide"], "menace", "Un duel contre l'IA : choisis son niveau, un seigneur et ton pouvoir.");
   {
-    const Record& lord = Campaign::FOES[std::clamp(_daily_foe(), 0, Campaign::count() - 1)];
+    const Lord& lord = Lord::table()[static_cast<size_t>(std::clamp(_daily_foe(), 0, Campaign::count() - 1))];
     int64_t tours = rec_int(daily_best, "tours", 0);
     std::string done = rec_str(daily_best, "date") == _today() && tours > 0 ? fmt(" Réussi en %lld tours.", tours) : "";
-    _set_tile(menu_tiles["defi"], "lord_" + rec_str(lord, "portrait"),
-              "Contre " + rec_str(lord, "name") + " : la même bataille pour tous aujourd'hui." + done);
+    _set_tile(menu_tiles["defi"], "lord_" + lord.portrait,
+              "Contre " + lord.name + " : la même bataille pour tous aujourd'hui." + done);
   }
   if (lords_beaten >= Campaign::count()) {
     std::string best = siege_best > 0 ? fmt(" Record : %lld vague", siege_best) + plural(siege_best) + "." : "";

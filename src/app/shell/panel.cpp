@@ -22,8 +22,6 @@ bool Main::panel_shown() const { return panel_root && panel_root->visible; }
 
 namespace {
 
-bool starts_with(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 0; }
-
 void free_children(Node* n) {
   for (int i = n->child_count() - 1; i >= 0; --i) {
     Node* c = n->child(i);
@@ -34,15 +32,16 @@ void free_children(Node* n) {
 
 }  // namespace
 
-void Main::_show_panel(const std::string& title, const std::string& body, const std::string& button, Action action,
-                       bool levels, const std::string& button2, Action action2) {
+void Main::_show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
+                       Action action, bool levels, const std::string& button2, Action action2) {
   // 1-2: the menu goes, the focus is dropped; the title is lettered.
   if (menu_root) menu_root->visible = false;
   if (tree())
     if (Gui* g = Gui::find(*tree())) g->set_focus(nullptr);
+  panel_kind = kind;
+  panel_back.clear();
   panel_title->text = title;
-  bool ash = starts_with(title, "DÉFAITE") || starts_with(title, "LE SIÈGE TOMBE") || starts_with(title, "DÉFI PERDU");
-  panel_title_img->texture = look->art.title_tex(title, 3, ash);
+  panel_title_img->texture = look->art.title_tex(title, 3, ash_title(kind));
   // 3-4: body, the first two buttons, the level row.
   panel_body->text = body;
   panel_button->text = button;
@@ -78,6 +77,8 @@ void Main::_show_panel(const std::string& title, const std::string& body, const 
   if (pad_used)
     panel_button->grab_focus_deferred();
 }
+
+void Main::_panel_back(std::initializer_list<Button*> ways) { panel_back.assign(ways); }
 
 void Main::_panel_extra(const std::string& text3, Action action3, const std::string& text4, Action action4) {
   panel_button3->visible = !text3.empty();
@@ -215,11 +216,13 @@ void Main::_grimoire(int page) {
                      : grimoire_filter == "spell" ? " · SORTS" : "";
   const bool last = grimoire_page == pages - 1;
   Action back = grimoire_back ? grimoire_back : Action([this] { _title_panel(); });
-  _show_panel("CARTES" + name + " " + std::to_string(grimoire_page + 1) + "/" + std::to_string(pages),
+  _show_panel(PanelKind::Catalogue,
+              "CARTES" + name + " " + std::to_string(grimoire_page + 1) + "/" + std::to_string(pages),
               "Survole une carte (ou appui long) pour lire son texte. Points de couleur : la classe,\n"
               "1 gueux, attaque · 2 bourgeois, économie · 3 chevaliers, défense · 4 nobles, magie.",
               last ? "Premières" : "Suivantes", [this] { _grimoire(grimoire_page + 1); }, false, "Retour",
               std::move(back));
+  _panel_back({panel_button2});
   free_children(cards_grid);
   for (int i = grimoire_page * GRIMOIRE_PER_PAGE; i < std::min(count, (grimoire_page + 1) * GRIMOIRE_PER_PAGE); ++i) {
     auto* cv = static_cast<CardView*>(cards_grid->add_child(std::make_unique<CardView>()));

@@ -179,14 +179,11 @@ void Main::_quit() { tree()->quit(); }
 
 bool Main::_press_back_button() {
   if (!panel_shown()) return false;
-  for (Button* b : {panel_button2, panel_button, panel_button3, panel_button4}) {
+  for (Button* b : panel_back) {
     if (!b || !b->visible_in_tree() || b->disabled) continue;
-    for (std::string_view w : BACK_WORDS) {
-      if (b->text == w) {
-        b->pressed.emit();
-        return true;
-      }
-    }
+    // The press may open another screen, which names its own ways back.
+    b->pressed.emit();
+    return true;
   }
   return false;
 }
