@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   must(save.exists, "a file that is there reads as no save");
   must(fuzz::slurp(path) == bytes, "reading changed the saved game");
   if (save.damaged) return 0;
-  if (save.resumable && save.ctx.mode == "conquete") campaign_in_a_duel(dir);
+  if (save.resumable && save.ctx.mode == Mode::Campaign) campaign_in_a_duel(dir);
 
   HeadlessGame g;
   Main& m = *g.main;
