@@ -10,7 +10,6 @@
 #include <optional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/constants.h"
@@ -32,7 +31,6 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/rich_label.h"
 #include "platform/ui/slider.h"
-#include "platform/task.h"
 #include "platform/ui/texture_rect.h"
 #include "rules/game_state.h"
 #include "rules/target.h"
@@ -79,7 +77,6 @@ struct MatchCore {
   std::string game_save;
   double time = 0;
   Rng ai_rng{1};
-  std::vector<std::thread> ai_threads;
   int actions_done = 0;
   bool replaying = false;
   int selected = -1;
@@ -138,8 +135,6 @@ struct Presentation {
   double speech_talk = 0;
   TweenRef banner_tw, speech_tw;
   double chart_reveal = -1;
-  Image chart_full;
-  TextureRef chart_tex;
   int map_anim_step = -1;
   Vec2 tip_target;
   struct ThreatTag {
@@ -152,7 +147,6 @@ struct Presentation {
   int grimoire_page = 0;
   std::string grimoire_filter;
   Action grimoire_back;
-  bool log_open = false;
   Action _panel_action, _panel_action2, _panel_action3, _panel_action4;
   ThemeRef ui_theme;
   int64_t lp_t = -1;
@@ -425,7 +419,6 @@ class Main : public Node2D,
   void _save_game(int side);
   void _clear_save();
   bool _has_save() const;
-  std::string _save_summary() const;
   int _solved_count() const;
   int _first_unsolved() const;
   void _puzzle_panel(int i);
@@ -733,7 +726,6 @@ class Main : public Node2D,
 
   // ---- hand, selection, targeting and play (match/hand.cpp) ----
   void _rebuild_hand(int fresh_from = -1);
-  static Vec2 _deck_pos() { return {-36, 292}; }
   void _refresh_playable();
   // The selected card as the rules would play it now; null when nothing is selected.
   const CardDef* _selected_card() const;
@@ -755,7 +747,6 @@ class Main : public Node2D,
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
   static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
 
-  std::string _save_path() const { return game_save; }  // the saved game's file
 
   void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;

@@ -106,7 +106,7 @@ TEST_F(ModeTest, EachModesTraitsAreWhatItsMatchDoes) {
     if (c.networked) m._save_game(m.human);
     EXPECT_EQ(files::exists(m.game_save), c.saved);
     if (c.saved) {
-      EXPECT_EQ(m._save_summary(), "Reprendre : " + std::string(c.save_name) + ", tour 1.");
+      EXPECT_EQ(savegame::read(m.game_save, m.level, m.siege_seed).summary, "Reprendre : " + std::string(c.save_name) + ", tour 1.");
     }
     // The computer's side has its level's hand bonus.
     EXPECT_EQ(m.state.castles[1].hand_bonus != 0, c.computer);

@@ -84,7 +84,6 @@ void Main::_show_chart() {
   auto [rows, top] = _chart_data();
   panel_map->texture = look->art.hp_chart(rows, std::max(1, top), 0);
   panel_map->visible = true;
-  chart_full = Image();
   chart_reveal = 0;
   _place_panel();
 }

@@ -24,7 +24,6 @@ namespace vorlanes {
 
 namespace {
 
-constexpr const char* HINT = "Touche une carte pour la jouer :\nton tour finit aussitôt.";
 constexpr std::array<int, 3> AI_HAND_BONUS = {-3, -2, -1};
 
 struct Tip {

@@ -62,7 +62,7 @@ void Main::_fade_to(Action action) {
   TweenRef tw = gate->create_tween();
   tw->method<float>([gate](float k) { gate->set_k(k); }, gate->k(), 1.0f, 0.22).set_ease(Ease::QuadIn);
   tw->callback([this] { svc.sfx.play("crash", 1.6); });
-  tw->callback([this, action = std::move(action)] {
+  tw->callback([action = std::move(action)] {
     if (action) action();
   });
   tw->callback([this, gate] {

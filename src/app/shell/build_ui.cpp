@@ -238,7 +238,6 @@ void Main::_build_ui() {
     log_label->custom_minimum_size = {300, 104};
     log_label->add_constant_override("line_spacing", -1);
     btn_log->toggled.connect(life(), [this](bool on) {
-      log_open = on;
       log_label->visible = on;
       info_panel->reset_size();
       _play("click");

@@ -77,11 +77,6 @@ bool Main::_has_save() const {
   return !savegame::read(game_save, level, siege_seed).damaged;
 }
 
-std::string Main::_save_summary() const {
-  if (game_save.empty()) return "";
-  return savegame::read(game_save, level, siege_seed).summary;
-}
-
 void Main::_continue_game() {
   if (fading || game_save.empty() || !files::exists(game_save)) return;
   SavedGame g = savegame::read(game_save, level, siege_seed);

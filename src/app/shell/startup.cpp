@@ -28,10 +28,7 @@ Main::Main(Services services) : svc(services), settings_store(settings_path()) {
   look->name = "look";
 }
 
-Main::~Main() {
-  for (std::thread& t : ai_threads)
-    if (t.joinable()) t.join();
-}
+Main::~Main() = default;
 
 void Main::on_enter() {
   tree()->provide(look);
@@ -43,9 +40,6 @@ void Main::on_enter() {
 void Main::on_exit() {
   if (tree()->service<MatchLook>() == look) tree()->provide<MatchLook>(nullptr);
   _stop_searches();
-  for (std::thread& t : ai_threads)
-    if (t.joinable()) t.join();
-  ai_threads.clear();
 }
 
 void Main::_play(const std::string& sound) { _sound(sound); }  // the interface's sounds are traced too
