@@ -18,7 +18,6 @@
 
 namespace vorlanes {
 
-using match::fmt;
 using match::str;
 
 const std::vector<std::pair<RoomKind, std::string_view>> Main::THREAT_ACTS = {

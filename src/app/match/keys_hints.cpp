@@ -21,7 +21,6 @@
 
 namespace vorlanes {
 
-using match::fmt;
 using match::str;
 
 namespace {

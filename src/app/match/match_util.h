@@ -1,7 +1,5 @@
 #pragma once
 // Small helpers shared by the match's animation, HUD and hand files.
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "art/art.h"
 #include "campaign/lord.h"
 #include "platform/color.h"
+#include "platform/format.h"
 #include "platform/geometry.h"
 #include "platform/record.h"
 #include "platform/rng.h"
@@ -16,16 +15,6 @@
 #include "rules/events.h"
 
 namespace vorlanes::match {
-
-// printf-style formatting into a string; texts are passed as c_str().
-inline std::string fmt(const char* f, ...) {
-  char buf[512];
-  va_list ap;
-  va_start(ap, f);
-  std::vsnprintf(buf, sizeof buf, f, ap);
-  va_end(ap);
-  return buf;
-}
 
 inline std::string str(std::string_view s) { return std::string(s); }
 

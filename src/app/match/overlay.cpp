@@ -18,7 +18,6 @@
 
 namespace vorlanes {
 
-using match::fmt;
 using match::str;
 
 // ---- colouring ----

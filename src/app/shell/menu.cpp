@@ -9,6 +9,7 @@
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
+#include "platform/format.h"
 #include "platform/date.h"
 #include "platform/ui/gui.h"
 #include "views/match_look.h"
@@ -255,12 +256,6 @@ namespace {
 
 std::string plural(int64_t n, const char* s = "s") { return n > 1 ? s : ""; }
 
-std::string fmt(const char* pattern, int64_t a) {
-  char buf[256];
-  std::snprintf(buf, sizeof buf, pattern, static_cast<long long>(a));
-  return buf;
-}
-
 // "×1", "×2", "×3,5".
 std::string speed_label(double s) {
   char buf[16];
@@ -302,12 +297,12 @@ void Main::_refresh_menu() {
   {
     const Lord& lord = Lord::table()[static_cast<size_t>(std::clamp(_daily_foe(), 0, Campaign::count() - 1))];
     int64_t tours = rec_int(daily_best, "tours", 0);
-    std::string done = rec_str(daily_best, "date") == _today() && tours > 0 ? fmt(" Réussi en %lld tours.", tours) : "";
+    std::string done = rec_str(daily_best, "date") == _today() && tours > 0 ? fmt(" Réussi en %lld tours.", static_cast<long long>(tours)) : "";
     _set_tile(menu_tiles["defi"], "lord_" + lord.portrait,
               "Contre " + lord.name + " : la même bataille pour tous aujourd'hui." + done);
   }
   if (lords_beaten >= Campaign::count()) {
-    std::string best = siege_best > 0 ? fmt(" Record : %lld vague", siege_best) + plural(siege_best) + "." : "";
+    std::string best = siege_best > 0 ? fmt(" Record : %lld vague", static_cast<long long>(siege_best)) + plural(siege_best) + "." : "";
     _set_tile(menu_tiles["siege"], "salles", "Des vagues de seigneurs toujours plus forts." + best);
   } else {
     _set_tile(menu_tiles["siege"], "salles", "Termine la Campagne pour ouvrir ce mode.", false);
@@ -317,7 +312,7 @@ void Main::_refresh_menu() {
                 std::to_string(Puzzles::count()) + " résolues.");
   _set_tile(menu_tiles["hasard"], "pioche",
             "Une position tirée au hasard, toujours nouvelle : une seule carte gagne." +
-                (random_solved > 0 ? fmt(" %lld résolue", random_solved) + plural(random_solved) + "." : std::string()));
+                (random_solved > 0 ? fmt(" %lld résolue", static_cast<long long>(random_solved)) + plural(random_solved) + "." : std::string()));
   _set_tile(menu_tiles["deux"], "blason", "Sur le même écran, chacun son tour : Bleu à gauche, Rouge à droite.");
   _set_tile(menu_tiles["en_ligne"], "menace",
             "Contre un ami, chacun sur sa machine : l'un héberge, l'autre le rejoint.");
