@@ -16,6 +16,7 @@
 #include "app/constants.h"
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
+#include "opponent/ai.h"
 #include "opponent/puzzles.h"
 #include "platform/host.h"
 #include "platform/net_peer.h"
@@ -37,7 +38,6 @@ namespace vorlanes {
 
 class AudioMixer;
 class RoomView;
-class SearchJob;
 class CampaignMap;
 class CardView;
 class CastleView;
@@ -74,6 +74,9 @@ struct MatchCore {
   std::string game_save;
   double time = 0;
   Rng ai_rng{1};
+  // What this controller's searches are set to: the think budget (from start-up) and the
+  // enemy's favoured class (from each new game). Each search takes its own copy.
+  SearchSettings ai_settings;
   std::vector<std::thread> ai_threads;
   int actions_done = 0;
   bool replaying = false;

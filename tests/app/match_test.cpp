@@ -173,7 +173,7 @@ TEST_F(MatchTest, LeavingAtAnyWaitLeavesTheNextStateToItsOwnMatch) {
     ASSERT_TRUE(autoplay_start(m, opts("libre", 3), nullptr));
     // Side 1 plays at "Difficile" here, so that its searches last (a short budget all the same).
     m.level = 2;
-    AI::time_budget_ms = 400;
+    m.ai_settings.time_budget_ms = 400;
     ASSERT_TRUE(step_until(g, [&] { return at(m, c.moment); }));
     std::weak_ptr<SearchJob> job = m.ai_jobs.empty() ? std::weak_ptr<SearchJob>() : m.ai_jobs.front();
     const bool had_job = !m.ai_jobs.empty();
@@ -216,7 +216,7 @@ TEST_F(MatchTest, PauseFreezesTheMatchAndAResultWaitsForTheResume) {
   Main& m = *g.main;
   ASSERT_TRUE(autoplay_start(m, opts("libre", 9), nullptr));
   m.level = 2;
-  AI::time_budget_ms = 400;
+  m.ai_settings.time_budget_ms = 400;
   ASSERT_TRUE(step_until(g, [&] { return !m.ai_jobs.empty() && m.state.turn_count >= 2; }));
   m._pause();
   EXPECT_TRUE(m.panel_shown());
@@ -299,6 +299,38 @@ TEST_F(MatchTest, TheSiegeWaitsForTheEndOfTheCampaign) {
   EXPECT_TRUE(m.fading);
   EXPECT_EQ(m.siege_wave, 1);
   EXPECT_EQ(rec_str(m.siege_foe, "name"), rec_str(Campaign::siege_foe(m.siege_seed, 1), "name"));
+}
+
+// ---- the searches' settings ----
+
+// Two games in one process: each search goes out with its own game's think budget and its own
+// enemy's favoured class, whatever the other game has set since.
+TEST_F(MatchTest, TwoGamesInOneProcessKeepTheirOwnSearchSettings) {
+  struct Case {
+    int foe;  // the lord of the quick duel
+    Cls favoured;
+    int budget;
+  };
+  const Case cases[2] = {{0, Cls::bourgeois, 30}, {1, Cls::chevalier, 40}};
+  Game games[2];
+  for (int i = 0; i < 2; ++i) {
+    Main& m = *games[i].main;
+    m.mode = "libre";
+    m.free_foe = cases[i].foe;
+    m.ai_settings.time_budget_ms = cases[i].budget;
+  }
+  for (Game& g : games) g.main->new_game();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    Main& m = *games[i].main;
+    m.spawn([](Main* main) -> Task<void> { co_await main->_think(1); }(&m));
+    ASSERT_EQ(m.ai_jobs.size(), 1u);
+    const SearchSettings& sent = m.ai_jobs[0]->settings();
+    EXPECT_EQ(sent.bias[1], cases[i].favoured);
+    EXPECT_EQ(sent.bias[0], Cls::None);
+    EXPECT_EQ(sent.time_budget_ms, cases[i].budget);
+    m._stop_searches();
+  }
 }
 
 // ---- the computer's pass ----
@@ -476,12 +508,11 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
       {"the player, another card to play", 0, 60, "Tu rejoues !", "Tu rejoues : joue une autre carte."},
       {"the computer", 1, 14, "L'ennemi rejoue !", "L'ennemi réfléchit…"},
   };
-  const int budget = AI::time_budget_ms;
-  AI::time_budget_ms = 20;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Game g;
     Main& m = *g.main;
+    m.ai_settings.time_budget_ms = 20;
     m.mode = "libre";
     m.speed_i = 2;
     m._apply_speed();
@@ -530,7 +561,6 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
     EXPECT_EQ(after, c.next);
     EXPECT_GE(m.time - shown_at, Main::REPLAY_SHOWN - 1e-9);
   }
-  AI::time_budget_ms = budget;
 }
 
 TEST_F(MatchTest, TheMessageBackdropFitsTheLines) {

@@ -382,12 +382,10 @@ TEST_F(NetGameTest, APeerLostMidMatchPlaysTheQueuedMovesFirst) {
   EXPECT_FALSE(m().panel_shown());
   // This machine's own turn is played by the computer here; then the wait for the other side
   // finds nobody.
-  const int budget = AI::time_budget_ms;
-  AI::time_budget_ms = 20;
+  m().ai_settings.time_budget_ms = 20;
   m().autoplay = true;
   const int gid = m().game_id;
   EXPECT_TRUE(step_until([&] { return lost_screen() || m().state.winner >= 0; }));
-  AI::time_budget_ms = budget;
   if (m().state.winner < 0) {
     EXPECT_GT(m().game_id, gid);
     EXPECT_FALSE(m().net_gone);
@@ -503,10 +501,9 @@ TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
 // panel opens and sends one start; the client, still in the last match, is taken into the new
 // one when that match ends, and both play it in step.
 TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
-  const int budget = AI::time_budget_ms;
-  AI::time_budget_ms = 10;
   Game host, client;
   for (Game* x : {&host, &client}) {
+    x->main->ai_settings.time_budget_ms = 10;
     x->main->autoplay = true;
     x->main->level = 0;
     x->main->net_options.timeout_ms = 5000;
@@ -553,7 +550,6 @@ TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
               h.state.turn_count == c.state.turn_count && h._state_sum() == c._state_sum();
     if (!h.ai_jobs.empty() || !c.ai_jobs.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  AI::time_budget_ms = budget;
   EXPECT_TRUE(in_step) << "host: match " << h.net_seed << " turn " << h.state.turn_count << "; client: match "
                        << c.net_seed << " turn " << c.state.turn_count;
   h._net_close();

@@ -101,7 +101,7 @@ int play_lan(const Args& a) {
   m->autoplay = true;
   m->level = static_cast<int>(level);
   m->ai_rng = Rng(static_cast<uint64_t>(seed) * 40503u + 7 + (hosting ? 0 : 1));
-  AI::time_budget_ms = static_cast<int>(budget);
+  m->ai_settings.time_budget_ms = static_cast<int>(budget);
   h.host.tree().set_time_scale(speed);
   m->net_port = static_cast<uint16_t>(port);
   m->net_options.timeout_ms = static_cast<uint32_t>(timeout_ms);

@@ -40,7 +40,7 @@ void Main::_stop_searches() {
 Task<std::optional<Move>> Main::_think(int side) {
   const MatchToken token = _token();
   const uint64_t seed = ai_rng.next_u32();
-  auto job = std::make_shared<SearchJob>(state, side, _ai_level(side), seed);
+  auto job = std::make_shared<SearchJob>(state, side, _ai_level(side), seed, ai_settings);
   ai_jobs.push_back(job);
   std::weak_ptr<SearchJob> weak = job;
   job.reset();

@@ -262,7 +262,7 @@ void Main::new_game() {
     static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier", "noble", ""};
     enemy_doctrine = DOCTRINES[static_cast<size_t>(rng.randi_range(0, 4))];
   }
-  AI::bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
+  ai_settings.bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
 
   // 10: the day's tries.
   if (mode == "defi" && !resuming) {
