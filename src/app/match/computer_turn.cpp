@@ -102,30 +102,21 @@ Task<void> Main::_ai_turn(int side) {
 
 // ---- the rooms' phase ----
 
+// The rules' walk of the phase, one room action at a time, each one animated before the next.
 Task<void> Main::_activation(int side) {
   const MatchToken token = _token();
-  const IdList order = state.activation_order(side);
-  if (order.empty()) co_return;
+  Activation rooms(state, side);
+  if (rooms.empty()) co_return;
   if (mode == "duo") _msg("Les salles de " + _side_name(side) + " agissent.");
   else _msg(side == human ? "Tes salles agissent." : "Les salles agissent.");
   Events all;
-  for (int32_t id : order) {
-    // Asked only when its turn comes: the rooms before it may have changed it.
-    const RoomActions acts = state.room_acts(side, id);
-    if (acts.empty()) continue;
-    if (RoomView* v = castle_views[side]->view_of(id)) v->pulse = 1;
-    bool over = false;
-    for (const RoomAction& a : acts) {
-      Events ev = state.do_act(side, id, a);
-      all.insert(all.end(), ev.begin(), ev.end());
-      co_await _animate(std::move(ev));
-      if (!_live(token)) co_return;
-      if (state.winner >= 0) {
-        over = true;
-        break;
-      }
-    }
-    if (over) break;
+  while (rooms.next(state)) {
+    if (rooms.first())
+      if (RoomView* v = castle_views[side]->view_of(rooms.room())) v->pulse = 1;
+    Events ev = rooms.act(state);
+    all.insert(all.end(), ev.begin(), ev.end());
+    co_await _animate(std::move(ev));
+    if (!_live(token)) co_return;
   }
   const std::string summary = _ev_summary(all, side);
   if (!summary.empty()) _log("Salles : " + summary, side);
