@@ -203,7 +203,7 @@ void Main::new_game() {
   // 5: the sky.
   std::string mood;
   if (resuming) mood = rec_str(_resume_data, "mood", "couchant");
-  else if (mode == "lan") mood = net_mood;
+  else if (mode == "lan") mood = net.net_mood;
   else if (mode == "libre" && !quick_mood.empty()) mood = quick_mood;
   else if (has_foe && !rec_str(foe, "mood").empty()) mood = rec_str(foe, "mood");
   else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
@@ -222,10 +222,10 @@ void Main::new_game() {
   // 7
   human = mode == "lan" ? net_side : 0;
   if (mode != "lan") {
-    net_queue.clear();
+    net.net_queue.clear();
   } else {
-    rematch_asked = false;
-    if (net_peer) net_gone = false;
+    net.rematch_asked = false;
+    if (net.net_peer) net.net_gone = false;
   }
 
   // 8: the state.
@@ -242,7 +242,7 @@ void Main::new_game() {
     }
   }
   if (!built && mode == "lan") {
-    next.setup(net_seed, {Record::object(), Record::object()});
+    next.setup(net.net_seed, {Record::object(), Record::object()});
   } else if (!built && mode == "enigme") {
     const PuzzleSpec p = puzzle_spec;
     next = Puzzles::build_spec(p, puzzle_seed);
@@ -561,7 +561,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
   if (!_live(token)) co_return;
   ++loops_ended;
   _end_panel();
-  if (mode == "lan") _net_match_over();
+  if (mode == "lan") net.match_over(game_id);
 }
 
 }  // namespace vorlanes

@@ -21,7 +21,10 @@
 
 namespace vorlanes {
 
-Main::Main(Services services) : svc(services), settings_store(settings_path()) { name = "Main"; }
+Main::Main(Services services)
+    : svc(services), settings_store(settings_path()), net_link_(make_net_link(*this)), net(*net_link_, *this) {
+  name = "Main";
+}
 
 Main::~Main() {
   for (std::thread& t : ai_threads)
