@@ -1,8 +1,10 @@
 // Whole matches of the real controller on the headless host: every mode to its end, seeded
 // matches replayed alike, leaving a match at every kind of wait, pause and speed, the daily
 // challenge's seed, the computer's pass, the log, banners and the small texts.
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/match/autoplay.h"
 #include "campaign/campaign.h"
@@ -320,17 +322,35 @@ TEST_F(MatchTest, TwoGamesInOneProcessKeepTheirOwnSearchSettings) {
     m.ai_settings.time_budget_ms = cases[i].budget;
   }
   for (Game& g : games) g.main->new_game();
+  // The searches wait on their clock until both have been looked at, so that neither ends
+  // (and leaves the list of searches in flight) before.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  struct Release {
+    std::shared_ptr<std::atomic<bool>> flag;
+    ~Release() { *flag = true; }
+  } on_the_way_out{release};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     Main& m = *games[i].main;
+    m.level = 2;
+    m.state.castles[1].gold = 60;  // many candidates: the search reads its clock
+    m.ai_settings.clock = [release] {
+      while (!*release) std::this_thread::yield();
+      return 0.0;
+    };
     m.spawn([](Main* main) -> Task<void> { co_await main->_think(1); }(&m));
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    Main& m = *games[i].main;
     ASSERT_EQ(m.ai_jobs.size(), 1u);
     const SearchSettings& sent = m.ai_jobs[0]->settings();
     EXPECT_EQ(sent.bias[1], cases[i].favoured);
     EXPECT_EQ(sent.bias[0], Cls::None);
     EXPECT_EQ(sent.time_budget_ms, cases[i].budget);
-    m._stop_searches();
   }
+  *release = true;
+  for (Game& g : games) g.main->_stop_searches();
 }
 
 // ---- the computer's pass ----
