@@ -512,6 +512,20 @@ class Main : public Node2D,
   MatchToken _token() const { return {game_id, state_serial}; }
   bool _live(const MatchToken& t) const { return t == _token(); }
 
+  // ---- the one path of every move of a match (match/move_path.cpp) ----
+  // Where a move comes from: the local hand, the computer's search or the network peer.
+  enum class Driver : uint8_t { local, computer, remote };
+  // What became of a move: played; refused by the rules (nothing changed, nothing sent); or
+  // not played because the match was left while it was shown.
+  enum class Applied : uint8_t { played, refused, left };
+  // Every driver's move goes this way: checked by the rules, sent to the peer when it is this
+  // machine's (with the checksum of the state before it), shown as its driver shows it,
+  // played, logged and animated. What a refusal means is the driver's to say.
+  Task<Applied> _apply_move(int side, Move move, Driver driver);
+  // The driver's part once its move is accepted, before it is played: the local hand closes
+  // its input and flies the card; the computer and the peer show the card, or say they pass.
+  Task<void> _show_move(int side, Move move, Driver driver);
+
   // ---- computer turn, activation phase, waits (match/computer_turn.cpp) ----
   Task<void> _ai_turn(int side);
   Task<std::optional<Move>> _think(int side);  // none when the match was left meanwhile

@@ -71,33 +71,13 @@ Task<void> Main::_ai_turn(int side) {
     co_await next_frame();
     if (!_live(token)) co_return;
   }
-  Move move = *chosen;
-  // The computer's move enters the match by the same checks as any other; one that they
-  // refuse is answered by the pass, which the rules take only when the side has no play.
-  if (move.kind == Move::Kind::play && check_move(state, side, move) != Refusal::none) move = Move::pass();
-  // Under the instrument the computer may play this machine's side of a network match: its
-  // move goes to the other machine before it is applied, as a player's does.
-  if (check_move(state, side, move) == Refusal::none) _net_send(move.to_record());
-
-  if (move.kind == Move::Kind::pass) {
-    if (check_move(state, side, move) != Refusal::none) co_return;
-    _msg(fmt("L'ennemi n'a %s carte jouable : le tour passe.", _stopped(side) ? "plus de" : "aucune"));
-    _log(_pass_line(side), side);
-    MoveResult r = play_move(state, side, move);
-    co_await _wait(0.8);
-    if (!_live(token)) co_return;
-    co_await _animate(std::move(r.events));
-    co_return;
-  }
-
-  const CardId cid = state.castles[side].hand[static_cast<size_t>(move.idx)];
-  co_await _show_played(cid, side);
-  if (!_live(token)) co_return;
-  MoveResult r = play_move(state, side, move);
-  if (!r.played()) co_return;
-  _log_card(cid, r.events, side);
-  _refresh_hud();
-  co_await _animate(std::move(r.events));
+  // The computer's move takes the path of every move (under the instrument the computer may
+  // play this machine's side of a network match: its move then goes to the other machine
+  // first, as a player's does). One the rules refuse is answered by the pass, which they take
+  // only when the side has no play.
+  const Applied applied = co_await _apply_move(side, *chosen, Driver::computer);
+  if (applied == Applied::refused && chosen->kind == Move::Kind::play)
+    co_await _apply_move(side, Move::pass(), Driver::computer);
 }
 
 // ---- the rooms' phase ----

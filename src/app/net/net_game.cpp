@@ -193,28 +193,8 @@ Task<void> Main::_remote_turn(int side) {
   const Move move = kind == "pass" ? Move::pass() : Move::play(idx, target);
   // A move this machine cannot play (a card outside the hand, too dear, an illegal target, a
   // pass while a card is playable) was played on the other one: the games now differ.
-  if (check_move(state, side, move) != Refusal::none) {
-    net.out_of_step();
-    co_return;
-  }
-  if (move.kind == Move::Kind::pass) {
-    _msg(_side_name(side) + " n'a " + (_stopped(side) ? "plus de" : "aucune") + " carte jouable : le tour passe.");
-    _log(_pass_line(side), side);
-    Events ev = play_move(state, side, move).events;
-    co_await _animate(std::move(ev));
-    co_return;
-  }
-  const CardId cid = state.castles[side].hand[idx];
-  co_await _show_played(cid, side);
-  if (!_live(token)) co_return;
-  MoveResult r = play_move(state, side, move);
-  if (!r.played()) {  // the state cannot have moved meanwhile, but a refused move is never skipped silently
-    net.out_of_step();
-    co_return;
-  }
-  _log_card(cid, r.events, side);
-  _refresh_hud();
-  co_await _animate(std::move(r.events));
+  const Applied applied = co_await _apply_move(side, move, Driver::remote);
+  if (applied == Applied::refused) net.out_of_step();
 }
 
 // ---- rematch, emotes, quitting ----
