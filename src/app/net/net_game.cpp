@@ -2,13 +2,12 @@
 // connection, the start of a network match behind the portcullis, the remote player's driver,
 // the checksum, the rematch and the emotes. The connection itself, the messages and their
 // checks are the session's (net_session.h), which tells the controller through NetLink.
-#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/main.h"
-#include "audio/sfx.h"
 #include "platform/hash.h"
 #include "rules/moves.h"
-#include "views/world_view.h"
 
 namespace vorlanes {
 
