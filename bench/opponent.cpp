@@ -35,7 +35,7 @@ GameState position(int64_t seed) {
     int side = half % 2;
     g.start_turn(side);
     Rng rng(static_cast<uint64_t>(seed * 10 + half));
-    play_move(g, side, AI::choose(g, side, 0, &rng));
+    play_move(g, side, AI::choose(g, side, SearchSettings{}, 0, &rng));
     activate(g, side);
     if (g.winner < 0) g.redraw(side);
   }
@@ -53,15 +53,15 @@ std::vector<AI::Scored> scored_of(const GameState& g) {
 
 // The Difficile search without a budget: 8 candidates, 40 iterations.
 void BM_Simulations(benchmark::State& state) {
-  AI::time_budget_ms = 0;
-  GameState g = AI::search_copy(position(3));
+  const SearchSettings settings;  // no budget
+  GameState g = AI::search_copy(position(3), settings);
   g.record_events = false;
   std::vector<AI::Scored> scored = scored_of(g);
   long sims = 0;
   long before = g_allocations.load();
   for (auto _ : state) {
     SearchStats stats;
-    benchmark::DoNotOptimize(AI::_monte_carlo(g, 0, scored, 8, 40, &stats));
+    benchmark::DoNotOptimize(AI::_monte_carlo(g, 0, scored, 8, 40, settings, &stats));
     sims += stats.simulations;
   }
   long allocs = g_allocations.load() - before;
@@ -72,13 +72,13 @@ BENCHMARK(BM_Simulations)->Unit(benchmark::kMillisecond);
 
 // One whole Difficile decision without a budget.
 void BM_Decision(benchmark::State& state) {
-  AI::time_budget_ms = 0;
+  const SearchSettings settings;  // no budget
   GameState g = position(5);
   long before = g_allocations.load();
   long decisions = 0;
   for (auto _ : state) {
     Rng rng(1);
-    benchmark::DoNotOptimize(AI::choose(AI::search_copy(g), 0, 2, &rng));
+    benchmark::DoNotOptimize(AI::choose(g, 0, settings, 2, &rng));
     ++decisions;
   }
   state.counters["allocs_per_decision"] =

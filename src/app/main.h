@@ -15,10 +15,12 @@
 #include "app/constants.h"
 #include "app/match/savegame.h"
 #include "app/modes/mode.h"
+#include "app/net/net_session.h"
 #include "app/shell/panel_kind.h"
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
 #include "campaign/lord.h"
+#include "opponent/ai.h"
 #include "opponent/puzzles.h"
 #include "platform/host.h"
 #include "platform/net_peer.h"
@@ -39,7 +41,6 @@ namespace vorlanes {
 
 class AudioMixer;
 class RoomView;
-class SearchJob;
 class CampaignMap;
 class CardView;
 class CastleView;
@@ -47,7 +48,6 @@ class Fx;
 class HudLine;
 class MatchLook;
 class Music;
-class NetPeer;
 class Portcullis;
 class Sfx;
 class TriangleView;
@@ -77,6 +77,9 @@ struct MatchCore {
   std::string game_save;
   double time = 0;
   Rng ai_rng{1};
+  // What this controller's searches are set to: the think budget (from start-up) and the
+  // enemy's favoured class (from each new game). Each search takes its own copy.
+  SearchSettings ai_settings;
   int actions_done = 0;
   bool replaying = false;
   int selected = -1;
@@ -107,13 +110,7 @@ struct ModeContext {
   PuzzleSpec puzzle_spec;
   int64_t puzzle_seed = 4242;
   int puzzle_turns_left = 0;
-  int net_side = 0;
-  std::shared_ptr<NetPeer> net_peer;
-  std::vector<Record> net_queue;
-  bool net_gone = false;
-  int64_t net_seed = 0;
-  std::string net_mood = "jour";
-  bool rematch_asked = false;
+  int net_side = 0;  // this machine's side in a network match: 0 on the host, 1 on the client
 };
 
 // The record of the match, reset by each new game.
@@ -143,7 +140,6 @@ struct Presentation {
   };
   std::vector<ThreatTag> threat_tags;
   std::array<int, 2> hover_threat{-1, -1};  // side and room id; side -1 for none
-  double emote_next = 0;
   int grimoire_page = 0;
   std::string grimoire_filter;
   Action grimoire_back;
@@ -526,6 +522,20 @@ class Main : public Node2D,
   MatchToken _token() const { return {game_id, state_serial}; }
   bool _live(const MatchToken& t) const { return t == _token(); }
 
+  // ---- the one path of every move of a match (match/move_path.cpp) ----
+  // Where a move comes from: the local hand, the computer's search or the network peer.
+  enum class Driver : uint8_t { local, computer, remote };
+  // What became of a move: played; refused by the rules (nothing changed, nothing sent); or
+  // not played because the match was left while it was shown.
+  enum class Applied : uint8_t { played, refused, left };
+  // Every driver's move goes this way: checked by the rules, sent to the peer when it is this
+  // machine's (with the checksum of the state before it), shown as its driver shows it,
+  // played, logged and animated. What a refusal means is the driver's to say.
+  Task<Applied> _apply_move(int side, Move move, Driver driver);
+  // The driver's part once its move is accepted, before it is played: the local hand closes
+  // its input and flies the card; the computer and the peer show the card, or say they pass.
+  Task<void> _show_move(int side, Move move, Driver driver);
+
   // ---- computer turn, activation phase, waits (match/computer_turn.cpp) ----
   Task<void> _ai_turn(int side);
   Task<std::optional<Move>> _think(int side);  // none when the match was left meanwhile
@@ -557,43 +567,18 @@ class Main : public Node2D,
   void _continue_game();
   void _feats_panel();
 
-  // ---- the network game (net/net_game.cpp) ----
-  // Received "act" messages waiting in `net_queue` beyond this mean a peer that floods:
-  // the match stops as out of step.
-  static constexpr size_t NET_QUEUE_MAX = 64;
-  // The least game time between two emotes, sent or shown.
-  static constexpr double EMOTE_EVERY = 2.0;
-  uint16_t net_port = NET_PORT;  // the port hosted and joined (the lab and the tests move it)
-  NetOptions net_options;        // the peer's timeouts and packet cap
-  bool net_match = false;        // a network match was started on this connection
-  int net_begin_gid = -1;        // game_id when the last network start began, before its new_game
-  double emote_in_next = 0;      // the game time before which a received emote is not shown
-  int net_ignored = 0;           // received messages ignored or refused on this connection
-  Node* net_pump = nullptr;      // polls the peer while the game is paused
-  // A "start" refused in the middle of this machine's match (the other machine, ahead, has
-  // already begun the next one) is kept with the moves that follow it, and begins as soon as
-  // this match's turn loop reaches its end. A later "start" replaces it.
-  struct HeldStart {
-    int64_t seed = 0;
-    std::string mood;
-    std::vector<Record> acts;
-  };
-  std::optional<HeldStart> net_held;
-  int net_live_gid = -1;  // game_id of the network match whose turn loop still runs
+  // ---- the network game (net/net_game.cpp): the LAN screens, the start of a network
+  // match, the remote player's driver; the connection and its messages are the session's ----
+  static std::unique_ptr<NetSession::Owner> make_net_link(Main& main);
+  std::unique_ptr<NetSession::Owner> net_link_;  // what the session asks of this controller
+  NetSession net;
   void _lan_host();
   void _lan_join(const std::string& ip);
   void _net_close();
-  void _net_install(std::unique_ptr<NetPeer> peer);
   bool _net_open() const;
-  void _net_poll();  // once a frame: the peer's callbacks and messages
-  void _on_net_peer(int id);
-  void _on_net_lost();
-  void _on_net_failed();
   void _net_lost_panel();
-  void _net_desync();
   void _lan_start();
   void _lan_begin(int64_t seed, std::string mood);
-  void _net_match_over();  // the network match's turn loop has reached its end panel
   void _net_msg(const Record& m);
   void _net_send(const Record& move);
   int64_t _state_sum() const;

@@ -36,6 +36,20 @@ struct AiProfile {
   std::array<Weights, 2> weights{};
 };
 
+// What a search is set to by the game that starts it: the evaluation's per-side bias and
+// weights, and its time budget with the clock that measures it. A plain value that each
+// search carries its own copy of, so two games in one process never see each other's.
+struct SearchSettings {
+  std::array<Cls, 2> bias{Cls::None, Cls::None};
+  std::array<Weights, 2> weights{};
+  int time_budget_ms = 0;  // real milliseconds; 0 or less: no limit
+  // The millisecond clock the budget reads; empty: the machine's steady clock. Tests give
+  // their own.
+  std::function<double()> clock;
+
+  double now_ms() const;
+};
+
 enum class Role : uint8_t { none, attack, econ, support };
 
 // Counters of one search, for measurements.
@@ -45,15 +59,6 @@ struct SearchStats {
   int simulations = 0;
   bool full = false;     // every iteration ran on every candidate
   bool stopped = false;  // the owner stopped it before its end
-};
-
-// What a search reads besides its own state, fixed when it starts: the budget, the clock
-// and the owner's stop flag (none: it runs to its end).
-struct SearchLimits {
-  int budget_ms = 0;
-  std::function<double()> clock;
-  const std::atomic<bool>* stop = nullptr;
-  bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
 };
 
 struct AI {
@@ -68,20 +73,10 @@ struct AI {
   static constexpr int MC_MIN_ROUNDS = 4;
   static constexpr int MC_PER_MOVE = 15;
 
-  // Set on the main thread only (at start-up and at each new game). A search thread reads
-  // none of them: its state carries copies of the bias and weights (search_copy) and its
-  // limits a copy of the budget and of the clock (limits()), both made before it starts.
-  static std::array<Weights, 2> weights;
-  static std::array<Cls, 2> bias;
-  static int time_budget_ms;
-  // The millisecond clock the budget reads; tests replace it.
-  static std::function<double()> clock_ms;
-  // The budget and the clock as they stand now, with that stop flag.
-  static SearchLimits limits(const std::atomic<bool>* stop = nullptr);
-
   static Role role(RoomKind k);
 
-  // ---- evaluation
+  // ---- evaluation: with the bias and weights of the state's profile, or without a
+  // profile, no bias and the default weights.
   static double evaluate(const GameState& g, int side);
   static double castle_value(const GameState& g, int side, const Weights& w);
   static double room_power(const Room& r, int forge, const GameState& g, int side);
@@ -89,10 +84,12 @@ struct AI {
   static bool _is_front_ground(const Castle& c, int col);
 
   // ---- move choice
-  // Leaves `g` unchanged and returns a move that check_move accepts (or a pass). Without
-  // limits it reads the statics' budget and clock, so only the main thread calls it so.
-  static Move choose(const GameState& g, int side, int level = 1, Rng* rng = nullptr,
-                     SearchStats* stats = nullptr, const SearchLimits* limits = nullptr);
+  // Leaves `g` unchanged and returns a move that check_move accepts (or a pass), judged with
+  // the settings' bias and weights within their budget. `stop` (none: it runs to its end) is
+  // the owner's flag that ends the search early.
+  static Move choose(const GameState& g, int side, const SearchSettings& settings, int level = 1,
+                     Rng* rng = nullptr, SearchStats* stats = nullptr,
+                     const std::atomic<bool>* stop = nullptr);
   // The candidates: one play per distinct card and target, or the single pass. The second
   // form refills `out`, so a loop reuses one buffer.
   static std::vector<Move> actions(const GameState& g, int side);
@@ -106,24 +103,24 @@ struct AI {
   // Facile's pool: the first of the sorted candidates, at most 4, within 4.0 of the best.
   static size_t facile_pool(const std::vector<Scored>& sorted);
   static Move _monte_carlo(const GameState& g, int side, const std::vector<Scored>& scored,
-                           int keep, int rollouts, SearchStats* stats = nullptr,
-                           const SearchLimits* limits = nullptr);
+                           int keep, int rollouts, const SearchSettings& settings,
+                           SearchStats* stats = nullptr, const std::atomic<bool>* stop = nullptr);
   // The steps of one simulation; `moves` is the simulation's reused move buffer.
   static void _follow_up(GameState& sim, int side, std::vector<Move>& moves);
   static void _determinize(GameState& sim, int side);
   static double _rollout(GameState& sim, int side, std::vector<Move>& moves);
 
-  // A copy of the state for a search: the statics' bias and weights placed in it.
-  static GameState search_copy(const GameState& g);
+  // A copy of the state for a search: the settings' bias and weights placed in it.
+  static GameState search_copy(const GameState& g, const SearchSettings& settings);
 };
 
-// One `choose` on its own thread, with its own copy of the state, of the evaluation's
-// bias and weights, of the budget and clock, and its own generator. The owner polls done()
-// each frame and takes the move. Destroying the job (leaving a match, a new game,
-// quitting) stops the search, which ends within one simulation, and joins it.
+// One `choose` on its own thread, with its own copy of the state, of the settings and its
+// own generator. The owner polls done() each frame and takes the move. Destroying the job
+// (leaving a match, a new game, quitting) stops the search, which ends within one
+// simulation, and joins it.
 class SearchJob {
  public:
-  SearchJob(const GameState& g, int side, int level, uint64_t seed);
+  SearchJob(const GameState& g, int side, int level, uint64_t seed, SearchSettings settings);
   ~SearchJob();
   SearchJob(const SearchJob&) = delete;
   SearchJob& operator=(const SearchJob&) = delete;
@@ -135,12 +132,14 @@ class SearchJob {
   Move take();
   // Valid once done() is true.
   const SearchStats& stats() const { return stats_; }
+  // What the search was set to when it started.
+  const SearchSettings& settings() const { return settings_; }
 
  private:
   GameState state_;
   Rng rng_;
   std::atomic<bool> stop_{false};
-  SearchLimits limits_;
+  const SearchSettings settings_;
   Move move_;
   SearchStats stats_;
   std::atomic<bool> done_{false};

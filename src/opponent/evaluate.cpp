@@ -6,8 +6,6 @@
 namespace vorlanes {
 
 const Weights AI::W_DEFAULT{};
-std::array<Weights, 2> AI::weights{};
-std::array<Cls, 2> AI::bias{Cls::None, Cls::None};
 
 Role AI::role(RoomKind k) {
   switch (k) {
@@ -159,7 +157,7 @@ double AI::castle_value(const GameState& g, int s, const Weights& w) {
   v += over * over * w.cells * 0.5;
 
   int forge = g.attack_bonus(s);
-  Cls bias_cls = g.ai ? g.ai->bias[s] : bias[s];
+  Cls bias_cls = g.ai ? g.ai->bias[s] : Cls::None;
   for (int col = 0; col < COLS; ++col) {
     const Column& column = c.cols[col];
     for (size_t row = 0; row < column.size(); ++row) {
@@ -201,7 +199,7 @@ double AI::castle_value(const GameState& g, int s, const Weights& w) {
 double AI::evaluate(const GameState& g, int side) {
   if (g.winner == side) return 100000.0;
   if (g.winner == 1 - side) return -100000.0;
-  const Weights& w = g.ai ? g.ai->weights[side] : weights[side];
+  const Weights& w = g.ai ? g.ai->weights[side] : W_DEFAULT;
   return castle_value(g, side, w) - castle_value(g, 1 - side, w);
 }
 

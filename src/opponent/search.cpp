@@ -10,12 +10,6 @@
 
 namespace vorlanes {
 
-int AI::time_budget_ms = 0;
-std::function<double()> AI::clock_ms = [] {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-};
-
 namespace {
 
 // The hash of the list [position, side, depth], through its canonical text.
@@ -28,12 +22,10 @@ uint32_t seed_hash(uint64_t position, int side, int depth) {
 
 }  // namespace
 
-SearchLimits AI::limits(const std::atomic<bool>* stop) {
-  SearchLimits l;
-  l.budget_ms = time_budget_ms;
-  l.clock = clock_ms;
-  l.stop = stop;
-  return l;
+double SearchSettings::now_ms() const {
+  if (clock) return clock();
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 void AI::actions(const GameState& g, int side, std::vector<Move>& out) {
@@ -116,10 +108,9 @@ double AI::_rollout(GameState& sim, int side, std::vector<Move>& moves) {
 }
 
 Move AI::_monte_carlo(const GameState& g, int side, const std::vector<Scored>& scored, int keep,
-                      int rollouts, SearchStats* stats, const SearchLimits* given) {
-  SearchLimits own;
-  if (!given) own = limits();
-  const SearchLimits& lim = given ? *given : own;
+                      int rollouts, const SearchSettings& settings, SearchStats* stats,
+                      const std::atomic<bool>* stop) {
+  const int budget_ms = settings.time_budget_ms;
   size_t n = std::min(static_cast<size_t>(std::max(0, keep)), scored.size());
   if (n == 0) return Move::pass();
   std::vector<double> total(n, 0.0);
@@ -127,14 +118,14 @@ Move AI::_monte_carlo(const GameState& g, int side, const std::vector<Scored>& s
   std::vector<Move> moves;
   moves.reserve(256);
   size_t active = n;
-  double t0 = lim.clock();
+  double t0 = settings.now_ms();
   int simulations = 0;
   int iterations = 0;
   bool pruned = false;
   bool stopped = false;
   for (int k = 0; k < rollouts && !stopped; ++k) {
     for (size_t i = 0; i < active; ++i) {
-      if (lim.stopped()) {
+      if (stop && stop->load(std::memory_order_relaxed)) {
         stopped = true;
         break;
       }
@@ -151,11 +142,11 @@ Move AI::_monte_carlo(const GameState& g, int side, const std::vector<Scored>& s
     }
     if (stopped) break;
     ++iterations;
-    if (lim.budget_ms <= 0) continue;
-    double elapsed = lim.clock() - t0;
-    if (elapsed > lim.budget_ms && k + 1 >= MC_MIN_ROUNDS) break;
+    if (budget_ms <= 0) continue;
+    double elapsed = settings.now_ms() - t0;
+    if (elapsed > budget_ms && k + 1 >= MC_MIN_ROUNDS) break;
     if (k == 0) {
-      double fit = lim.budget_ms / std::max(0.001, elapsed / simulations);
+      double fit = budget_ms / std::max(0.001, elapsed / simulations);
       size_t room = std::clamp<size_t>(static_cast<size_t>(fit / MC_PER_MOVE), 2, active);
       if (room < active) {
         active = room;
@@ -189,16 +180,16 @@ size_t AI::facile_pool(const std::vector<Scored>& sorted) {
   return pool;
 }
 
-Move AI::choose(const GameState& input, int side, int level, Rng* rng, SearchStats* stats,
-                const SearchLimits* limits) {
-  GameState g = input.clone();
+Move AI::choose(const GameState& input, int side, const SearchSettings& settings, int level, Rng* rng,
+                SearchStats* stats, const std::atomic<bool>* stop) {
+  GameState g = search_copy(input, settings);
   g.record_events = false;
   if (stats) *stats = SearchStats{};
   std::vector<Move> moves = actions(g, side);
   std::vector<Scored> scored;
   scored.reserve(moves.size());
   for (const Move& m : moves) {
-    if (limits && limits->stopped()) {
+    if (stop && stop->load(std::memory_order_relaxed)) {
       if (stats) stats->stopped = true;
       return moves[0];
     }
@@ -223,24 +214,22 @@ Move AI::choose(const GameState& input, int side, int level, Rng* rng, SearchSta
     return scored[0].move;
   }
   const McLevel& mc = MC[std::min(level, 2)];
-  return _monte_carlo(g, side, scored, mc.keep, mc.iterations, stats, limits);
+  return _monte_carlo(g, side, scored, mc.keep, mc.iterations, settings, stats, stop);
 }
 
-GameState AI::search_copy(const GameState& g) {
+GameState AI::search_copy(const GameState& g, const SearchSettings& settings) {
   GameState copy = g.clone();
-  if (!copy.ai) {
-    auto profile = std::make_shared<AiProfile>();
-    profile->bias = bias;
-    profile->weights = weights;
-    copy.ai = std::move(profile);
-  }
+  auto profile = std::make_shared<AiProfile>();
+  profile->bias = settings.bias;
+  profile->weights = settings.weights;
+  copy.ai = std::move(profile);
   return copy;
 }
 
-SearchJob::SearchJob(const GameState& g, int side, int level, uint64_t seed)
-    : state_(AI::search_copy(g)), rng_(seed), limits_(AI::limits(&stop_)) {
+SearchJob::SearchJob(const GameState& g, int side, int level, uint64_t seed, SearchSettings settings)
+    : state_(g.clone()), rng_(seed), settings_(std::move(settings)) {
   thread_ = std::thread([this, side, level] {
-    move_ = AI::choose(state_, side, level, &rng_, &stats_, &limits_);
+    move_ = AI::choose(state_, side, settings_, level, &rng_, &stats_, &stop_);
     done_.store(true, std::memory_order_release);
   });
 }

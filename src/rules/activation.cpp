@@ -53,15 +53,15 @@ IdList GameState::activation_order(int side) const {
   return out;
 }
 
-RoomActions GameState::room_acts(int side, int id, int turn, bool now) const {
-  RoomActions out;
+void GameState::room_acts_into(int side, int id, RoomActions& out, int turn, bool now) const {
+  out.clear();
   Pos p = locate(side, id);
-  if (p.col < 0) return out;
+  if (p.col < 0) return;
   const Room& r = castles[side].cols[p.col][p.row];
   int t = turn >= 0 ? turn : turn_count;
-  if (r.kind == RoomKind::prison && !now && !slow_ready(t)) return out;
+  if (r.kind == RoomKind::prison && !now && !slow_ready(t)) return;
   int n = r.people;
-  if (n <= 0 || !acts_ever(r.kind)) return out;
+  if (n <= 0 || !acts_ever(r.kind)) return;
   int B = attacks(r.kind) ? attack_bonus(side) : 0;
   int pb = place_bonus_for(r.kind, p.col, p.row);
   int ab = _alliance_bonus_at(side, r.kind, p.col, p.row);
@@ -150,7 +150,7 @@ RoomActions GameState::room_acts(int side, int id, int turn, bool now) const {
     default:
       break;
   }
-  return out;
+  return;
 }
 
 Events GameState::do_act(int side, int id, const RoomAction& action, int against) {

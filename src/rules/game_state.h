@@ -317,7 +317,13 @@ class GameState {
 
   // ---- activation
   IdList activation_order(int side) const;
-  RoomActions room_acts(int side, int id, int turn = -1, bool now = false) const;
+  RoomActions room_acts(int side, int id, int turn = -1, bool now = false) const {
+    RoomActions out;
+    room_acts_into(side, id, out, turn, now);
+    return out;
+  }
+  // The same into `out`, which it clears first: a loop that asks room after room reuses one.
+  void room_acts_into(int side, int id, RoomActions& out, int turn = -1, bool now = false) const;
   Events do_act(int side, int id, const RoomAction& action, int against = -1);
   IdList _extra_acts(int side, Effect effect) const;
   int _acts_dmg(int side, int id) const;

@@ -51,13 +51,9 @@ void legal_moves(const GameState& g, int side, std::vector<Move>& out) {
 
 Events activate(GameState& g, int side) {
   Events out;
-  for (int id : g.activation_order(side)) {
-    if (g.winner >= 0) break;
-    for (const RoomAction& a : g.room_acts(side, id)) {
-      if (g.winner >= 0) break;
-      Events e = g.do_act(side, id, a);
-      out.insert(out.end(), e.begin(), e.end());
-    }
+  for (Activation rooms(g, side); rooms.next(g);) {
+    Events e = rooms.act(g);
+    out.insert(out.end(), e.begin(), e.end());
   }
   return out;
 }

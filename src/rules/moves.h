@@ -1,5 +1,6 @@
 #pragma once
-// The one way a move enters a match, and the one driver of a turn's phases.
+// The one way a move enters a match, and the one description of a turn's shape with the
+// driver that walks it.
 #include <string_view>
 #include <vector>
 
@@ -45,8 +46,44 @@ inline Events play_trusted_move(GameState& g, int side, const Move& m) {
 // `out` is cleared and reused, so a caller in a loop allocates once.
 void legal_moves(const GameState& g, int side, std::vector<Move>& out);
 
-// The end-of-turn phase of one side: each room of the activation order acts in turn,
-// until the match has a winner.
+// The activation phase of one side, one room action at a time: the activation order is taken
+// when the phase begins, and each room's actions only when its turn comes, so that they
+// reflect what the rooms before it did; the phase ends after the last room or at a winner.
+// It holds no reference into the state, which each step is given.
+class Activation {
+ public:
+  Activation(const GameState& g, int side) : side_(side), order_(g.activation_order(side)) {}
+  // No room takes part (the side has only its throne, rooms being built or sabotaged ones).
+  bool empty() const { return order_.empty(); }
+  // Moves on to the next room action; false once the phase is over.
+  bool next(const GameState& g) {
+    if (g.winner >= 0) return false;
+    while (next_act_ >= acts_.size()) {
+      if (next_room_ >= order_.size()) return false;
+      room_ = order_[next_room_++];
+      g.room_acts_into(side_, room_, acts_);
+      next_act_ = 0;
+    }
+    act_ = next_act_++;
+    return true;
+  }
+  // The room whose action was moved on to, and whether it is that room's first.
+  int32_t room() const { return room_; }
+  bool first() const { return act_ == 0; }
+  // Carries that action out.
+  Events act(GameState& g) const { return g.do_act(side_, room_, acts_[act_]); }
+
+ private:
+  int side_;
+  IdList order_;
+  RoomActions acts_;
+  size_t next_room_ = 0;  // into order_
+  size_t next_act_ = 0;   // into acts_
+  int32_t room_ = -1;
+  size_t act_ = 0;
+};
+
+// The whole activation phase of one side at once, its events in order.
 Events activate(GameState& g, int side);
 
 // ---- the turn driver
@@ -63,6 +100,55 @@ constexpr TurnShape MATCH_TURN{true, true, false};
 constexpr TurnShape TRUSTED_TURN{true, true, true};
 constexpr TurnShape PLAYOUT_TURN{false, false, true};
 
+// One side's turn, step by step: the turn start, then the side's actions (again as long as a
+// card grants another and the shape takes replays), then the activation phase, then the
+// redraw. A winner ends the turn where it stands: every later step is skipped. This is the
+// one description of a turn's shape: the driver below walks it at once, the match
+// controller's turn loop with its drivers and animations between the steps. It holds no
+// reference into the state, which each step is given.
+class TurnStepper {
+ public:
+  enum class Step : uint8_t {
+    start,       // the turn start is due: start(), or resume() for a turn begun before a save
+    action,      // the side acts (one move, or none when its driver gives none): then acted()
+    activation,  // its rooms act (an Activation walked, or activate()): then activated()
+    redraw,      // the new hand is due: redraw()
+    done,        // the turn is over
+    decided,     // the match has a winner: the turn stopped there
+  };
+
+  explicit TurnStepper(int side, TurnShape shape = MATCH_TURN) : side_(side), shape_(shape) {}
+  int side() const { return side_; }
+  Step step() const { return step_; }
+
+  // The turn start's events.
+  Events start(GameState& g) {
+    Events e = g.start_turn(side_);
+    step_ = g.winner >= 0 ? Step::decided : Step::action;
+    return e;
+  }
+  // A turn whose start was taken before the match was saved: no start again.
+  void resume(const GameState& g) { step_ = g.winner >= 0 ? Step::decided : Step::action; }
+  // After an action: the side acts again when a card granted it (the mark is taken), unless
+  // `may_replay` is false (a refused move ends the side's actions).
+  void acted(GameState& g, bool may_replay = true) {
+    const bool again = shape_.replays && may_replay && g.take_again(side_);
+    step_ = g.winner >= 0 ? Step::decided : again ? Step::action : Step::activation;
+  }
+  void activated(const GameState& g) {
+    step_ = g.winner >= 0 ? Step::decided : shape_.redraw ? Step::redraw : Step::done;
+  }
+  void redraw(GameState& g) {
+    g.redraw(side_);
+    step_ = Step::done;
+  }
+
+ private:
+  int side_;
+  TurnShape shape_;
+  Step step_ = Step::start;
+};
+
 enum class TurnPhase : uint8_t { start, play, refused, activation, end };
 
 // What the driver tells its observer after each phase. `move` is the move of a play or of
@@ -76,41 +162,44 @@ struct TurnStep {
   operator const Events&() const { return events; }
 };
 
-// One side's whole turn: the turn start, the plays that `pick(g, side)` gives (again as
-// long as a card grants another and the shape takes replays), the activation phase, then
-// the redraw, each skipped once the match has a winner. A refused move is answered by a
-// pass, which the rules take only when the side has no play; either way its plays end.
-// `see(step)` follows every phase and stops the turn by returning false; the driver
-// then returns false.
+// One side's whole turn as the stepper shapes it: the plays are those that `pick(g, side)`
+// gives. A refused move is answered by a pass, which the rules take only when the side has
+// no play; either way its plays end. `see(step)` follows every phase and stops the turn by
+// returning false; the driver then returns false.
 template <class Pick, class See>
 bool play_turn(GameState& g, int side, Pick&& pick, See&& see, TurnShape shape = MATCH_TURN) {
+  using Step = TurnStepper::Step;
+  TurnStepper turn(side, shape);
   {
-    Events e = g.start_turn(side);
+    Events e = turn.start(g);
     if (!see(TurnStep{TurnPhase::start, e})) return false;
   }
-  while (g.winner < 0) {
+  while (turn.step() == Step::action) {
     Move m = pick(static_cast<const GameState&>(g), side);
+    bool may_replay = true;
     if (shape.trusted) {
       Events e = play_trusted_move(g, side, m);
       if (!see(TurnStep{TurnPhase::play, e, &m})) return false;
     } else {
       MoveResult r = play_move(g, side, m);
-      if (!r.played()) {
+      if (r.played()) {
+        if (!see(TurnStep{TurnPhase::play, r.events, &m})) return false;
+      } else {
         if (!see(TurnStep{TurnPhase::refused, r.events, &m, r.refusal})) return false;
         Move pass = Move::pass();
         r = play_move(g, side, pass);
         if (r.played() && !see(TurnStep{TurnPhase::play, r.events, &pass})) return false;
-        break;
+        may_replay = false;
       }
-      if (!see(TurnStep{TurnPhase::play, r.events, &m})) return false;
     }
-    if (!shape.replays || !g.take_again(side)) break;
+    turn.acted(g, may_replay);
   }
-  if (g.winner < 0) {
+  if (turn.step() == Step::activation) {
     Events e = activate(g, side);
+    turn.activated(g);
     if (!see(TurnStep{TurnPhase::activation, e})) return false;
   }
-  if (shape.redraw && g.winner < 0) g.redraw(side);
+  if (turn.step() == Step::redraw) turn.redraw(g);
   return see(TurnStep{TurnPhase::end, Events{}});
 }
 

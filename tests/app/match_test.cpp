@@ -1,8 +1,10 @@
 // Whole matches of the real controller on the headless host: every mode to its end, seeded
 // matches replayed alike, leaving a match at every kind of wait, pause and speed, the daily
 // challenge's seed, the computer's pass, the log, banners and the small texts.
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/match/autoplay.h"
 #include "campaign/campaign.h"
@@ -174,7 +176,7 @@ TEST_F(MatchTest, LeavingAtAnyWaitLeavesTheNextStateToItsOwnMatch) {
     ASSERT_TRUE(autoplay_start(m, opts("libre", 3), nullptr));
     // Side 1 plays at "Difficile" here, so that its searches last (a short budget all the same).
     m.level = 2;
-    AI::time_budget_ms = 400;
+    m.ai_settings.time_budget_ms = 400;
     ASSERT_TRUE(step_until(g, [&] { return at(m, c.moment); }));
     std::weak_ptr<SearchJob> job = m.ai_jobs.empty() ? std::weak_ptr<SearchJob>() : m.ai_jobs.front();
     const bool had_job = !m.ai_jobs.empty();
@@ -217,7 +219,7 @@ TEST_F(MatchTest, PauseFreezesTheMatchAndAResultWaitsForTheResume) {
   Main& m = *g.main;
   ASSERT_TRUE(autoplay_start(m, opts("libre", 9), nullptr));
   m.level = 2;
-  AI::time_budget_ms = 400;
+  m.ai_settings.time_budget_ms = 400;
   ASSERT_TRUE(step_until(g, [&] { return !m.ai_jobs.empty() && m.state.turn_count >= 2; }));
   m._pause();
   EXPECT_TRUE(m.panel_is(PanelKind::Pause));
@@ -299,6 +301,56 @@ TEST_F(MatchTest, TheSiegeWaitsForTheEndOfTheCampaign) {
   EXPECT_TRUE(m.fading);
   EXPECT_EQ(m.siege_wave, 1);
   EXPECT_EQ(m.siege_foe.name, rec_str(Campaign::siege_foe(m.siege_seed, 1), "name"));
+}
+
+// ---- the searches' settings ----
+
+// Two games in one process: each search goes out with its own game's think budget and its own
+// enemy's favoured class, whatever the other game has set since.
+TEST_F(MatchTest, TwoGamesInOneProcessKeepTheirOwnSearchSettings) {
+  struct Case {
+    int foe;  // the lord of the quick duel
+    Cls favoured;
+    int budget;
+  };
+  const Case cases[2] = {{0, Cls::bourgeois, 30}, {1, Cls::chevalier, 40}};
+  Game games[2];
+  for (int i = 0; i < 2; ++i) {
+    Main& m = *games[i].main;
+    m.mode = Mode::Free;
+    m.free_foe = cases[i].foe;
+    m.ai_settings.time_budget_ms = cases[i].budget;
+  }
+  for (Game& g : games) g.main->new_game();
+  // The searches wait on their clock until both have been looked at, so that neither ends
+  // (and leaves the list of searches in flight) before.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  struct Release {
+    std::shared_ptr<std::atomic<bool>> flag;
+    ~Release() { *flag = true; }
+  } on_the_way_out{release};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    Main& m = *games[i].main;
+    m.level = 2;
+    m.state.castles[1].gold = 60;  // many candidates: the search reads its clock
+    m.ai_settings.clock = [release] {
+      while (!*release) std::this_thread::yield();
+      return 0.0;
+    };
+    m.spawn([](Main* main) -> Task<void> { co_await main->_think(1); }(&m));
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    Main& m = *games[i].main;
+    ASSERT_EQ(m.ai_jobs.size(), 1u);
+    const SearchSettings& sent = m.ai_jobs[0]->settings();
+    EXPECT_EQ(sent.bias[1], cases[i].favoured);
+    EXPECT_EQ(sent.bias[0], Cls::None);
+    EXPECT_EQ(sent.time_budget_ms, cases[i].budget);
+  }
+  *release = true;
+  for (Game& g : games) g.main->_stop_searches();
 }
 
 // ---- the computer's pass ----
@@ -476,12 +528,11 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
       {"the player, another card to play", 0, 60, "Tu rejoues !", "Tu rejoues : joue une autre carte."},
       {"the computer", 1, 14, "L'ennemi rejoue !", "L'ennemi réfléchit…"},
   };
-  const int budget = AI::time_budget_ms;
-  AI::time_budget_ms = 20;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Game g;
     Main& m = *g.main;
+    m.ai_settings.time_budget_ms = 20;
     m.mode = Mode::Free;
     m.speed_i = 2;
     m._apply_speed();
@@ -530,7 +581,6 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
     EXPECT_EQ(after, c.next);
     EXPECT_GE(m.time - shown_at, Main::REPLAY_SHOWN - 1e-9);
   }
-  AI::time_budget_ms = budget;
 }
 
 TEST_F(MatchTest, TheMessageBackdropFitsTheLines) {

@@ -64,7 +64,7 @@ TEST_F(ModeTest, EachModesTraitsAreWhatItsMatchDoes) {
       {Mode::Lan, "lan", "", false, false, false, false, true, 2, SkyIs::Net, false,
        [](Main& m) {
          m.mode = Mode::Lan;
-         m.net_seed = 9;
+         m.net.net_seed = 9;
          m.new_game();
        }},
   };
@@ -87,7 +87,7 @@ TEST_F(ModeTest, EachModesTraitsAreWhatItsMatchDoes) {
     m.level = 2;
     m.my_power = 0;  // "La dîme"
     m.quick_mood = "orage";
-    m.net_mood = "aube";
+    m.net.net_mood = "aube";
     m.net_side = 1;
     files::remove(m.game_save);  // the last case's
     c.start(m);

@@ -8,9 +8,10 @@
 
 #include "game.h"
 #include "platform/hash.h"
-#include "platform/net_peer.h"
 #include "opponent/ai.h"
+#include "platform/net_peer.h"
 #include "rules/moves.h"
+#include "scripted_peer.h"
 #include "temp_home.h"
 #include "views/world_view.h"
 
@@ -18,35 +19,9 @@ namespace vorlanes {
 namespace {
 
 using test::Game;
+using test::ScriptedPeer;
+using test::Wire;
 using Clock = std::chrono::steady_clock;
-
-// The other machine as the test writes it: what the controller sends is kept, and the test
-// delivers messages and losses through the callbacks the controller installed.
-// What the scripted peer saw; it outlives the peer, which the controller drops on closing.
-struct Wire {
-  bool open = true;
-  std::vector<Record> sent;
-  int polls = 0;
-};
-
-class ScriptedPeer : public NetPeer {
- public:
-  ScriptedPeer(bool server, std::shared_ptr<Wire> wire) : server_(server), wire_(std::move(wire)) {}
-  bool open() const override { return wire_->open; }
-  bool connected() const override { return wire_->open; }
-  bool is_server() const override { return server_; }
-  bool send(const Record& m) override {
-    if (!wire_->open) return false;
-    wire_->sent.push_back(m);
-    return true;
-  }
-  void poll() override { ++wire_->polls; }
-  void close() override { wire_->open = false; }
-
- private:
-  bool server_;
-  std::shared_ptr<Wire> wire_;
-};
 
 constexpr int64_t SEED = 4242;
 
@@ -76,7 +51,7 @@ class NetGameTest : public test::TempHome {
     m._net_msg(start_msg());
     ASSERT_TRUE(step_until([&] { return m.msg_label->text == "Bleu réfléchit…"; }));
     ASSERT_EQ(m.mode, Mode::Lan);
-    ASSERT_TRUE(m.net_match);
+    ASSERT_TRUE(m.net.net_match);
     twin = GameState();
     twin.setup(SEED, {Record::object(), Record::object()});
     twin.start_turn(0);  // side 0's turn began on both machines
@@ -112,11 +87,11 @@ class NetGameTest : public test::TempHome {
     wire = std::make_shared<Wire>();
     auto p = std::make_unique<ScriptedPeer>(server, wire);
     peer = p.get();
-    m()._net_install(std::move(p));
+    m().net.install(std::move(p));
   }
   // The other machine leaves, as the peer tells it from inside its poll.
   void lose() {
-    std::shared_ptr<NetPeer> keep = m().net_peer;
+    std::shared_ptr<NetPeer> keep = m().net.net_peer;
     peer->on.lost();
   }
 
@@ -149,16 +124,16 @@ TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
   };
   for (const Record& r : bad) m()._net_msg(r);
   g->host.step(2);
-  EXPECT_EQ(m().net_ignored, int(bad.size()));
-  EXPECT_FALSE(m().net_match);
+  EXPECT_EQ(m().net.net_ignored, int(bad.size()));
+  EXPECT_FALSE(m().net.net_match);
   EXPECT_NE(m().mode, Mode::Lan);
   EXPECT_EQ(m().game_id, gid);
   EXPECT_TRUE(wire->open);
   // The limits themselves are accepted.
   m()._net_msg(start_msg((int64_t{1} << 31) - 1, "orage"));
   g->host.step(1);
-  EXPECT_EQ(m().net_seed, (int64_t{1} << 31) - 1);
-  EXPECT_EQ(m().net_mood, "orage");
+  EXPECT_EQ(m().net.net_seed, (int64_t{1} << 31) - 1);
+  EXPECT_EQ(m().net.net_mood, "orage");
 }
 
 TEST_F(NetGameTest, MessagesInAMatchAreIgnoredOrStopItAsOutOfStep) {
@@ -195,21 +170,21 @@ TEST_F(NetGameTest, MessagesInAMatchAreIgnoredOrStopItAsOutOfStep) {
     SCOPED_TRACE(c.what);
     client();
     const int gid = m().game_id;
-    const int ignored = m().net_ignored;
+    const int ignored = m().net.net_ignored;
     m()._net_msg(c.msg);
     g->host.step(2);
     if (c.outcome == Ignored) {
-      EXPECT_EQ(m().net_ignored, ignored + 1);
+      EXPECT_EQ(m().net.net_ignored, ignored + 1);
       EXPECT_FALSE(m().panel_shown());
       EXPECT_EQ(m().game_id, gid);
-      EXPECT_EQ(m().net_seed, SEED);
+      EXPECT_EQ(m().net.net_seed, SEED);
       EXPECT_TRUE(wire->open);
     } else {
       EXPECT_TRUE(desynced());
       EXPECT_GT(m().game_id, gid);
       EXPECT_FALSE(wire->open);
       EXPECT_FALSE(m()._net_open());
-      EXPECT_TRUE(m().net_queue.empty());
+      EXPECT_TRUE(m().net.net_queue.empty());
     }
   }
 }
@@ -219,10 +194,10 @@ TEST_F(NetGameTest, TheRemoteDriverPlaysALegalMoveAndStaysInStep) {
   const Move mv = legal_play();
   ASSERT_EQ(mv.kind, Move::Kind::play);
   m()._net_msg(act(mv));
-  ASSERT_EQ(m().net_queue.size(), 1u);
+  ASSERT_EQ(m().net.net_queue.size(), 1u);
   // The state passes through the host's one after the move, before the rooms act.
   EXPECT_TRUE(step_until([&] { return m()._state_sum() == twin_sum(); }));
-  EXPECT_TRUE(m().net_queue.empty());
+  EXPECT_TRUE(m().net.net_queue.empty());
   EXPECT_FALSE(m().panel_shown());
   EXPECT_TRUE(wire->open);
 }
@@ -269,7 +244,7 @@ TEST_F(NetGameTest, AMoveThisMachineMustDropStopsTheMatchAtOnce) {
     ASSERT_TRUE(twin.has_play(0));
     const int gid = m().game_id;
     m()._net_msg(c.make(*this));
-    ASSERT_EQ(m().net_queue.size(), 1u);
+    ASSERT_EQ(m().net.net_queue.size(), 1u);
     EXPECT_TRUE(step_until([&] { return desynced(); }, 5));  // at once, not at a next move
     EXPECT_GT(m().game_id, gid);
     EXPECT_FALSE(wire->open);
@@ -279,18 +254,18 @@ TEST_F(NetGameTest, AMoveThisMachineMustDropStopsTheMatchAtOnce) {
 TEST_F(NetGameTest, AFloodOfMovesStopsAtTheQueueBound) {
   client();
   const Record r = act(Move::pass(), false);
-  for (size_t i = 0; i < Main::NET_QUEUE_MAX; ++i) m()._net_msg(r);
-  EXPECT_EQ(m().net_queue.size(), Main::NET_QUEUE_MAX);
+  for (size_t i = 0; i < NetSession::NET_QUEUE_MAX; ++i) m()._net_msg(r);
+  EXPECT_EQ(m().net.net_queue.size(), NetSession::NET_QUEUE_MAX);
   EXPECT_FALSE(m().panel_shown());
   m()._net_msg(r);
   EXPECT_TRUE(desynced());
-  EXPECT_TRUE(m().net_queue.empty());
+  EXPECT_TRUE(m().net.net_queue.empty());
 }
 
 TEST_F(NetGameTest, EmotesAreHeldToOneEveryTwoSecondsBothWays) {
   client();
   for (int i = 0; i < 50; ++i) m()._net_msg({{"t", "emote"}, {"i", i % 4}});
-  EXPECT_EQ(m().net_ignored, 49);
+  EXPECT_EQ(m().net.net_ignored, 49);
   m()._emote(2);
   m()._emote(3);
   ASSERT_EQ(wire->sent.size(), 1u);
@@ -299,7 +274,7 @@ TEST_F(NetGameTest, EmotesAreHeldToOneEveryTwoSecondsBothWays) {
   m()._emote(3);
   m()._net_msg({{"t", "emote"}, {"i", 1}});
   EXPECT_EQ(wire->sent.size(), 2u);
-  EXPECT_EQ(m().net_ignored, 49);
+  EXPECT_EQ(m().net.net_ignored, 49);
 }
 
 TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {
@@ -360,7 +335,7 @@ TEST_F(NetGameTest, APeerLostDuringTheTransitionStartsNoMatch) {
       twin.setup(SEED, {Record::object(), Record::object()});
       twin.start_turn(0);
       m()._net_msg(act(legal_play()));
-      ASSERT_EQ(m().net_queue.size(), 1u);
+      ASSERT_EQ(m().net.net_queue.size(), 1u);
     }
     lose();
     g->host.step(120);
@@ -376,21 +351,19 @@ TEST_F(NetGameTest, APeerLostMidMatchPlaysTheQueuedMovesFirst) {
   const Move mv = legal_play();
   m()._net_msg(act(mv));
   lose();
-  EXPECT_TRUE(m().net_gone);
+  EXPECT_TRUE(m().net.net_gone);
   EXPECT_FALSE(m().panel_shown());
   EXPECT_TRUE(step_until([&] { return m()._state_sum() == twin_sum(); }));
   EXPECT_FALSE(m().panel_shown());
   // This machine's own turn is played by the computer here; then the wait for the other side
   // finds nobody.
-  const int budget = AI::time_budget_ms;
-  AI::time_budget_ms = 20;
+  m().ai_settings.time_budget_ms = 20;
   m().autoplay = true;
   const int gid = m().game_id;
   EXPECT_TRUE(step_until([&] { return lost_screen() || m().state.winner >= 0; }));
-  AI::time_budget_ms = budget;
   if (m().state.winner < 0) {
     EXPECT_GT(m().game_id, gid);
-    EXPECT_FALSE(m().net_gone);
+    EXPECT_FALSE(m().net.net_gone);
   }
 }
 
@@ -471,14 +444,14 @@ TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
     if (early) {
       next_match();
       g->host.step(2);
-      EXPECT_EQ(m().net_seed, SEED);  // this match goes on to its end first
-      ASSERT_TRUE(m().net_held.has_value());
-      EXPECT_EQ(m().net_held->seed, 77);
-      EXPECT_EQ(m().net_held->acts.size(), 1u);  // the next match's move waits with its start
+      EXPECT_EQ(m().net.net_seed, SEED);  // this match goes on to its end first
+      ASSERT_TRUE(m().net.net_held.has_value());
+      EXPECT_EQ(m().net.net_held->seed, 77);
+      EXPECT_EQ(m().net.net_held->acts.size(), 1u);  // the next match's move waits with its start
     }
     if (when == PausedBeforeTheWinner) {
       g->host.step(600);
-      EXPECT_EQ(m().net_seed, SEED);
+      EXPECT_EQ(m().net.net_seed, SEED);
       m()._resume();
     }
     ASSERT_TRUE(step_until([&] { return m().panel_is(PanelKind::Lost); }));
@@ -489,11 +462,11 @@ TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
     }
     if (!early) next_match();
     // The new match begins here, and the host's first move in it is played in step.
-    EXPECT_TRUE(step_until([&] { return m().net_seed == 77 && m()._state_sum() == twin_sum(); }));
-    EXPECT_EQ(m().net_mood, "nuit");
+    EXPECT_TRUE(step_until([&] { return m().net.net_seed == 77 && m()._state_sum() == twin_sum(); }));
+    EXPECT_EQ(m().net.net_mood, "nuit");
     EXPECT_FALSE(m().panel_shown());
     EXPECT_TRUE(wire->open);
-    EXPECT_FALSE(m().net_held.has_value());
+    EXPECT_FALSE(m().net.net_held.has_value());
   }
 }
 
@@ -503,13 +476,12 @@ TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
 // panel opens and sends one start; the client, still in the last match, is taken into the new
 // one when that match ends, and both play it in step.
 TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
-  const int budget = AI::time_budget_ms;
-  AI::time_budget_ms = 10;
   Game host, client;
   for (Game* x : {&host, &client}) {
+    x->main->ai_settings.time_budget_ms = 10;
     x->main->autoplay = true;
     x->main->level = 0;
-    x->main->net_options.timeout_ms = 5000;
+    x->main->net.net_options.timeout_ms = 5000;
     x->host.tree().set_paint_every(16);
     x->host.set_dt(1.0 / 15);  // coarse frames: the course of the matches alone is looked at
   }
@@ -518,11 +490,11 @@ TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
   Main& h = *host.main;
   Main& c = *client.main;
   for (int k = 0; k < 40 && !h._net_open(); ++k) {
-    h.net_port = uint16_t(30000 + (getpid() * 31 + k * 577) % 25000);
+    h.net.net_port = uint16_t(30000 + (getpid() * 31 + k * 577) % 25000);
     h._lan_host();
   }
   ASSERT_TRUE(h._net_open());
-  c.net_port = h.net_port;
+  c.net.net_port = h.net.net_port;
   c._lan_join("127.0.0.1");
   auto stopped = [](Main& x) { return x.panel_is(PanelKind::NetDesync) || x.panel_is(PanelKind::NetLost); };
   int64_t first_seed = -1, rematch_seed = -1;
@@ -531,28 +503,27 @@ TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
     host.host.step(1);
     client.host.step(1);
     if (first_seed < 0 && h.state.winner >= 0) {
-      first_seed = h.net_seed;
+      first_seed = h.net.net_seed;
       client.host.tree().set_paused(true);
     }
     if (rematch_seed < 0 && h.loops_ended == 1) {
       EXPECT_EQ(c.loops_ended, 0) << "the client is still in the last match";
       h._lan_rematch();
-      rematch_seed = h.net_seed;
+      rematch_seed = h.net.net_seed;
       EXPECT_NE(rematch_seed, first_seed);
     }
-    if (client.host.tree().paused() && rematch_seed >= 0 && h.net_seed == rematch_seed &&
+    if (client.host.tree().paused() && rematch_seed >= 0 && h.net.net_seed == rematch_seed &&
         h.msg_label->text == "Rouge réfléchit…") {
-      EXPECT_EQ(c.net_seed, first_seed);
+      EXPECT_EQ(c.net.net_seed, first_seed);
       client.host.tree().set_paused(false);
     }
     // A few moves into the rematch, the two states are one.
-    in_step = rematch_seed >= 0 && c.net_seed == rematch_seed && c.loops_ended == 1 && h.state.turn_count >= 4 &&
+    in_step = rematch_seed >= 0 && c.net.net_seed == rematch_seed && c.loops_ended == 1 && h.state.turn_count >= 4 &&
               h.state.turn_count == c.state.turn_count && h._state_sum() == c._state_sum();
     if (!h.ai_jobs.empty() || !c.ai_jobs.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  AI::time_budget_ms = budget;
-  EXPECT_TRUE(in_step) << "host: match " << h.net_seed << " turn " << h.state.turn_count << "; client: match "
-                       << c.net_seed << " turn " << c.state.turn_count;
+  EXPECT_TRUE(in_step) << "host: match " << h.net.net_seed << " turn " << h.state.turn_count << "; client: match "
+                       << c.net.net_seed << " turn " << c.state.turn_count;
   h._net_close();
   c._net_close();
 }
@@ -568,22 +539,22 @@ TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
   const int64_t seed = start["seed"].get<int64_t>();
   EXPECT_TRUE(seed >= 0 && seed < (int64_t{1} << 31));
   EXPECT_NE(WorldView::find_mood(start["mood"].get<std::string>()), nullptr);
-  ASSERT_TRUE(step_until([&] { return m().game_id != m().net_begin_gid && !m().fading; }));
-  EXPECT_EQ(m().net_seed, seed);
+  ASSERT_TRUE(step_until([&] { return m().game_id != m().net.net_begin_gid && !m().fading; }));
+  EXPECT_EQ(m().net.net_seed, seed);
   // Mid-match a request is refused.
   m()._net_msg({{"t", "rematch"}});
-  EXPECT_FALSE(m().rematch_asked);
+  EXPECT_FALSE(m().net.rematch_asked);
   m().state.winner = 0;
   m()._show_panel(PanelKind::Won, "VICTOIRE !", "Bravo.", "Revanche", [this] { m()._lan_rematch(); }, false,
                   "Menu", [this] { m()._lan_quit(); });
   m()._net_msg({{"t", "rematch"}});
   m()._net_msg({{"t", "rematch"}});
-  EXPECT_TRUE(m().rematch_asked);
+  EXPECT_TRUE(m().net.rematch_asked);
   EXPECT_EQ(m().panel_body->text, "Bravo.\n\nRouge demande une revanche : touche Revanche pour la lancer.");
   m()._lan_rematch();
   ASSERT_EQ(wire->sent.size(), 2u);
   EXPECT_EQ(wire->sent[1]["t"], "start");
-  EXPECT_FALSE(m().rematch_asked);
+  EXPECT_FALSE(m().net.rematch_asked);
 }
 
 }  // namespace

@@ -236,8 +236,8 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
   int lost = 0, connects = 0;
   raw->on.connected = [&](int) { ++connects; };
   raw->on.lost = [&] { ++lost; };
-  m.net_port = port;
-  m.net_options.timeout_ms = 1000;
+  m.net.net_port = port;
+  m.net.net_options.timeout_ms = 1000;
   m._lan_join("127.0.0.1");
   auto pump = [&](auto done, int ms = 3000) {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
@@ -248,7 +248,7 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
     }
     return done();
   };
-  ASSERT_TRUE(pump([&] { return connects == 1 && m.net_peer->connected(); }));
+  ASSERT_TRUE(pump([&] { return connects == 1 && m.net.net_peer->connected(); }));
 
   const std::string huge(100 * 1024, 'x');
   const std::vector<Record> hostile = {
@@ -262,20 +262,20 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
       Record::array({1, 2, 3}),                                        // no object: dropped by the peer
   };
   for (const Record& r : hostile) ASSERT_TRUE(raw->send(r));
-  ASSERT_TRUE(pump([&] { return m.net_ignored + m.net_peer->refused() >= int(hostile.size()); }));
-  EXPECT_EQ(m.net_peer->refused(), 3);
-  EXPECT_FALSE(m.net_match);
+  ASSERT_TRUE(pump([&] { return m.net.net_ignored + m.net.net_peer->refused() >= int(hostile.size()); }));
+  EXPECT_EQ(m.net.net_peer->refused(), 3);
+  EXPECT_FALSE(m.net.net_match);
 
   // A good start, then a start mid-match and a flood of emotes: the match goes on.
   raw->send({{"t", "start"}, {"seed", 77}, {"mood", "brume"}});
-  ASSERT_TRUE(pump([&] { return m.net_match && m.game_id != m.net_begin_gid; }));
-  EXPECT_EQ(m.net_seed, 77);
-  const int ignored = m.net_ignored;
+  ASSERT_TRUE(pump([&] { return m.net.net_match && m.game_id != m.net.net_begin_gid; }));
+  EXPECT_EQ(m.net.net_seed, 77);
+  const int ignored = m.net.net_ignored;
   raw->send({{"t", "start"}, {"seed", 78}, {"mood", "jour"}});
   for (int i = 0; i < 200; ++i) raw->send({{"t", "emote"}, {"i", i % 4}});
-  ASSERT_TRUE(pump([&] { return m.net_ignored >= ignored + 200; }));
-  EXPECT_EQ(m.net_ignored, ignored + 200);  // the start and all emotes but one
-  EXPECT_EQ(m.net_seed, 77);
+  ASSERT_TRUE(pump([&] { return m.net.net_ignored >= ignored + 200; }));
+  EXPECT_EQ(m.net.net_ignored, ignored + 200);  // the start and all emotes but one
+  EXPECT_EQ(m.net.net_seed, 77);
   EXPECT_FALSE(m.panel_shown());
 
   // A malformed move ends the match as out of step, and the raw peer sees the connection go.

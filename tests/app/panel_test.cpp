@@ -45,7 +45,7 @@ bool begins(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 
 
 // Joins this machine itself on a port of this process, where nobody listens.
 void join(Main& m) {
-  m.net_port = uint16_t(30000 + (getpid() * 23 + 101) % 25000);
+  m.net.net_port = uint16_t(30000 + (getpid() * 23 + 101) % 25000);
   m._lan_join("127.0.0.1");
 }
 
@@ -138,25 +138,25 @@ TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) 
       {"a puzzle between two", PanelKind::Puzzle, [](Main& m) { m._puzzle_panel(1); }},
       {"a puzzle at random", PanelKind::Puzzle, [](Main& m) { m._random_puzzle_panel(); }},
       {"the network game", PanelKind::Lan, [](Main& m) { m._lan_panel(); }},
-      {"a failed connection", PanelKind::NetError, [](Main& m) { m._on_net_failed(); }},
+      {"a failed connection", PanelKind::NetError, [](Main& m) { m.net.on_failed(); }},
       {"an address that cannot be joined", PanelKind::NetError, [](Main& m) { m._lan_join("300.1.2.3"); }},
       {"the host waiting", PanelKind::NetWaiting,
        [](Main& m) {
-         m.net_port = 0;  // any free port
+         m.net.net_port = 0;  // any free port
          m._lan_host();
        }},
       {"joining", PanelKind::NetJoining, join},
       {"the peer lost before the first match", PanelKind::NetLost,
        [](Main& m) {
          join(m);
-         m._on_net_lost();
+         m.net.on_lost();
        }},
       {"the peer lost in a match", PanelKind::NetLost,
        [](Main& m) {
          m.mode = Mode::Lan;
          m._net_lost_panel();
        }},
-      {"out of step", PanelKind::NetDesync, [](Main& m) { m._net_desync(); }},
+      {"out of step", PanelKind::NetDesync, [](Main& m) { m.net.out_of_step(); }},
       {"a rematch asked", PanelKind::NetRematch,
        [](Main& m) {
          join(m);

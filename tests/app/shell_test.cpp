@@ -50,7 +50,7 @@ TEST_F(ShellTest, StartUpReachesTheTitleOverTheBattlefield) {
   EXPECT_FALSE(m.btn_pause->visible);  // the battle HUD waits for a match
   EXPECT_FALSE(m.tri_view->visible);
   EXPECT_EQ(m.game_id, 1);
-  EXPECT_EQ(AI::time_budget_ms, 3000);
+  EXPECT_EQ(m.ai_settings.time_budget_ms, 3000);
   EXPECT_FALSE(m.castle_views[0]->views.empty());
   EXPECT_FALSE(m.castle_views[1]->views.empty());
   EXPECT_EQ(m.settings_load.file, SettingsFile::Missing);

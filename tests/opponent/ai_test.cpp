@@ -134,7 +134,7 @@ TEST(Choice, ActionsSkipDuplicatesAndPassOnlyWithoutAPlay) {
   moves = AI::actions(g, 0);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0], Move::pass());
-  for (int level = 0; level < 3; ++level) EXPECT_EQ(AI::choose(g, 0, level), Move::pass());
+  for (int level = 0; level < 3; ++level) EXPECT_EQ(AI::choose(g, 0, {}, level), Move::pass());
 }
 
 TEST(Choice, ImmediateWinAtEveryLevel) {
@@ -147,10 +147,9 @@ TEST(Choice, ImmediateWinAtEveryLevel) {
   for (CardId id : {CardId::rempart, CardId::grenier, CardId::sommation, CardId::macons})
     c.hand.push_back(id);
   c.gold = 60;
-  AI::time_budget_ms = 0;
   for (int level = 0; level < 3; ++level) {
     Rng rng(5);
-    Move m = AI::choose(g, 0, level, &rng);
+    Move m = AI::choose(g, 0, {}, level, &rng);
     EXPECT_EQ(m, Move::play(2, Target::none())) << level;
   }
 }
@@ -174,7 +173,7 @@ TEST(Choice, FacilePool) {
   for (const auto& x : scored) best = std::max(best, x.score);
   for (int i = 0; i < 20; ++i) {
     Rng rng(static_cast<uint64_t>(i));
-    Move m = AI::choose(g, 0, 0, &rng);
+    Move m = AI::choose(g, 0, {}, 0, &rng);
     double got = -1e300;
     for (const auto& x : scored)
       if (x.move == m) got = x.score;
@@ -192,31 +191,26 @@ TEST(Choice, BudgetPruningWithAFakeClock) {
   ASSERT_GE(scored.size(), 8u);
   std::stable_sort(scored.begin(), scored.end(),
                    [](const AI::Scored& a, const AI::Scored& b) { return a.score > b.score; });
-  auto saved_clock = AI::clock_ms;
-  int saved_budget = AI::time_budget_ms;
-
   // Each reading of the clock moves it by 5 s: the first iteration is slower than the budget.
   double now = 0;
-  AI::clock_ms = [&now] { return now += 5000; };
-  AI::time_budget_ms = 3000;
+  SearchSettings budget;
+  budget.clock = [&now] { return now += 5000; };
+  budget.time_budget_ms = 3000;
   SearchStats slow;
-  AI::_monte_carlo(g, 0, scored, 8, 40, &slow);
+  AI::_monte_carlo(g, 0, scored, 8, 40, budget, &slow);
   EXPECT_EQ(slow.iterations, 4) << "at least four iterations, then the budget stops it";
   EXPECT_EQ(slow.simulations, 8 + 3 * 2) << "two candidates after the first iteration";
   EXPECT_FALSE(slow.full);
 
-  AI::time_budget_ms = 0;
+  budget.time_budget_ms = 0;
   SearchStats all;
-  AI::_monte_carlo(g, 0, scored, 8, 40, &all);
+  AI::_monte_carlo(g, 0, scored, 8, 40, budget, &all);
   EXPECT_EQ(all.iterations, 40);
   EXPECT_EQ(all.simulations, 320);
   EXPECT_TRUE(all.full);
-  AI::clock_ms = saved_clock;
-  AI::time_budget_ms = saved_budget;
 }
 
 TEST(Choice, LeavesItsInputAloneAndPlaysOnlyLegalMoves) {
-  AI::time_budget_ms = 0;
   for (int64_t seed : {31, 32, 33}) {
     GameState g;
     g.setup(seed);
@@ -224,7 +218,7 @@ TEST(Choice, LeavesItsInputAloneAndPlaysOnlyLegalMoves) {
     int half = 0;
     auto pick = [&](const GameState& s, int side) {
       Record before = s.to_dict();
-      Move m = AI::choose(s, side, half % 3, &rng);
+      Move m = AI::choose(s, side, {}, half % 3, &rng);
       EXPECT_EQ(s.to_dict(), before);
       EXPECT_EQ(check_move(s, side, m), Refusal::none) << seed << " " << half;
       return m;
@@ -239,17 +233,16 @@ TEST(Choice, LeavesItsInputAloneAndPlaysOnlyLegalMoves) {
 }
 
 TEST(Choice, LevelsOneAndTwoAgreeWithoutABudgetAndSearchesRunOnThreads) {
-  AI::time_budget_ms = 0;
   GameState g;
   g.setup(44);
   g.start_turn(0);
   Rng r1(1), r2(2);
-  EXPECT_EQ(AI::choose(g, 0, 2, &r1), AI::choose(g, 0, 2, &r2))
+  EXPECT_EQ(AI::choose(g, 0, {}, 2, &r1), AI::choose(g, 0, {}, 2, &r2))
       << "playout seeds ignore the generator";
 
   // Two searches at once, each on its own copy, the original untouched on this thread.
   Record before = g.to_dict();
-  SearchJob a(g, 0, 2, 1), b(g, 0, 2, 2);
+  SearchJob a(g, 0, 2, 1, {}), b(g, 0, 2, 2, {});
   while (!a.done() || !b.done()) std::this_thread::yield();
   EXPECT_EQ(a.take(), b.take());
   EXPECT_EQ(g.to_dict(), before);
@@ -267,19 +260,13 @@ GameState rich_position() {
   return g;
 }
 
-// Replaces the search clock and budget for one test; a job copies both when it starts.
-struct FakeClock {
-  std::function<double()> saved_clock = AI::clock_ms;
-  int saved_budget = AI::time_budget_ms;
-  explicit FakeClock(std::function<double()> clock, int budget) {
-    AI::clock_ms = std::move(clock);
-    AI::time_budget_ms = budget;
-  }
-  ~FakeClock() {
-    AI::clock_ms = saved_clock;
-    AI::time_budget_ms = saved_budget;
-  }
-};
+// Settings whose budget is measured by the test's own clock.
+SearchSettings fake_clock(std::function<double()> clock, int budget) {
+  SearchSettings s;
+  s.clock = std::move(clock);
+  s.time_budget_ms = budget;
+  return s;
+}
 
 }  // namespace
 
@@ -290,7 +277,7 @@ TEST(SearchJob, ThreadsStopWithinOneSimulation) {
   std::condition_variable cv;
   int readings = 0;
   bool stopped = false;
-  FakeClock fake(
+  const SearchSettings fake = fake_clock(
       [&] {
         std::unique_lock<std::mutex> lock(m);
         if (++readings == 2) {
@@ -300,7 +287,7 @@ TEST(SearchJob, ThreadsStopWithinOneSimulation) {
         return 0.0;
       },
       3000);
-  SearchJob job(rich_position(), 0, 2, 1);
+  SearchJob job(rich_position(), 0, 2, 1, fake);
   {
     std::unique_lock<std::mutex> lock(m);
     cv.wait(lock, [&] { return readings == 2; });
@@ -321,14 +308,14 @@ TEST(SearchJob, ThreadsAreNotWaitedForOnDestruction) {
   // more than 200 ms. Destroying the job at once ends it after a reading or two.
   std::atomic<int> readings{0};
   {
-    FakeClock fake(
+    const SearchSettings fake = fake_clock(
         [&] {
           readings.fetch_add(1);
           std::this_thread::sleep_for(std::chrono::milliseconds(5));
           return 0.0;
         },
         3000);
-    SearchJob job(rich_position(), 0, 2, 1);
+    SearchJob job(rich_position(), 0, 2, 1, fake);
     while (readings.load() == 0) std::this_thread::yield();
   }
   EXPECT_LT(readings.load(), 10) << "the destructor stopped the search";
@@ -337,13 +324,12 @@ TEST(SearchJob, ThreadsAreNotWaitedForOnDestruction) {
 TEST(SearchJob, ThreadsOfEveryLevelAtOnce) {
   // Two searches of each level at once, each on its own copy with its own generator:
   // the same seed gives the same move, whatever runs beside it.
-  AI::time_budget_ms = 0;
   GameState g = rich_position();
   Record before = g.to_dict();
   std::vector<std::unique_ptr<SearchJob>> jobs;
   for (int level = 0; level < 3; ++level)
     for (int copy = 0; copy < 2; ++copy)
-      jobs.push_back(std::make_unique<SearchJob>(g, 0, level, 77 + level));
+      jobs.push_back(std::make_unique<SearchJob>(g, 0, level, 77 + level, SearchSettings{}));
   for (int level = 0; level < 3; ++level) {
     Move a = jobs[static_cast<size_t>(2 * level)]->take();
     Move b = jobs[static_cast<size_t>(2 * level + 1)]->take();
@@ -351,4 +337,26 @@ TEST(SearchJob, ThreadsOfEveryLevelAtOnce) {
     EXPECT_EQ(check_move(g, 0, a), Refusal::none) << level;
   }
   EXPECT_EQ(g.to_dict(), before);
+}
+
+TEST(SearchJob, TwoSearchesAtOnceKeepTheirOwnSettings) {
+  GameState g = rich_position();
+  // A miser: gold weighs far more than anything it could buy.
+  SearchSettings miser;
+  miser.weights[0].gold_lo = miser.weights[0].gold_hi = 50;
+  Rng r1(3), r2(3);
+  const Move plain = AI::choose(g, 0, {}, 0, &r1);
+  const Move stingy = AI::choose(g, 0, miser, 0, &r2);
+  ASSERT_FALSE(plain == stingy) << "the weights change the choice here";
+  // Each reading of this clock moves it by 5 s; only the budgeted search reads it.
+  double now = 0;
+  SearchJob budgeted(g, 0, 2, 1, fake_clock([&now] { return now += 5000; }, 3000));
+  SearchJob unlimited(g, 0, 2, 1, {});
+  SearchJob weighed(g, 0, 0, 3, miser), usual(g, 0, 0, 3, {});
+  budgeted.take();
+  unlimited.take();
+  EXPECT_EQ(budgeted.stats().iterations, 4) << "its own budget and clock stopped it";
+  EXPECT_EQ(unlimited.stats().iterations, 40) << "no budget of its own, none borrowed";
+  EXPECT_EQ(weighed.take(), stingy);
+  EXPECT_EQ(usual.take(), plain);
 }

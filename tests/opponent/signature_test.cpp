@@ -29,8 +29,7 @@ GameState position(int64_t seed, int halves) {
 }  // namespace
 
 TEST(SearchSignature, MovesAndSimulationsFromFixedPositions) {
-  int saved = AI::time_budget_ms;
-  AI::time_budget_ms = 0;
+  const SearchSettings settings;  // no budget, no bias, the default weights
   std::string trace;
   for (int64_t seed : {2, 5, 8, 13}) {
     for (int variant = 0; variant < 4; ++variant) {
@@ -43,7 +42,7 @@ TEST(SearchSignature, MovesAndSimulationsFromFixedPositions) {
       if (variant == 3) g.castles[side].gold = GameState::GOLD_CAP;
       char score[32];
       for (const Move& m : AI::actions(g, side)) {
-        std::snprintf(score, sizeof score, "%.6f ", AI::score(AI::search_copy(g), side, m));
+        std::snprintf(score, sizeof score, "%.6f ", AI::score(AI::search_copy(g, settings), side, m));
         trace += score;
       }
       trace += "\n";
@@ -52,7 +51,7 @@ TEST(SearchSignature, MovesAndSimulationsFromFixedPositions) {
         for (int draw = 0; draw < (level == 0 ? 6 : 1); ++draw) {
           Rng rng(static_cast<uint64_t>(seed * 100 + halves * 3 + level + draw * 7));
           SearchStats stats;
-          Move m = AI::choose(AI::search_copy(g), side, level, &rng, &stats);
+          Move m = AI::choose(g, side, settings, level, &rng, &stats);
           trace += std::to_string(level) + " " + m.to_record().dump() + " " +
                    std::to_string(stats.candidates) + "/" + std::to_string(stats.iterations) + "/" +
                    std::to_string(stats.simulations) + "\n";
@@ -60,6 +59,5 @@ TEST(SearchSignature, MovesAndSimulationsFromFixedPositions) {
       }
     }
   }
-  AI::time_budget_ms = saved;
   EXPECT_EQ(hash32(trace), 0xC98E6726u) << trace;
 }

@@ -31,14 +31,15 @@ bool play_duel(const CampaignState& c, const std::string& battle, uint64_t seed)
   int foe_level = static_cast<int>(rec_int_in(foe, "level", 0, 0, 2));
   Record foe_opts = foe;
   foe_opts["hand_bonus"] = foe_hand(foe, foe_level);
-  AI::bias = {Cls::None, CardDB::find_class(rec_str(foe, "doctrine")).value_or(Cls::None)};
+  SearchSettings settings;  // no budget: every search runs to its end
+  settings.bias = {Cls::None, CardDB::find_class(rec_str(foe, "doctrine")).value_or(Cls::None)};
 
   GameState g;
   g.setup(static_cast<int64_t>(seed & 0x7fffffffffffffffULL), {c.player_opts(), foe_opts});
   const std::array<int, 2> level = {PLAYER_LEVEL, foe_level};
   Rng rng(seed * 31 + 7);
   auto pick = [&](const GameState& s, int side) {
-    return AI::choose(AI::search_copy(s), side, level[side], &rng);
+    return AI::choose(s, side, settings, level[side], &rng);
   };
   play_match(g, 0, HALF_TURN_LIMIT, pick, see_nothing);
   return g.winner == 0;

@@ -101,24 +101,24 @@ int play_lan(const Args& a) {
   m->autoplay = true;
   m->level = static_cast<int>(level);
   m->ai_rng = Rng(static_cast<uint64_t>(seed) * 40503u + 7 + (hosting ? 0 : 1));
-  AI::time_budget_ms = static_cast<int>(budget);
+  m->ai_settings.time_budget_ms = static_cast<int>(budget);
   h.host.tree().set_time_scale(speed);
-  m->net_port = static_cast<uint16_t>(port);
-  m->net_options.timeout_ms = static_cast<uint32_t>(timeout_ms);
+  m->net.net_port = static_cast<uint16_t>(port);
+  m->net.net_options.timeout_ms = static_cast<uint32_t>(timeout_ms);
   if (hosting) m->_lan_host();
   else m->_lan_join(address);
   if (!m->_net_open()) return fail("play: " + m->panel_body->text);
   // The peer just opened, before any callback: handed back to the controller with a count of
   // the moves it sends.
   const auto local_moves = std::make_shared<long long>(0);
-  m->_net_install(std::make_unique<CountingPeer>(m->net_peer, local_moves));
+  m->net.install(std::make_unique<CountingPeer>(m->net.net_peer, local_moves));
 
   std::vector<double> frame_ms;
   long long frames = 0;
   bool corrupted = false, stalled = false, told = false, over = false;
   std::string stop;  // the title of the screen that stopped the match
   PanelKind stop_kind = PanelKind::None;
-  auto started = [m] { return m->mode == Mode::Lan && m->net_match && m->game_id != m->net_begin_gid; };
+  auto started = [m] { return m->mode == Mode::Lan && m->net.net_match && m->game_id != m->net.net_begin_gid; };
   for (; frames < max_frames; ++frames) {
     const auto t0 = std::chrono::steady_clock::now();
     h.host.step(1);
@@ -165,7 +165,7 @@ int play_lan(const Args& a) {
   std::printf("frame_ms_p50: %.3f\n", percentile(frame_ms, 0.5));
   std::printf("frame_ms_p95: %.3f\n", percentile(frame_ms, 0.95));
   std::printf("peak_rss_mb: %.1f\n", lab::peak_rss_mb());
-  std::printf("seed: %lld\n", static_cast<long long>(m->net_seed));
+  std::printf("seed: %lld\n", static_cast<long long>(m->net.net_seed));
   std::printf("panel: %s\n", stop.empty() ? "none" : stop.c_str());
   std::printf("checksum: %lld\n", static_cast<long long>(m->_state_sum()));
   std::fflush(stdout);

@@ -23,7 +23,7 @@ struct Result {
   long sims = 0, searches = 0, full = 0, illegal = 0;
 };
 
-Result play(int64_t seed, int level_a, int level_b, bool a_first) {
+Result play(int64_t seed, int level_a, int level_b, bool a_first, const SearchSettings& settings) {
   Result res;
   GameState g;
   g.setup(seed);
@@ -34,7 +34,7 @@ Result play(int64_t seed, int level_a, int level_b, bool a_first) {
   auto pick = [&](const GameState& s, int side) {
     SearchStats stats;
     auto t0 = std::chrono::steady_clock::now();
-    Move m = AI::choose(AI::search_copy(s), side, level[side], &rng, &stats);
+    Move m = AI::choose(s, side, settings, level[side], &rng, &stats);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     // The upper level's figures; a decision with a single candidate runs no search.
     if (level[side] == upper) {
@@ -72,13 +72,15 @@ int cmd_selfplay(const lab::Args& args) {
   long long jobs = lab::opt_int(args, "--jobs", 1, ok);
   if (!ok || games < 0 || a < 0 || a > 2 || b < 0 || b > 2 || seed < 0 || budget < 0 || jobs < 1)
     return lab::fail("selfplay: --games N --a 0|1|2 --b 0|1|2 [--seed S] [--budget MS] [--jobs J]");
-  AI::time_budget_ms = static_cast<int>(budget);
+  SearchSettings settings;
+  settings.time_budget_ms = static_cast<int>(budget);
 
   std::vector<Result> results(static_cast<size_t>(games));
   std::atomic<long long> next{0};
   auto worker = [&] {
     for (long long i; (i = next++) < games;)
-      results[static_cast<size_t>(i)] = play(seed + i, static_cast<int>(a), static_cast<int>(b), i % 2 == 0);
+      results[static_cast<size_t>(i)] =
+          play(seed + i, static_cast<int>(a), static_cast<int>(b), i % 2 == 0, settings);
   };
   std::vector<std::thread> pool;
   for (long long j = 0; j < jobs; ++j) pool.emplace_back(worker);

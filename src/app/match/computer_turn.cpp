@@ -41,7 +41,7 @@ void Main::_stop_searches() {
 Task<std::optional<Move>> Main::_think(int side) {
   const MatchToken token = _token();
   const uint64_t seed = ai_rng.next_u32();
-  auto job = std::make_shared<SearchJob>(state, side, _ai_level(side), seed);
+  auto job = std::make_shared<SearchJob>(state, side, _ai_level(side), seed, ai_settings);
   ai_jobs.push_back(job);
   std::weak_ptr<SearchJob> weak = job;
   job.reset();
@@ -72,61 +72,32 @@ Task<void> Main::_ai_turn(int side) {
     co_await next_frame();
     if (!_live(token)) co_return;
   }
-  Move move = *chosen;
-  // The computer's move enters the match by the same checks as any other; one that they
-  // refuse is answered by the pass, which the rules take only when the side has no play.
-  if (move.kind == Move::Kind::play && check_move(state, side, move) != Refusal::none) move = Move::pass();
-  // Under the instrument the computer may play this machine's side of a network match: its
-  // move goes to the other machine before it is applied, as a player's does.
-  if (check_move(state, side, move) == Refusal::none) _net_send(move.to_record());
-
-  if (move.kind == Move::Kind::pass) {
-    if (check_move(state, side, move) != Refusal::none) co_return;
-    _msg(fmt("L'ennemi n'a %s carte jouable : le tour passe.", _stopped(side) ? "plus de" : "aucune"));
-    _log(_pass_line(side), side);
-    MoveResult r = play_move(state, side, move);
-    co_await _wait(0.8);
-    if (!_live(token)) co_return;
-    co_await _animate(std::move(r.events));
-    co_return;
-  }
-
-  const CardId cid = state.castles[side].hand[static_cast<size_t>(move.idx)];
-  co_await _show_played(cid, side);
-  if (!_live(token)) co_return;
-  MoveResult r = play_move(state, side, move);
-  if (!r.played()) co_return;
-  _log_card(cid, r.events, side);
-  _refresh_hud();
-  co_await _animate(std::move(r.events));
+  // The computer's move takes the path of every move (under the instrument the computer may
+  // play this machine's side of a network match: its move then goes to the other machine
+  // first, as a player's does). One the rules refuse is answered by the pass, which they take
+  // only when the side has no play.
+  const Applied applied = co_await _apply_move(side, *chosen, Driver::computer);
+  if (applied == Applied::refused && chosen->kind == Move::Kind::play)
+    co_await _apply_move(side, Move::pass(), Driver::computer);
 }
 
 // ---- the rooms' phase ----
 
+// The rules' walk of the phase, one room action at a time, each one animated before the next.
 Task<void> Main::_activation(int side) {
   const MatchToken token = _token();
-  const IdList order = state.activation_order(side);
-  if (order.empty()) co_return;
+  Activation rooms(state, side);
+  if (rooms.empty()) co_return;
   if (_traits().shared_screen) _msg("Les salles de " + _side_name(side) + " agissent.");
   else _msg(side == human ? "Tes salles agissent." : "Les salles agissent.");
   Events all;
-  for (int32_t id : order) {
-    // Asked only when its turn comes: the rooms before it may have changed it.
-    const RoomActions acts = state.room_acts(side, id);
-    if (acts.empty()) continue;
-    if (RoomView* v = castle_views[side]->view_of(id)) v->pulse = 1;
-    bool over = false;
-    for (const RoomAction& a : acts) {
-      Events ev = state.do_act(side, id, a);
-      all.insert(all.end(), ev.begin(), ev.end());
-      co_await _animate(std::move(ev));
-      if (!_live(token)) co_return;
-      if (state.winner >= 0) {
-        over = true;
-        break;
-      }
-    }
-    if (over) break;
+  while (rooms.next(state)) {
+    if (rooms.first())
+      if (RoomView* v = castle_views[side]->view_of(rooms.room())) v->pulse = 1;
+    Events ev = rooms.act(state);
+    all.insert(all.end(), ev.begin(), ev.end());
+    co_await _animate(std::move(ev));
+    if (!_live(token)) co_return;
   }
   const std::string summary = _ev_summary(all, side);
   if (!summary.empty()) _log("Salles : " + summary, side);

@@ -288,7 +288,7 @@ void Main::_end_panel() {
                        ")\nSalles abattues : " + S(me.destroyed) + " (adversaire : " + S(op.destroyed) + ")";
     std::string w = _best_weapon(me);
     if (!w.empty()) body += "\nTa meilleure arme : " + w;
-    if (rematch_asked) body += _rematch_line();
+    if (net.rematch_asked) body += _rematch_line();
     _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
                 [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
     _panel_back({panel_button2});

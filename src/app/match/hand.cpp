@@ -1,6 +1,6 @@
 // The local player's side of a turn: the hand row and its dealing, the marks of the cards,
-// the selection with its refusals and prompts, the card's flight and its play through the
-// rules' one move path, and the pass.
+// the selection with its refusals and prompts, the card's flight, and the play and the pass
+// given to the one path of every move.
 #include <algorithm>
 #include <cmath>
 
@@ -308,21 +308,17 @@ std::string Main::_pass_line(int side) const {
   return _stopped(side) ? "Plus de carte jouable : fin du tour" : "Aucune carte jouable : tour passé";
 }
 
+// The local player's moves take the path of every move; one the rules refuse is answered by
+// "error", and the player keeps their turn.
 Task<void> Main::_human_pass() {
   const MatchToken tok = _token();
   const int me = human == 1 ? 1 : 0;
-  ++actions_done;
-  busy = true;
-  _cancel_selection();
-  const Move m = Move::pass();
-  _net_send(m.to_record());
-  _log(_pass_line(me), me);
-  MoveResult r = play_move(state, me, m);
-  if (!r.played()) {
+  const Applied applied = co_await _apply_move(me, Move::pass(), Driver::local);
+  if (applied == Applied::refused) {
     _sound("error");
+    _cancel_selection();
     co_return;
   }
-  co_await _animate(std::move(r.events));
   if (!_replaced(tok)) player_turn = false;
 }
 
@@ -330,36 +326,14 @@ Task<void> Main::_play(int idx, Target target) {
   const MatchToken tok = _token();
   const int me = human == 1 ? 1 : 0;
   hint_pick = false;
-  const Move m = Move::play(idx, target);
-  if (busy || !player_turn || check_move(state, me, m) != Refusal::none) {
+  Applied applied = Applied::refused;
+  if (!busy && player_turn) applied = co_await _apply_move(me, Move::play(idx, target), Driver::local);
+  if (applied == Applied::refused) {
     _sound("error");
     _cancel_selection();
     co_return;
   }
-  ++actions_done;
-  busy = true;
-  selected = -1;
-  targets.clear();
-  kb_target = -1;
-  const CardId cid = state.castles[me].hand[idx];
-  _net_send(m.to_record());  // before anything changes: its checksum covers the state before
-  _msg(fmt("Tu joues « %s ».", card_name(cid).c_str()));
-  _sound("card");
-  CardView* from = nullptr;
-  for (CardView* cv : card_views)
-    if (cv->index == idx) from = cv;
-  if (from) co_await _fly_to_target(cid, from->position, _target_point(cid, target));
-  if (_replaced(tok)) co_return;
-  MoveResult r = play_move(state, me, m);
-  if (!r.played()) {  // the state cannot have moved on without replacing it; refuse all the same
-    _sound("error");
-    co_return;
-  }
-  _log_card(cid, r.events, me);
-  _rebuild_hand();
-  _refresh_hud();
-  co_await _animate(r.events);
-  if (_replaced(tok)) co_return;
+  if (applied == Applied::left || _replaced(tok)) co_return;
   player_turn = false;
   player_done.emit();
 }

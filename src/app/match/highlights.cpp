@@ -31,7 +31,7 @@ const std::vector<std::pair<RoomKind, std::string_view>> Main::THREAT_ACTS = {
 
 void Main::process(double dt) {
   time += dt;
-  _net_poll();
+  net.poll();
   _animate_logo();
   _reveal_chart(dt);
   // The finished campaign's map waves its four banners, another map its two, three frames a second.

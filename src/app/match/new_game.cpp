@@ -191,7 +191,7 @@ void Main::new_game() {
   // 5: the sky.
   std::string mood;
   if (resuming) mood = _resume_data->mood;
-  else if (_traits().sky == SkyFrom::Net) mood = net_mood;
+  else if (_traits().sky == SkyFrom::Net) mood = net.net_mood;
   else if (_traits().sky == SkyFrom::Chosen && !quick_mood.empty()) mood = quick_mood;
   else if (has_foe && !foe.mood.empty()) mood = foe.mood;
   else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
@@ -209,10 +209,10 @@ void Main::new_game() {
   // 7
   human = _traits().networked ? net_side : 0;
   if (!_traits().networked) {
-    net_queue.clear();
+    net.net_queue.clear();
   } else {
-    rematch_asked = false;
-    if (net_peer) net_gone = false;
+    net.rematch_asked = false;
+    if (net.net_peer) net.net_gone = false;
   }
 
   // 8: the state.
@@ -225,7 +225,7 @@ void Main::new_game() {
     if (computer && !_resume_data->hand_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
   }
   if (!built && mode == Mode::Lan) {
-    next.setup(net_seed, {Record::object(), Record::object()});
+    next.setup(net.net_seed, {Record::object(), Record::object()});
   } else if (!built && mode == Mode::Puzzle) {
     const PuzzleSpec p = puzzle_spec;
     next = Puzzles::build_spec(p, puzzle_seed);
@@ -245,7 +245,7 @@ void Main::new_game() {
     static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier", "noble", ""};
     enemy_doctrine = DOCTRINES[static_cast<size_t>(rng.randi_range(0, 4))];
   }
-  AI::bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
+  ai_settings.bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
 
   // 10: the day's tries.
   if (mode == Mode::Daily && !resuming) {
@@ -330,9 +330,13 @@ std::string Main::puzzle_prompt(const std::string& text, int turns_left) {
 
 // ---- the turn loop ----
 
+// Each side's turn follows the rules' one description of a turn (TurnStepper): the loop only
+// shows each step and hands the side's actions to its driver.
 Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
+  using Step = TurnStepper::Step;
   int side = first_side;
   while (state.winner < 0) {
+    TurnStepper turn(side);
     // 2: what the turn start may change.
     const Room* t = state.throne(1 - side);
     const int throne_before = t ? t->hp : 0;
@@ -343,8 +347,9 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
 
     // 3-4
     Events start;
-    if (resume) resume = false;
-    else start = state.start_turn(side);
+    if (resume) turn.resume(state);
+    else start = turn.start(state);
+    resume = false;
     for (auto [s, id] : fresh) {
       const Room* r = state.room(s, id);
       if (r && !state.is_fresh(*r)) fx->spark(_room_center(s, id), Color::hex("c8a878"), 14, 22, 0.7f, -8);
@@ -409,10 +414,10 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     // 9: the turn start's events.
     co_await _animate(std::move(start));
     if (!_live(token)) co_return;
-    if (state.winner >= 0) break;
+    if (turn.step() == Step::decided) break;
 
     // 10-15: one action at a time while the side plays again.
-    for (;;) {
+    while (turn.step() == Step::action) {
       if (local && !autoplay) {
         _save_game(side);
         player_turn = true;
@@ -436,7 +441,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
           co_await _human_pass();
         } else {
           const int danger = _throne_danger(human);
-          const int turn = (state.turn_count + 1) / 2;
+          const int shown_turn = (state.turn_count + 1) / 2;
           if (replaying) {
             replaying = false;
             _msg("Tu rejoues : joue une autre carte.");
@@ -447,9 +452,9 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
             svc.sfx.play("error");
           } else if (mode == Mode::Puzzle) {
             _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));
-          } else if (games_done < 2 && turn >= 1 && turn <= 10 && !_traits().two_players()) {
-            _msg(TIPS[static_cast<size_t>(turn - 1)].text);
-            _point_at(TIPS[static_cast<size_t>(turn - 1)].point);
+          } else if (games_done < 2 && shown_turn >= 1 && shown_turn <= 10 && !_traits().two_players()) {
+            _msg(TIPS[static_cast<size_t>(shown_turn - 1)].text);
+            _point_at(TIPS[static_cast<size_t>(shown_turn - 1)].point);
           } else {
             _msg(_traits().shared_screen ? _side_name(side) + " : " + std::string(HINT) : std::string(HINT));
           }
@@ -466,8 +471,8 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
         co_await _ai_turn(side);
       }
       if (!_live(token)) co_return;
-      if (state.winner >= 0) break;
-      if (!state.take_again(side)) break;
+      turn.acted(state);
+      if (turn.step() != Step::action) break;
       // 15: the side plays again.
       replaying = local;
       if (local) _msg(_traits().shared_screen ? _side_name(side) + " rejoue !" : "Tu rejoues !");
@@ -478,19 +483,19 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       co_await _wait(REPLAY_SHOWN);
       if (!_live(token)) co_return;
     }
-    if (!_live(token)) co_return;
-    if (state.winner >= 0) break;
+    if (turn.step() == Step::decided) break;
 
     // 16: the rooms act.
     co_await _activation(side);
     if (!_live(token)) co_return;
-    if (state.winner >= 0) break;
+    turn.activated(state);
+    if (turn.step() == Step::decided) break;
 
     // 17: a puzzle counts its turns after side 0's rooms.
     if (mode == Mode::Puzzle && side == 0 && --puzzle_turns_left <= 0) break;
 
     // 18: the new hand, the throne's losses, the music, the chart.
-    state.redraw(side);
+    turn.redraw(state);
     if (local) {
       _rebuild_hand(state.no_draw ? -1 : 0);
       _refresh_hud();
@@ -529,7 +534,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
   if (!_live(token)) co_return;
   ++loops_ended;
   _end_panel();
-  if (mode == Mode::Lan) _net_match_over();
+  if (mode == Mode::Lan) net.match_over(game_id);
 }
 
 }  // namespace vorlanes

@@ -168,7 +168,7 @@ void Main::_title_panel() {
   _detach_game();
   ++game_id;
   svc.music.play("title");
-  if (net_peer) _net_close();
+  if (net.net_peer) _net_close();
   panel_root->visible = false;
   tooltip->visible = false;
   menu_root->visible = true;

@@ -22,7 +22,8 @@
 
 namespace vorlanes {
 
-Main::Main(Services services) : svc(services), settings_store(settings_path()) {
+Main::Main(Services services)
+    : svc(services), settings_store(settings_path()), net_link_(make_net_link(*this)), net(*net_link_, *this) {
   name = "Main";
   look = add<MatchLook>();
   look->name = "look";
@@ -47,7 +48,7 @@ void Main::_play(const std::string& sound) { _sound(sound); }  // the interface'
 void Main::_startup() {
   // 1-2: the generators and the computer's budget.
   ai_rng = Rng();
-  AI::time_budget_ms = AI_THINK_MS;
+  ai_settings.time_budget_ms = AI_THINK_MS;
   // 3-4: options, progress, campaign; the saved game's place.
   _load_settings();
   game_save = files::data_path(SAVE_GAME_FILE);
