@@ -55,7 +55,7 @@ inline void spit(const std::string& path, std::string_view bytes) {
 // speed, 20 frames a second and one frame painted in 64, so that a few hundred frames
 // play a few turns.
 inline void quick_game(HeadlessGame& g) {
-  AI::time_budget_ms = 1;
+  g.main->ai_settings.time_budget_ms = 1;
   g.main->speed_i = static_cast<int>(Main::speeds.size()) - 1;
   g.main->_apply_speed();
   g.host.set_dt(1.0 / 20);

@@ -63,12 +63,12 @@ std::unique_ptr<Client> begin_match() {
   fuzz::quick_game(c->game);
   auto link = std::make_unique<HostLink>(c->wire);
   c->link = link.get();
-  m._net_install(std::move(link));
+  m.net.install(std::move(link));
   m.net_side = 1;
   c->link->on.message(Record{{"t", "start"}, {"seed", SEED}, {"mood", "jour"}});
   for (int f = 0; f < 60 * 60 && m.msg_label->text != WAITING; ++f) fuzz::step(c->game);
   must(m.msg_label->text == WAITING, "the client's match did not begin");
-  must(m.net_ignored == 0 && c->wire->sent.empty(), "the client's match began unlike every other");
+  must(m.net.net_ignored == 0 && c->wire->sent.empty(), "the client's match began unlike every other");
   return c;
 }
 
@@ -85,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Main& m = *client->game.main;
   {
     // The controller may drop the peer while it handles the message: it lives until then.
-    std::shared_ptr<NetPeer> keep = m.net_peer;
+    std::shared_ptr<NetPeer> keep = m.net.net_peer;
     client->link->on.message(*message);
   }
-  const bool ignored = m.net_ignored == 1 && m.net_queue.empty() && !m.panel_shown() &&
+  const bool ignored = m.net.net_ignored == 1 && m.net.net_queue.empty() && !m.panel_shown() &&
                        client->wire->open && client->wire->sent.empty() && m.msg_label->text == WAITING;
   if (ignored) {
-    m.net_ignored = 0;
+    m.net.net_ignored = 0;
     return 0;
   }
   for (int f = 0; f < FRAMES; ++f) fuzz::step(client->game);
