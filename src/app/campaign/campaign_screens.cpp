@@ -193,15 +193,15 @@ void Main::_campaign_backdrop(const Lord& foe) {
 // ---- the map ----
 
 void Main::_campaign_map() {
-  // 1: leave any match.
+  // Leave any match.
   look->camp = false;
   _set_battle_hud(false);
   _detach_game();
   fx->clear();
-  // 2: a started duel lives only as long as the saved game of its match.
+  // A started duel lives only as long as the saved game of its match.
   _drop_stale_duel();
   const bool resumable = !campaign.pending.empty();
-  // 3
+  // The status, then what to do next: the duel under way, the epilogue or the next objective.
   const std::string nq = campaign.next_main();
   std::string body = _campaign_status();
   std::string objective;
@@ -215,7 +215,7 @@ void Main::_campaign_map() {
     body += "\nObjectif : " + rec_str(q, "title") + " (" + rec_str(place_of(objective), "name") +
             "). Touche un lieu de la carte pour le visiter.";
   }
-  // 4
+  // The first button follows the same order.
   std::string first;
   Action go;
   if (resumable) {
@@ -232,14 +232,14 @@ void Main::_campaign_map() {
   }
   _show_panel(PanelKind::CampaignMap, "ACTE I", body, first, std::move(go), false, "Retour", [this] { _menu_solo(); });
   _panel_back({panel_button2});
-  // 5
+  // Vorlane and the journal are always at hand.
   _panel_extra("Vorlane", [this] { _campaign_place("vorlane"); }, "Journal", [this] { _campaign_journal(); });
-  // 6
+  // The map, its objective marked.
   camp_map->campaign = &campaign;
   camp_map->target = objective;
   camp_map->hovered.clear();
   camp_map->visible = true;
-  // 7
+  // No lord's castle behind the map.
   _campaign_backdrop(Lord{});
 }
 
@@ -258,7 +258,7 @@ void Main::_campaign_place(const std::string& loc) {
   const std::string title = upper_text(rec_str(*l, "name"));
   const std::string text = rec_str(*l, "text");
   Action to_map = [this] { _campaign_map(); };
-  // 1-2
+  // The hub and the market have screens of their own.
   if (rec_str(*l, "kind") == "hub") {
     _campaign_hub();
     return;
@@ -267,13 +267,13 @@ void Main::_campaign_place(const std::string& loc) {
     _campaign_market();
     return;
   }
-  // 3
+  // A locked place says what opens it.
   if (st == "locked") {
     _show_panel(PanelKind::Place, title, text + "\n\n" + campaign.location_lock_reason(loc), "Carte", to_map);
     _panel_back({panel_button});
     return;
   }
-  // 4
+  // The place's quest, under its kind.
   const std::string q = rec_str(*l, "quest");
   const Record v = campaign.quest_view(q);
   auto kind = QUEST_KIND.find(rec_str(v, "kind"));
@@ -281,7 +281,7 @@ void Main::_campaign_place(const std::string& loc) {
   heading += rec_str(v, "title") == rec_str(*l, "name") ? "." : " : " + rec_str(v, "title") + ".";
   std::string body = text + "\n\n" + heading + "\n" + rec_str(v, "text");
   const std::string reward = _campaign_reward_text(rec_obj(v, "reward"));
-  // 5
+  // A quest done tells how it ended.
   if (st == "done" || st == "controlled") {
     body += "\n\nFait. " + rec_str(v, "done_text");
     if (st == "controlled")
@@ -291,7 +291,7 @@ void Main::_campaign_place(const std::string& loc) {
     _campaign_backdrop(Lord{});
     return;
   }
-  // 6
+  // A quest with a choice offers each way through it.
   const Record& choices = rec_list(v, "choices");
   if (choices.is_array() && choices.size() >= 2) {
     for (const Record& c : choices) body += "\n• " + rec_str(c, "label") + " : " + rec_str(c, "text");
@@ -307,7 +307,7 @@ void Main::_campaign_place(const std::string& loc) {
     _campaign_backdrop(Lord{});
     return;
   }
-  // 7
+  // Otherwise the quest's duel (or its entry) and the lord who waits there.
   const std::string battle = rec_str(v, "battle");
   Lord foe;
   if (!battle.empty()) {
@@ -336,14 +336,14 @@ void Main::_blink_panel_portrait() {
 // ---- quests and duels ----
 
 void Main::_campaign_fight(const std::string& q, const std::string& choice) {
-  // 1-2
+  // One press starts one quest; a duel the saved game no longer holds is forgotten.
   if (fading) return;
   _drop_stale_duel();
-  // 3
+  // The quest starts: a duel, or done at once, or refused.
   const bool was_done = campaign.done.has(q);
   const std::string b = campaign.start(q, choice);
   if (b.empty()) {
-    // 4: refused, nothing changed.
+    // Refused, nothing changed.
     if (was_done || !campaign.done.has(q)) {
       _play("error");
       _show_panel(PanelKind::NotYet, "PAS ENCORE",
@@ -354,7 +354,7 @@ void Main::_campaign_fight(const std::string& q, const std::string& choice) {
       _panel_back({panel_button});
       return;
     }
-    // 5: completed at once.
+    // Completed at once.
     _save_settings();
     _play("coin");
     _show_panel(PanelKind::QuestDone, upper_text(rec_str(rec_obj(CampaignData::QUESTS, q), "title")),
@@ -363,7 +363,7 @@ void Main::_campaign_fight(const std::string& q, const std::string& choice) {
     if (campaign.pick.empty()) _panel_back({panel_button});  // with a reward waiting, no way back
     return;
   }
-  // 6: a duel, recorded in the campaign before the match begins.
+  // A duel, recorded in the campaign before the match begins.
   camp_foe = Lord::of(CampaignState::encounter_foe(b));
   camp_retry = campaign.pending.to_record();
   _save_settings();
@@ -466,25 +466,24 @@ void Main::_campaign_market() {
 }
 
 void Main::_campaign_ban() {
-  // 1
+  // A ban is paid before it is chosen.
   if (campaign.gold < CampaignData::BAN_PRICE) {
     _play("error");
     _show_panel(PanelKind::NoGold, "PAS ASSEZ D'OR", "Il faut " + S(CampaignData::BAN_PRICE) + " or pour bannir une carte.", "Marché",
                 [this] { _campaign_place("marche"); });
     return;
   }
-  // 2: three new candidates at every opening.
+  // Three new candidates at every opening.
   std::vector<std::string> kinds;
   const Record deck = conquest_deck();
   for (auto it = deck.begin(); it != deck.end(); ++it) kinds.push_back(it.key());
   for (size_t i = kinds.size(); i > 1; --i)
     std::swap(kinds[i - 1], kinds[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(i) - 1))]);
-  // 3
+  // The screen, then the candidates as cards.
   _show_panel(PanelKind::Ban, "BANNIR",
               "Bannis une carte de ton paquet (" + S(CampaignData::BAN_PRICE) +
                   " or) : toutes ses copies le quittent. Un paquet plus court pioche plus souvent tes meilleures cartes.",
               "Garder mon paquet", [this] { _campaign_market(); });
-  // 4-5
   _clear_loot_row();
   for (size_t i = 0; i < std::min<size_t>(3, kinds.size()); ++i) {
     CardView* cv = add_card(loot_row, kinds[i], static_cast<int>(i));

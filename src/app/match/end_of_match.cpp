@@ -261,11 +261,11 @@ void Main::_record_result(bool won, int t) {
 }
 
 void Main::_end_panel() {
-  // 1
+  // A finished match leaves no saved game behind.
   if (_traits().saved) _clear_save();
   _hide_speech();
   _msg("");
-  // 2-3
+  // The turns and the statistics of the match.
   const int t = shown_turn(state);
   const std::string L = _stats_text(t);
   bool won = state.winner == 0;

@@ -155,7 +155,7 @@ void Main::_start_duo() {
 // ---- the new game ----
 
 void Main::new_game() {
-  // 1-2
+  // A new match forgets the saved game (a resumed one keeps it), and the screens over the stage go.
   const bool resuming = _resume_data.has_value();
   if (!resuming && _traits().saved) _clear_save();
   menu_root->visible = false;
@@ -167,13 +167,13 @@ void Main::new_game() {
   _set_battle_hud(true);
   hinting = false;  // a hint of the last match may still have been running
 
-  // 3: the opponent's colours and roof.
+  // The opponent's colours and roof.
   const Lord foe = _foe();
   const bool has_foe = !foe.empty();
   match::dress_foe_castle(look->art, foe);
   look->art.set_roof(1, foe.portrait);
 
-  // 4: the trophies of the beaten lords.
+  // The trophies of the beaten lords.
   look->art.TROPHIES.clear();
   std::vector<int> beaten;
   if (_traits().trophies == Trophies::Beaten) beaten = _campaign_lords();
@@ -188,7 +188,7 @@ void Main::new_game() {
     if (b.size() == 3) look->art.TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
   }
 
-  // 5: the sky.
+  // The sky.
   std::string mood;
   if (resuming) mood = _resume_data->mood;
   else if (_traits().sky == SkyFrom::Net) mood = net.net_mood;
@@ -200,13 +200,13 @@ void Main::new_game() {
   look->camp_wave = siege_wave;
   _apply_look();
 
-  // 6: side 0's options.
+  // Side 0's options.
   Record mine = Record::object();
   if (mode == Mode::Campaign && !resuming) mine = campaign.player_opts();
   if (my_power >= 0 && my_power < static_cast<int>(MY_POWERS.size()) && _traits().my_power)
     mine["power"] = MY_POWERS[static_cast<size_t>(my_power)].record();
 
-  // 7
+  // Who plays here, and what a network match keeps from its connection.
   human = _traits().networked ? net_side : 0;
   if (!_traits().networked) {
     net.net_queue.clear();
@@ -215,7 +215,7 @@ void Main::new_game() {
     if (net.net_peer) net.net_gone = false;
   }
 
-  // 8: the state.
+  // The state.
   const bool computer = _traits().computer;
   GameState next;
   bool built = false;
@@ -237,7 +237,7 @@ void Main::new_game() {
   }
   _replace_state(std::move(next));
 
-  // 9: the computer's favoured class.
+  // The computer's favoured class.
   if (resuming) enemy_doctrine = _resume_data->doctrine;
   else if (!computer) enemy_doctrine.clear();
   else if (has_foe) enemy_doctrine = foe.doctrine;
@@ -247,13 +247,13 @@ void Main::new_game() {
   }
   ai_settings.bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
 
-  // 10: the day's tries.
+  // The day's tries.
   if (mode == Mode::Daily && !resuming) {
     count_daily_try(daily_best, rec_str(daily_run, "date"));
     _save_settings();
   }
 
-  // 11: the views.
+  // The views.
   for (UiControl* c : {side_info[0], side_info[1], deck_label})
     if (auto* line = dynamic_cast<HudLine*>(c)) line->_last.clear();
   castle_views[1]->throne_person = has_foe && !foe.portrait.empty() ? foe.portrait : "roi";
@@ -263,7 +263,7 @@ void Main::new_game() {
   }
   _drop_in();
 
-  // 12: the selection and the match record.
+  // The selection and the match record.
   selected = -1;
   targets.clear();
   hand_kept = {};
@@ -275,7 +275,7 @@ void Main::new_game() {
   celebrated = Record::object();
   _note_hp();
 
-  // 13: the logs and the opening line.
+  // The logs and the opening line.
   log_lines.clear();
   log_history.clear();
   if (info_panel) info_panel->tooltip_text.clear();
@@ -287,7 +287,7 @@ void Main::new_game() {
   else _log(has_foe ? "Contre " + foe.name + "." : "Nouvelle partie.");
   if (!enemy_doctrine.empty() && !resuming) _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
 
-  // 14: a resumed match takes its record back.
+  // A resumed match takes its record back.
   int first = 0;
   if (resuming) {
     ResumeData& r = *_resume_data;
@@ -300,14 +300,14 @@ void Main::new_game() {
     _resume_data.reset();
   }
 
-  // 15-16
+  // The hand, the HUD, the gold on the ground and the lord's music.
   _rebuild_hand(-1);
   _refresh_hud();
   ground_view->snap_goods();
   svc.music.play(foe.music);
   svc.music.intensity = 0;
 
-  // 17: the lord's taunt, two seconds in (the timer runs on through a pause).
+  // The lord's taunt, two seconds in (the timer runs on through a pause).
   const std::string taunt = foe.taunt;
   if (!taunt.empty() && !resuming) {
     const int id = game_id;
@@ -317,7 +317,7 @@ void Main::new_game() {
     });
   }
 
-  // 18
+  // The turn loop runs on its own.
   spawn(_game_loop(_token(), first, resuming));
 }
 
@@ -337,7 +337,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
   int side = first_side;
   while (state.winner < 0) {
     TurnStepper turn(side);
-    // 2: what the turn start may change.
+    // What the turn start may change.
     const Room* t = state.throne(1 - side);
     const int throne_before = t ? t->hp : 0;
     std::vector<std::pair<int, int>> fresh;  // side, room id
@@ -345,7 +345,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       for (const Room* r : state.all_rooms(s))
         if (state.is_fresh(*r)) fresh.emplace_back(s, r->id);
 
-    // 3-4
+    // The turn starts, or goes on where the saved game left it.
     Events start;
     if (resume) turn.resume(state);
     else start = turn.start(state);
@@ -356,7 +356,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     }
     if (!fresh.empty()) svc.sfx.play("build", 1.5);
 
-    // 5: the turn label, with a bounce when it changes.
+    // The turn label, with a bounce when it changes.
     player_turn = false;
     busy = true;
     const std::string label = "Tour " + std::to_string((state.turn_count + 1) / 2);
@@ -373,7 +373,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       _fit_ribbon();
     }
 
-    // 6: the two-player hand-off.
+    // The two-player hand-off.
     if (_traits().shared_screen) {
       hand_root->visible = false;
       _cancel_selection();
@@ -390,7 +390,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       hand_root->visible = true;
     }
 
-    // 7-8: the hand and the banner.
+    // The hand and the banner.
     const bool local = _is_human(side);
     _rebuild_hand(local ? hand_kept[side] : -1);  // each player of a shared screen keeps their own count
     _refresh_hud();
@@ -411,12 +411,12 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     }
     if (!_live(token)) co_return;
 
-    // 9: the turn start's events.
+    // The turn start's events.
     co_await _animate(std::move(start));
     if (!_live(token)) co_return;
     if (turn.step() == Step::decided) break;
 
-    // 10-15: one action at a time while the side plays again.
+    // One action at a time while the side plays again.
     while (turn.step() == Step::action) {
       if (local && !autoplay) {
         _save_game(side);
@@ -473,7 +473,7 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
       if (!_live(token)) co_return;
       turn.acted(state);
       if (turn.step() != Step::action) break;
-      // 15: the side plays again.
+      // The side plays again.
       replaying = local;
       if (local) _msg(_traits().shared_screen ? _side_name(side) + " rejoue !" : "Tu rejoues !");
       else _msg((_traits().networked ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
@@ -485,16 +485,16 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     }
     if (turn.step() == Step::decided) break;
 
-    // 16: the rooms act.
+    // The rooms act.
     co_await _activation(side);
     if (!_live(token)) co_return;
     turn.activated(state);
     if (turn.step() == Step::decided) break;
 
-    // 17: a puzzle counts its turns after side 0's rooms.
+    // A puzzle counts its turns after side 0's rooms.
     if (mode == Mode::Puzzle && side == 0 && --puzzle_turns_left <= 0) break;
 
-    // 18: the new hand, the throne's losses, the music, the chart.
+    // The new hand, the throne's losses, the music, the chart.
     turn.redraw(state);
     if (local) {
       _rebuild_hand(state.no_draw ? -1 : 0);
@@ -513,14 +513,14 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     side = 1 - side;
   }
 
-  // 19: the end.
+  // The end.
   _note_hp();
   if (state.winner < 0) {
     ++loops_ended;
     _end_panel();
     co_return;
   }
-  // 20-21
+  // The beaten castle falls, then the last banner.
   co_await _castle_falls(1 - state.winner);
   if (!_live(token)) co_return;
   const int w = state.winner;

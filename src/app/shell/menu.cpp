@@ -336,7 +336,7 @@ void Main::_refresh_options() {
 }
 
 void Main::_menu_show(const std::string& key) {
-  // 1-2: the screen and its texts; the logo on home, the lettered title elsewhere.
+  // The screen and its texts; the logo on home, the lettered title elsewhere.
   menu_screen = key;
   _refresh_menu();
   for (auto& [k, col] : menu_screens) col->visible = k == key;
@@ -349,7 +349,7 @@ void Main::_menu_show(const std::string& key) {
                                               3);
     menu_title->position = {std::floor((640 - static_cast<float>(menu_title->texture->width())) / 2), 14};
   }
-  // 3: "Continuer" and the tag line follow the saved game.
+  // "Continuer" and the tag line follow the saved game.
   const SavedGame save = game_save.empty() ? SavedGame{} : savegame::read(game_save, level, siege_seed);
   const bool saved = save.exists && !save.damaged;
   const std::string& summary = save.summary;
@@ -357,7 +357,7 @@ void Main::_menu_show(const std::string& key) {
   cont->visible = saved;
   cont->tooltip_text = saved ? summary : "";
   menu_tag->text = saved ? summary : std::string(TAGLINE);
-  // 4: the column fitted and centred.
+  // The column fitted and centred.
   auto it = menu_screens.find(key);
   if (it == menu_screens.end()) return;
   VBoxContainer* col = it->second;
@@ -365,7 +365,7 @@ void Main::_menu_show(const std::string& key) {
   Vec2 s = col->minimum_size();
   col->set_size(s);
   col->position = {std::floor((640 - s.x) / 2), menu_screen_y[key]};
-  // 5: the focus on the screen's first control.
+  // The focus on the screen's first control.
   UiControl* first = key == "home"    ? static_cast<UiControl*>(saved ? cont : menu_buttons["Un joueur"])
                      : key == "solo"  ? static_cast<UiControl*>(menu_tiles["campagne"])
                      : key == "multi" ? static_cast<UiControl*>(menu_tiles["deux"])

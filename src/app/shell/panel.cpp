@@ -34,7 +34,7 @@ void free_children(Node* n) {
 
 void Main::_show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
                        Action action, bool levels, const std::string& button2, Action action2) {
-  // 1-2: the menu goes, the focus is dropped; the title is lettered.
+  // The menu goes, the focus is dropped; the title is lettered.
   if (menu_root) menu_root->visible = false;
   if (tree())
     if (Gui* g = Gui::find(*tree())) g->set_focus(nullptr);
@@ -42,7 +42,7 @@ void Main::_show_panel(PanelKind kind, const std::string& title, const std::stri
   panel_back.clear();
   panel_title->text = title;
   panel_title_img->texture = look->art.title_tex(title, 3, ash_title(kind));
-  // 3-4: body, the first two buttons, the level row.
+  // Body, the first two buttons, the level row.
   panel_body->text = body;
   panel_button->text = button;
   panel_button->visible = true;
@@ -53,7 +53,7 @@ void Main::_show_panel(PanelKind kind, const std::string& title, const std::stri
   btn_power->visible = levels;
   // The lords beaten, the level and the power may have changed since the row was last shown.
   if (levels) _refresh_level_buttons();
-  // 5-6: every optional row is hidden.
+  // Every optional row is hidden.
   for (UiControl* c : std::initializer_list<UiControl*>{extra_row, panel_map, camp_map, camp_row, panel_portrait,
                                                         loot_row, volume_row, cards_grid, feats_grid, medal_row,
                                                         panel_button3, panel_button4, lan_row})
@@ -61,16 +61,16 @@ void Main::_show_panel(PanelKind kind, const std::string& title, const std::stri
   map_anim_step = -1;
   chart_reveal = -1;
   free_children(medal_row);
-  // 7-8
+  // The buttons' actions, and the panel shows.
   _panel_action = std::move(action);
   _panel_action2 = std::move(action2);
   panel_root->visible = true;
-  // 9-10: no hand card stays lifted under the panel; the tooltip and the actions menu close.
+  // No hand card stays lifted under the panel; the tooltip and the actions menu close.
   for (CardView* cv : card_views)
     if (cv && cv->hovered) cv->_on_exit();
   tooltip->visible = false;
   actions_panel->visible = false;
-  // 11-12
+  // Fitted once laid out; the pad's player finds the focus on the first button.
   tree()->call_after_layout([this, alive = std::weak_ptr<const void>(life())] {
     if (!alive.expired()) _fit_panel();
   });

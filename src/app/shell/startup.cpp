@@ -46,28 +46,28 @@ void Main::on_exit() {
 void Main::_play(const std::string& sound) { _sound(sound); }  // the interface's sounds are traced too
 
 void Main::_startup() {
-  // 1-2: the generators and the computer's budget.
+  // The generators and the computer's budget.
   ai_rng = Rng();
   ai_settings.time_budget_ms = AI_THINK_MS;
-  // 3-4: options, progress, campaign; the saved game's place.
+  // Options, progress, campaign; the saved game's place.
   _load_settings();
   game_save = files::data_path(SAVE_GAME_FILE);
-  // 5: the network callbacks are handed to each peer as it opens (see _net_close and the LAN
+  // The network callbacks are handed to each peer as it opens (see _net_close and the LAN
   // panels), so nothing is connected here.
-  // 6: the stage, then the interface.
+  // The stage, then the interface.
   _build_world();
   _build_ui();
-  // 7: the cursor, fitted again at every change of the window's size.
+  // The cursor, fitted again at every change of the window's size.
   _fit_cursor();
   svc.host.window_resized.connect(life(), [this](PixelSize) { _fit_cursor(); });
   tree()->back_requested.connect(life(), [this] { _go_back(); });
-  // 8-9: the stored game speed; a placeholder match.
+  // The stored game speed; a placeholder match.
   _apply_speed();
   state = GameState();
   // The options spelt out: clang 14 leaves the record's constructor of the defaulted ones
   // unemitted here, and the instrumented builds do not link.
   state.setup(-1, std::array<Record, 2>{});
-  // 10-11: the sky, both castles as they stand, the HUD, then the home menu.
+  // The sky, both castles as they stand, the HUD, then the home menu.
   look->set_mood(look->mood);
   for (int i = 0; i < 2; ++i) castle_views[i]->sync(state.castles[i], false);
   _refresh_hud();
