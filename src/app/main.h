@@ -303,6 +303,8 @@ class Main : public Node2D,
              public MatchFlow {
  public:
   static constexpr std::array<double, 3> speeds = {1.0, 2.0, 3.5};
+  // A speed as the buttons write it: "1", "2", "3,5".
+  static std::string speed_text(double speed);
 
   explicit Main(Services services);
   ~Main() override;

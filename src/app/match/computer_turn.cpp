@@ -3,30 +3,20 @@
 // summary, the music's tension, the shakes and the vibrations.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/main.h"
 #include "art/art.h"
 #include "audio/music.h"
 #include "opponent/ai.h"
+#include "platform/format.h"
 #include "rules/cards.h"
 #include "rules/moves.h"
-#include "views/match_look.h"
-#include "views/castle_view.h"
 #include "views/card_view.h"
+#include "views/castle_view.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 
 namespace vorlanes {
-
-namespace {
-
-std::string fmt(const char* f, auto... args) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, f, args...);
-  return buf;
-}
-
-}  // namespace
 
 Task<void> Main::_wait(double seconds) { co_await wait_seconds(seconds); }
 

@@ -8,6 +8,7 @@
 #include "app/main.h"
 #include "app/match/match_util.h"
 #include "opponent/ai.h"
+#include "platform/format.h"
 #include "platform/scene_tree.h"
 #include "platform/ui/gui.h"
 #include "rules/moves.h"
@@ -35,12 +36,6 @@ int digit_of(const InputEvent& e) {
   return -1;
 }
 
-std::string speed_text(double s) {
-  char buf[16];
-  if (s == static_cast<int>(s)) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(s));
-  else std::snprintf(buf, sizeof buf, "%.1f", s), buf[1] = ',';
-  return buf;
-}
 
 }  // namespace
 
@@ -351,6 +346,12 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
 }
 
 // ---- speed ----
+
+std::string Main::speed_text(double speed) {
+  std::string t = speed == std::floor(speed) ? fmt("%d", static_cast<int>(speed)) : fmt("%.1f", speed);
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
+}
 
 void Main::_apply_speed() {
   if (tree()) tree()->set_time_scale(speeds[speed_i]);

@@ -9,6 +9,7 @@
 #include "art/art.h"
 #include "audio/sfx.h"
 #include "campaign/campaign.h"
+#include "platform/format.h"
 #include "platform/date.h"
 #include "platform/hash.h"
 #include "rules/cards.h"
@@ -169,9 +170,9 @@ void Main::_pause() {
       ++spells;
     }
   }
-  char head[200];
-  std::snprintf(head, sizeof head, "Ta pioche : %d cartes (%d salles, %d habitants, %d sorts)  ; cartes jouées : %d.",
-                static_cast<int>(c.deck.size()), rooms, people, spells, static_cast<int>(c.discard.size()));
+  const std::string head =
+      fmt("Ta pioche : %d cartes (%d salles, %d habitants, %d sorts)  ; cartes jouées : %d.",
+          static_cast<int>(c.deck.size()), rooms, people, spells, static_cast<int>(c.discard.size()));
   std::string coming;
   for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k) {
     if (k) coming += ", ";

@@ -6,27 +6,13 @@
 #include <string>
 
 #include "app/main.h"
+#include "platform/format.h"
 #include "platform/hash.h"
 #include "rules/moves.h"
 
 namespace vorlanes {
 
 namespace {
-
-std::string format(const char* pattern, const std::string& a) {
-  std::string out;
-  const std::string_view p(pattern);
-  const size_t at = p.find("%s");
-  out.append(p.substr(0, at));
-  if (at != std::string_view::npos) out.append(a).append(p.substr(at + 2));
-  return out;
-}
-
-std::string with_port(std::string text, int port) {
-  const size_t at = text.find("%d");
-  if (at != std::string::npos) text.replace(at, 2, std::to_string(port));
-  return text;
-}
 
 // What the session asks of the controller, and the screens, lines and bubbles it leads to.
 class NetLink final : public NetSession::Owner {
@@ -99,7 +85,7 @@ void Main::_net_close() { net.close(); }
 void Main::_lan_host() {
   if (std::optional<std::string> error = net.host()) {
     _show_panel(PanelKind::NetError, "EN RÉSEAU",
-                format(with_port("Impossible d'ouvrir le port %d : %s.", net.net_port).c_str(), *error), "Retour",
+                fmt("Impossible d'ouvrir le port %d : %s.", net.net_port, error->c_str()), "Retour",
                 [this] { _lan_panel(); });
     _panel_back({panel_button});
     return;
@@ -109,8 +95,8 @@ void Main::_lan_host() {
   for (const std::string& ip : _local_ips()) ips += (ips.empty() ? "" : ", ") + ip;
   if (ips.empty()) ips = "inconnue";
   _show_panel(PanelKind::NetWaiting, "EN ATTENTE",
-              with_port(format("Donne ton adresse à l'autre joueur : %s (port %d).\nEn attente d'un adversaire…", ips),
-                        net.net_port),
+              fmt("Donne ton adresse à l'autre joueur : %s (port %d).\nEn attente d'un adversaire…", ips.c_str(),
+                  net.net_port),
               "Annuler", [this] { _lan_panel(); });
   _panel_back({panel_button});
 }
@@ -128,7 +114,7 @@ void Main::_lan_join(const std::string& ip) {
     return;
   }
   net_side = 1;
-  _show_panel(PanelKind::NetJoining, "CONNEXION", with_port(format("Connexion à %s (port %d)…", ip), net.net_port),
+  _show_panel(PanelKind::NetJoining, "CONNEXION", fmt("Connexion à %s (port %d)…", ip.c_str(), net.net_port),
               "Annuler", [this] { _lan_panel(); });
   _panel_back({panel_button});
 }

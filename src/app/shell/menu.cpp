@@ -256,16 +256,6 @@ namespace {
 
 std::string plural(int64_t n, const char* s = "s") { return n > 1 ? s : ""; }
 
-// "×1", "×2", "×3,5".
-std::string speed_label(double s) {
-  char buf[16];
-  if (s == std::floor(s)) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(s));
-  else std::snprintf(buf, sizeof buf, "%.1f", s);
-  std::string t = buf;
-  for (char& c : t)
-    if (c == '.') c = ',';
-  return t;
-}
 
 }  // namespace
 
@@ -330,7 +320,7 @@ void Main::_refresh_options() {
   if (menu_options.empty()) return;
   menu_volume->set_value_no_signal(volume);
   menu_options["son"]->text = sound_on ? "Son : oui" : "Son : non";
-  menu_options["vitesse"]->text = "Vitesse des animations : ×" + speed_label(speeds[speed_i]);
+  menu_options["vitesse"]->text = "Vitesse des animations : ×" + speed_text(speeds[speed_i]);
   menu_options["secousses"]->text = shake_on ? "Secousses et éclairs : oui" : "Secousses et éclairs : non";
   menu_options["plein_ecran"]->text = svc.host.fullscreen() ? "Plein écran : oui (F11)" : "Plein écran : non (F11)";
 }
