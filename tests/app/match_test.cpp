@@ -320,6 +320,7 @@ TEST_F(MatchTest, TwoGamesInOneProcessKeepTheirOwnSearchSettings) {
     m.mode = Mode::Free;
     m.free_foe = cases[i].foe;
     m.ai_settings.time_budget_ms = cases[i].budget;
+    m.forced_seed = 3;
   }
   for (Game& g : games) g.main->new_game();
   // The searches wait on their clock until both have been looked at, so that neither ends
@@ -333,7 +334,10 @@ TEST_F(MatchTest, TwoGamesInOneProcessKeepTheirOwnSearchSettings) {
     SCOPED_TRACE(i);
     Main& m = *games[i].main;
     m.level = 2;
-    m.state.castles[1].gold = 60;  // many candidates: the search reads its clock
+    // A full hand and a full purse: many candidates, so the search reads its clock.
+    m.state.redraw(1);
+    ASSERT_FALSE(m.state.castles[1].hand.empty());
+    m.state.castles[1].gold = 60;
     m.ai_settings.clock = [release] {
       while (!*release) std::this_thread::yield();
       return 0.0;
