@@ -9,6 +9,7 @@
 #include "campaign/campaign_data.h"
 #include "campaign/campaign_state.h"
 #include "platform/hash.h"
+#include "platform/record.h"
 #include "platform/rng.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"

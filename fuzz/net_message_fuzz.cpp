@@ -14,6 +14,7 @@
 #include "app/main.h"
 #include "fuzz_game.h"
 #include "platform/net_peer.h"
+#include "platform/ui/label.h"
 
 using namespace vorlanes;
 using fuzz::must;

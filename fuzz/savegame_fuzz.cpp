@@ -12,6 +12,8 @@
 #include "app/shell/settings.h"
 #include "fuzz_game.h"
 #include "platform/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 using namespace vorlanes;
 using fuzz::must;

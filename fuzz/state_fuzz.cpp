@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/hash.h"
+#include "platform/record.h"
 #include "rules/invariants.h"
 #include "rules/moves.h"
 

@@ -1,4 +1,5 @@
 #include "app/constants.h"
+#include "platform/record.h"
 
 namespace vorlanes {
 

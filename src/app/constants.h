@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/record.h"
+#include "platform/record_fwd.h"
 
 namespace vorlanes {
 

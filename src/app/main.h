@@ -26,20 +26,26 @@
 #include "platform/net_peer.h"
 #include "platform/rng.h"
 #include "platform/task.h"
-#include "platform/ui/button.h"
-#include "platform/ui/containers.h"
-#include "platform/ui/label.h"
-#include "platform/ui/line_edit.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/rich_label.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/texture_rect.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/ui_control.h"
 #include "rules/game_state.h"
 #include "rules/target.h"
 
 namespace vorlanes {
 
 class AudioMixer;
+class Button;
+class FlowContainer;
+class GridContainer;
+class HBoxContainer;
+class HSlider;
+class Label;
+class LineEdit;
+class Panel;
+class PanelContainer;
+class RichLabel;
+class TextureRect;
+class VBoxContainer;
 class RoomView;
 class CampaignMap;
 class CardView;

@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "campaign/campaign.h"
+#include "platform/record.h"
 #include "platform/rng.h"
 
 namespace vorlanes {

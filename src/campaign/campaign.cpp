@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "opponent/ai.h"
+#include "platform/record.h"
 #include "platform/rng.h"
 #include "rules/cards.h"
 

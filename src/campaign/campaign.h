@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/record.h"
+#include "platform/record_fwd.h"
 
 namespace vorlanes {
 

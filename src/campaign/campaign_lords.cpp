@@ -1,5 +1,6 @@
 // The six lords, in campaign order: looks, decks, powers and speech lines.
 #include "campaign/campaign.h"
+#include "platform/record.h"
 
 namespace vorlanes {
 

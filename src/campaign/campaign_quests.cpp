@@ -1,6 +1,7 @@
 // The quests of the act with their choices and story overrides, and the encounters
 // that name each duel's opponent.
 #include "campaign/campaign_data.h"
+#include "platform/record.h"
 
 namespace vorlanes {
 

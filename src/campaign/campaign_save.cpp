@@ -6,6 +6,7 @@
 
 #include "campaign/campaign_data.h"
 #include "campaign/campaign_state.h"
+#include "platform/record.h"
 #include "rules/cards.h"
 
 namespace vorlanes {

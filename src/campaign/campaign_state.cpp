@@ -5,6 +5,7 @@
 
 #include "campaign/campaign_data.h"
 #include "platform/hash.h"
+#include "platform/record.h"
 #include "rules/cards.h"
 
 namespace vorlanes {

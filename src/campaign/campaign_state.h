@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "campaign/campaign.h"
-#include "platform/record.h"
+#include "platform/record_fwd.h"
 
 namespace vorlanes {
 

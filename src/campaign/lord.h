@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "campaign/campaign.h"
+#include "platform/record.h"
 
 namespace vorlanes {
 

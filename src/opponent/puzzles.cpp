@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "opponent/ai.h"
+#include "platform/record.h"
 #include "rules/moves.h"
 
 namespace vorlanes {

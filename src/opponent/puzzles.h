@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/record.h"
+#include "platform/record_fwd.h"
 #include "platform/rng.h"
 #include "rules/game_state.h"
 

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace vorlanes {
+#include "platform/record_fwd.h"
 
-using Record = nlohmann::ordered_json;
+namespace vorlanes {
 
 // The value of `key` in `r`, or nullptr when `r` is no object or lacks the key.
 const Record* rec_find(const Record& r, std::string_view key);

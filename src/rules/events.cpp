@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/record.h"
+
 namespace vorlanes {
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/record.h"
+#include "platform/record_fwd.h"
 #include "rules/cards.h"
 #include "rules/fixed_vec.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/record.h"
+#include "platform/record_fwd.h"
 #include "platform/rng.h"
 #include "rules/cards.h"
 #include "rules/events.h"
@@ -212,7 +212,8 @@ class GameState {
   // ---- set-up, ids, shuffle, records
   // Seeds the generator (unpredictably when seed_value < 0) and builds both castles
   // from their options (SideOptions records; a Foe record passes unchanged).
-  void setup(int64_t seed_value = -1, const std::array<Record, 2>& foes = {});
+  void setup(int64_t seed_value, const std::array<Record, 2>& foes);
+  void setup(int64_t seed_value = -1);  // both sides with the default options
   Room make_room(RoomKind kind);
   void _shuffle(CardList& list);
   Record to_dict() const;

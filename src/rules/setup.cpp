@@ -1,6 +1,7 @@
 // Set-up of a match, room ids, the shuffle and copying.
 #include <algorithm>
 
+#include "platform/record.h"
 #include "rules/game_state.h"
 
 namespace vorlanes {
@@ -157,6 +158,8 @@ void build_castle(GameState& g, int side, const Record& opts) {
 }
 
 }  // namespace
+
+void GameState::setup(int64_t seed_value) { setup(seed_value, std::array<Record, 2>{}); }
 
 void GameState::setup(int64_t seed_value, const std::array<Record, 2>& foes) {
   if (seed_value >= 0)

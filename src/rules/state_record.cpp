@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "platform/record.h"
 #include "rules/game_state.h"
 
 namespace vorlanes {

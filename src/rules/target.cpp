@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/record.h"
+
 namespace vorlanes {
 
 Record Target::to_record() const {

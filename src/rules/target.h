@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/record.h"
+#include "platform/record_fwd.h"
 
 namespace vorlanes {
 

@@ -9,6 +9,9 @@
 #include "art/art.h"
 #include "campaign/campaign_data.h"
 #include "game.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/label.h"
 #include "temp_home.h"
 
 namespace vorlanes {

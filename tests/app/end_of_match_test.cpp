@@ -9,6 +9,10 @@
 #include "game.h"
 #include "platform/date.h"
 #include "platform/files.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/label.h"
+#include "platform/ui/texture_rect.h"
 #include "temp_home.h"
 
 namespace vorlanes {

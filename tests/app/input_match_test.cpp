@@ -8,6 +8,7 @@
 #include "platform/scene_tree.h"
 #include "platform/ui/button.h"
 #include "platform/ui/gui.h"
+#include "platform/ui/label.h"
 #include "temp_home.h"
 
 namespace vorlanes {

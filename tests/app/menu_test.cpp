@@ -6,7 +6,13 @@
 #include "campaign/campaign.h"
 #include "game.h"
 #include "platform/date.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/gui.h"
+#include "platform/ui/label.h"
+#include "platform/ui/line_edit.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/texture_rect.h"
 #include "temp_home.h"
 #include "views/world_view.h"
 

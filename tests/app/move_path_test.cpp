@@ -8,6 +8,7 @@
 
 #include "game.h"
 #include "platform/hash.h"
+#include "platform/ui/label.h"
 #include "rules/moves.h"
 #include "scripted_peer.h"
 #include "temp_home.h"

@@ -10,6 +10,7 @@
 #include "platform/hash.h"
 #include "opponent/ai.h"
 #include "platform/net_peer.h"
+#include "platform/ui/label.h"
 #include "rules/moves.h"
 #include "scripted_peer.h"
 #include "temp_home.h"

@@ -12,6 +12,9 @@
 #include "game.h"
 #include "opponent/puzzles.h"
 #include "platform/files.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/texture_rect.h"
 #include "temp_home.h"
 #include "views/match_look.h"
 

@@ -17,6 +17,7 @@
 #include "app/shell/settings.h"
 #include "game.h"
 #include "platform/files.h"
+#include "platform/ui/button.h"
 #include "temp_home.h"
 
 namespace vorlanes {

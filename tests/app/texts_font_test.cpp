@@ -18,6 +18,7 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
 #include "opponent/puzzles.h"
+#include "platform/record.h"
 #include "platform/utf8.h"
 #include "rules/cards.h"
 #include "views/card_view.h"

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "game.h"
+#include "platform/ui/containers.h"
 #include "temp_home.h"
 
 namespace vorlanes {

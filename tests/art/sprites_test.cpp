@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "campaign/campaign.h"
+#include "platform/record.h"
 
 using namespace vorlanes;
 

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_data.h"
 #include "campaign/campaign_state.h"
+#include "platform/record.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
 

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/record.h"
 #include "rules/moves.h"
 #include "support/castles.h"
 

@@ -1,4 +1,5 @@
 #include "opponent/puzzles.h"
+#include "platform/record.h"
 
 #include <gtest/gtest.h>
 

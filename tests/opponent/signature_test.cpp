@@ -9,6 +9,7 @@
 
 #include "opponent/ai.h"
 #include "platform/hash.h"
+#include "platform/record.h"
 #include "rules/moves.h"
 
 using namespace vorlanes;

@@ -1,4 +1,5 @@
 #include "platform/net_peer.h"
+#include "platform/record.h"
 
 #include <enet/enet.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/invariants.h"
+#include "platform/record.h"
 #include "rules/moves.h"
 
 using namespace vorlanes;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/hash.h"
+#include "platform/record.h"
 #include "rules/moves.h"
 
 using namespace vorlanes;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "rules/game_state.h"
+#include "platform/record.h"
 #include "support/castles.h"
 
 using namespace vorlanes;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/moves.h"
+#include "platform/record.h"
 #include "support/castles.h"
 
 using namespace vorlanes;

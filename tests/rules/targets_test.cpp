@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_state.h"
+#include "platform/record.h"
 #include "support/castles.h"
 
 using namespace vorlanes;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene_tree.h"
+#include "platform/record.h"
 #include "support/castles.h"
 #include "views/castle_view.h"
 #include "views/layout.h"

@@ -6,6 +6,7 @@
 
 #include "lab.h"
 #include "platform/hash.h"
+#include "platform/record.h"
 #include "rules/moves.h"
 
 using namespace vorlanes;

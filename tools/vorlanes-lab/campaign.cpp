@@ -6,6 +6,7 @@
 #include "campaign/campaign_state.h"
 #include "lab.h"
 #include "opponent/ai.h"
+#include "platform/record.h"
 #include "rules/moves.h"
 
 using namespace vorlanes;

@@ -3,6 +3,7 @@
 
 #include "campaign/campaign.h"
 #include "lab.h"
+#include "platform/record.h"
 
 using namespace vorlanes;
 

@@ -1,11 +1,10 @@
 // The command-line instrument beside the game: measures, renders and replays.
 #include <sys/resource.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <cstdio>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 

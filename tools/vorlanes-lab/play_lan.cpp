@@ -18,6 +18,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/headless_host.h"
 #include "platform/net_peer.h"
+#include "platform/ui/label.h"
 
 using namespace vorlanes;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lab.h"
+#include "platform/record.h"
 #include "rules/invariants.h"
 #include "rules/moves.h"
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "lab.h"
+#include "platform/record.h"
 #include "rules/game_state.h"
 
 using namespace vorlanes;

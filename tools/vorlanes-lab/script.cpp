@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "lab.h"
+#include "platform/record.h"
 #include "rules/moves.h"
 
 using namespace vorlanes;

@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "platform/draw_target.h"
 #include "campaign/campaign.h"
+#include "platform/record.h"
 #include "rules/cards.h"
 #include "lab.h"
 

@@ -11,6 +11,8 @@
 #include "app/match/match_util.h"
 #include "art/art.h"
 #include "campaign/campaign_data.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
 
 namespace vorlanes {
 

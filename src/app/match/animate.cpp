@@ -6,6 +6,8 @@
 #include "app/match/match_util.h"
 #include "art/art.h"
 #include "audio/sfx.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/panel.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/hud_line.h"

@@ -3,6 +3,8 @@
 #include "app/main.h"
 #include "campaign/campaign.h"
 #include "opponent/puzzles.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 namespace vorlanes {
 

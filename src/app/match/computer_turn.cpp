@@ -9,6 +9,8 @@
 #include "audio/music.h"
 #include "opponent/ai.h"
 #include "platform/format.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "rules/cards.h"
 #include "rules/moves.h"
 #include "views/card_view.h"

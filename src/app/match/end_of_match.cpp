@@ -12,7 +12,11 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
 #include "opponent/ai.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/gui.h"
+#include "platform/ui/label.h"
+#include "platform/ui/texture_rect.h"
 #include "rules/cards.h"
 #include "views/match_look.h"
 

@@ -7,6 +7,7 @@
 #include "app/main.h"
 #include "app/match/match_util.h"
 #include "art/art.h"
+#include "platform/ui/button.h"
 #include "rules/moves.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"

@@ -9,6 +9,8 @@
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "platform/scene_tree.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/texture_rect.h"
 #include "platform/ui/label.h"
 #include "views/match_look.h"

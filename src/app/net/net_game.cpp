@@ -8,6 +8,8 @@
 #include "app/main.h"
 #include "platform/format.h"
 #include "platform/hash.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "rules/moves.h"
 
 namespace vorlanes {

@@ -9,6 +9,9 @@
 #include "platform/net_addresses.h"
 #include "platform/files.h"
 #include "platform/rng.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/line_edit.h"
 #include "views/match_look.h"
 #include "views/world_view.h"
 

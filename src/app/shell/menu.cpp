@@ -11,7 +11,12 @@
 #include "campaign/campaign_data.h"
 #include "platform/format.h"
 #include "platform/date.h"
+#include "platform/ui/button.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/gui.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/texture_rect.h"
 #include "views/match_look.h"
 
 namespace vorlanes {
