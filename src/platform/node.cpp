@@ -61,6 +61,14 @@ void Node::queue_free() {
   }
 }
 
+void Node::queue_free_children() {
+  for (int i = child_count() - 1; i >= 0; --i) {
+    Node* c = child(i);
+    c->queue_free();
+    if (c->is_canvas_item()) static_cast<Node2D*>(c)->visible = false;
+  }
+}
+
 Host* Node::host() const { return tree_ ? tree_->host() : nullptr; }
 
 bool Node::runs_always() const {

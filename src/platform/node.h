@@ -78,6 +78,9 @@ class Node {
   // it enters one.
   void queue_free();
   bool queued_for_free() const { return queued_; }
+  // Every child freed so, and the drawn ones hidden at once, so that a row filled again in
+  // the same frame never shows the old ones.
+  void queue_free_children();
 
   template <class T = Node>
   Handle<T> handle() const { return Handle<T>(life_); }

@@ -27,14 +27,6 @@ std::string quest_kind(std::string_view kind) {
 const Record& building_def(std::string_view id) { return rec_obj(CampaignData::BUILDINGS, id); }
 const Record& talent_def(std::string_view id) { return rec_obj(CampaignData::TALENTS, id); }
 
-void free_children(Node* row) {
-  for (int i = row->child_count() - 1; i >= 0; --i) {
-    Node* c = row->child(i);
-    c->queue_free();
-    if (c->is_canvas_item()) static_cast<Node2D*>(c)->visible = false;
-  }
-}
-
 }  // namespace
 
 void Main::_campaign_hub() {
@@ -101,7 +93,7 @@ void Main::_campaign_domain() {
   }
   loot_row->visible = true;
 
-  free_children(camp_row);
+  camp_row->queue_free_children();
   int upgrades = 0;
   for (std::string_view sv : CampaignData::BUILDING_ORDER) {
     const std::string id(sv);

@@ -45,14 +45,6 @@ std::vector<std::string> texts(const Record* v, size_t keep) {
   return out;
 }
 
-// An integer of the file, clamped; `def` when absent or no integer.
-int64_t int_in(const Record& sec, std::string_view key, int64_t def, int64_t lo, int64_t hi) {
-  const Record* v = rec_find(sec, key);
-  int64_t n;
-  if (!v || !as_int(*v, n)) return def;
-  return std::clamp(n, lo, hi);
-}
-
 // Rows of two to four whole numbers (older saves wrote only the two thrones' hp).
 std::vector<std::vector<int>> hp_rows(const Record* v) {
   std::vector<std::vector<int>> out;
@@ -153,7 +145,7 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   g.turn = std::max<int>(1, (g.state.turn_count + 1) / 2);
 
   SaveContext& c = g.ctx;
-  c.side = static_cast<int>(int_in(sec, "camp", 0, 0, 1));
+  c.side = static_cast<int>(rec_int_in(sec, "camp", 0, 0, 1));
   // The side about to act is the one whose turn the state is in: a file that says otherwise
   // would hand the action to the other side, whose moves the rules then refuse.
   if (c.side != g.state.turn_side) c.side = g.state.turn_side;
@@ -161,12 +153,12 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   const Record* mode = rec_find(sec, "mode");
   g.mode_text = !mode ? std::string(mode_key(Mode::Free)) : mode->is_string() ? mode->get<std::string>() : "";
   c.mode = mode_from_key(g.mode_text);
-  c.level = static_cast<int>(int_in(sec, "niveau", std::clamp(current_level, 0, 2), 0, 2));
-  c.lord = static_cast<int>(int_in(sec, "seigneur", -1, -1, Campaign::count() - 1));
-  c.wave = int_in(sec, "vague", 0, 0, WAVE_MAX);
+  c.level = static_cast<int>(rec_int_in(sec, "niveau", std::clamp(current_level, 0, 2), 0, 2));
+  c.lord = static_cast<int>(rec_int_in(sec, "seigneur", -1, -1, Campaign::count() - 1));
+  c.wave = rec_int_in(sec, "vague", 0, 0, WAVE_MAX);
   const Record* sf = rec_find(sec, "siege_seigneur");
   c.siege_foe = sf && sf->is_object() ? *sf : Record::object();
-  c.siege_seed = int_in(sec, "siege_graine", current_siege_seed, INT64_MIN, INT64_MAX);
+  c.siege_seed = rec_int_in(sec, "siege_graine", current_siege_seed, INT64_MIN, INT64_MAX);
   c.daily = daily_record(rec_find(sec, "defi"));
   c.doctrine = rec_str(sec, "doctrine");
   if (!known_class(c.doctrine)) c.doctrine.clear();

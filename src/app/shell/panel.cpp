@@ -25,18 +25,6 @@ namespace vorlanes {
 
 bool Main::panel_shown() const { return panel_root && panel_root->visible; }
 
-namespace {
-
-void free_children(Node* n) {
-  for (int i = n->child_count() - 1; i >= 0; --i) {
-    Node* c = n->child(i);
-    c->queue_free();
-    if (c->is_canvas_item()) static_cast<Node2D*>(c)->visible = false;
-  }
-}
-
-}  // namespace
-
 void Main::_show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
                        Action action, bool levels, const std::string& button2, Action action2) {
   // The menu goes, the focus is dropped; the title is lettered.
@@ -65,7 +53,7 @@ void Main::_show_panel(PanelKind kind, const std::string& title, const std::stri
     c->visible = false;
   map_anim_step = -1;
   chart_reveal = -1;
-  free_children(medal_row);
+  medal_row->queue_free_children();
   // The buttons' actions, and the panel shows.
   _panel_action = std::move(action);
   _panel_action2 = std::move(action2);
@@ -228,7 +216,7 @@ void Main::_grimoire(int page) {
               last ? "Premières" : "Suivantes", [this] { _grimoire(grimoire_page + 1); }, false, "Retour",
               std::move(back));
   _panel_back({panel_button2});
-  free_children(cards_grid);
+  cards_grid->queue_free_children();
   for (int i = grimoire_page * GRIMOIRE_PER_PAGE; i < std::min(count, (grimoire_page + 1) * GRIMOIRE_PER_PAGE); ++i) {
     auto* cv = static_cast<CardView*>(cards_grid->add_child(std::make_unique<CardView>()));
     cv->setup(cards[i]);
