@@ -57,6 +57,7 @@ class Music;
 class Portcullis;
 class Sfx;
 class TriangleView;
+class TurnStepper;
 class WorldView;
 class Main;
 
@@ -514,6 +515,35 @@ class Main : public Node2D,
   // ---- new game and turn loop (match/new_game.cpp) ----
   void new_game();
   Task<void> _game_loop(MatchToken token, int first_side, bool resume);
+
+ private:
+  // The parts of a new game, in their order.
+  void _clear_stage(bool resuming);
+  void _dress_foe(const Lord& foe);
+  void _choose_sky(const Lord& foe, bool resuming);
+  Record _my_options(bool resuming);
+  void _seat_players();
+  GameState _first_state(const Record& mine, const Lord& foe, bool resuming, bool computer);
+  void _choose_doctrine(const Lord& foe, bool resuming, bool computer);
+  void _reset_match_views(const Lord& foe);
+  void _reset_match_record();
+  void _open_match_log(const Lord& foe, bool resuming);
+  int _take_back_record();
+  void _plan_taunt(const std::string& taunt);
+  // The parts of a turn. A sequence that returns false saw the match left at one of its
+  // waits: its caller returns at once.
+  Events _open_turn(TurnStepper& turn, bool resume);
+  void _show_turn_label();
+  Task<bool> _hand_off(MatchToken token, int side);
+  Task<bool> _turn_banner(MatchToken token, int side, bool local);
+  Task<bool> _side_action(MatchToken token, int side, bool local);
+  Task<bool> _local_action(MatchToken token, int side);
+  void _prompt_action(int side);
+  void _say_replay(int side, bool local);
+  void _close_turn(int side, bool local, int throne_before);
+  Task<void> _last_banner(MatchToken token);
+
+ public:
   void _start_duo();
   bool _is_human(int side) const;
   static std::string _side_name(int side);
@@ -694,6 +724,15 @@ class Main : public Node2D,
   // state once. Returns at once, leaving the views as they are, when the state is replaced.
   Task<void> _animate(Events evs);
   Task<void> _present(GameEvent ev);
+
+ private:
+  // The families of events that _present shows.
+  Task<void> _present_reward(GameEvent ev);
+  Task<void> _present_draw(GameEvent ev);
+  Task<void> _present_room_mark(GameEvent ev);
+  Task<void> _present_call(GameEvent ev);
+
+ public:
   void _anim_gold(GameEvent ev);
   Task<void> _anim_steal(GameEvent ev);
   Task<void> _anim_build(GameEvent ev);
@@ -707,6 +746,20 @@ class Main : public Node2D,
 
   // ---- hits, destruction and falls (match/hits.cpp) ----
   Task<void> _anim_hit(GameEvent ev);
+
+ private:
+  // The parts of a hit. A sequence that returns false saw the state replaced at one of its
+  // waits: its caller returns at once.
+  struct HitAim;
+  Task<bool> _hit_missile(MatchToken tok, GameEvent ev, HitAim aim);
+  Task<bool> _hit_from_above(MatchToken tok, GameEvent ev, HitAim aim);
+  Task<bool> _hit_march(MatchToken tok, GameEvent ev, HitAim aim);
+  Task<bool> _hit_calamity(MatchToken tok, GameEvent ev, HitAim aim);
+  Task<bool> _hit_at_king(MatchToken tok, GameEvent ev, HitAim aim);
+  void _hit_blow(const GameEvent& ev, const HitAim& aim);
+  Task<void> _room_falls(MatchToken tok, GameEvent ev, HitAim aim);
+
+ public:
   Task<void> _king_flees(int side);
   Task<void> _castle_falls(int side);
   Task<void> _fireworks(int over_side);

@@ -74,6 +74,9 @@ struct Suspension {
 
 }  // namespace detail
 
+// A sequence with a result. Name the result before testing it (`const bool ok = co_await f();
+// if (!ok) ...`): GCC 12 miscompiles a co_await inside an if's condition (the sequence stalls
+// and the heap is corrupted).
 template <class T = void>
 class [[nodiscard]] Task {
  public:

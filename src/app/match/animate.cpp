@@ -48,9 +48,6 @@ Task<void> Main::_animate(Events evs) {
 
 Task<void> Main::_present(GameEvent ev) {
   const int side = ev.side == 1 ? 1 : 0;
-  const float d = Layout::dir(side);
-  const Color gold = Art::GOLD;
-  const bool solo = !_traits().shared_screen;
   switch (ev.t) {
     case EventKind::gold:
       _anim_gold(ev);
@@ -76,16 +73,36 @@ Task<void> Main::_present(GameEvent ev) {
     case EventKind::hit:
       co_await _anim_hit(ev);
       break;
-    case EventKind::turncoat: {
-      Vec2 p = _room_center(ev.tside, ev.room);
-      _sound("steal", 0.7);
-      fx->ring(p, Color::hex("c45ab3"), 16, 0.45f);
-      fx->spark(p, Color::hex("c45ab3"), 14, 26, 0.6f, -10);
-      if (const Room* r = state.room(ev.tside, ev.room))
-        _msg(fmt("Félonie : %s se retourne contre son propre château !", room_name(r->kind).c_str()));
-      co_await _wait(0.35);
+    case EventKind::cells_win:
+    case EventKind::boost:
+    case EventKind::riposte:
+      co_await _present_reward(ev);
       break;
-    }
+    case EventKind::draw:
+      co_await _present_draw(ev);
+      break;
+    case EventKind::turncoat:
+    case EventKind::order:
+    case EventKind::oil:
+    case EventKind::stun:
+      co_await _present_room_mark(ev);
+      break;
+    case EventKind::wall:
+    case EventKind::cry:
+    case EventKind::power:
+      co_await _present_call(ev);
+      break;
+    case EventKind::none:
+      break;
+  }
+}
+
+// What a side earns by its play: the victory by building, a card strengthened, a riposte.
+Task<void> Main::_present_reward(GameEvent ev) {
+  const int side = ev.side == 1 ? 1 : 0;
+  const Color gold = Art::GOLD;
+  const bool solo = !_traits().shared_screen;
+  switch (ev.t) {
     case EventKind::cells_win: {
       Vec2 c = rect_center(Layout::castle_rect(side));
       fx->ring(c, gold, 70, 0.6f, 30);
@@ -117,35 +134,49 @@ Task<void> Main::_present(GameEvent ev) {
                lower_text(CardDB::kind_name(ev.against)).c_str(), CardDB::RIPOSTE));
       co_await _wait(0.3);
       break;
-    case EventKind::draw: {
-      _sound("card");
-      if (ev.fetched) {
-        _msg(side == human ? fmt("L'architecte apporte ses plans : « %s » !", card_name(ev.card).c_str())
-                           : std::string("L'ennemi fait venir son architecte."));
-      } else if (has(ev.from)) {
-        int from = ev.from == 1 ? 1 : 0;
-        fx->shot("carte", at(_throne_center(from), 0, -12), at(_throne_center(side), 0, -12), 0.6f, 50);
-        std::string whose = _traits().two_players() ? "de " + _side_name(side)
-                            : side != human          ? std::string("ennemi")
-                                                     : std::string();
-        // Without a placeholder the sentence closes up instead of keeping two spaces.
-        _msg(whose.empty() ? std::string("L'espion vole une carte !")
-                           : fmt("L'espion %s vole une carte !", whose.c_str()));
-      }
-      if (side == human)
-        _rebuild_hand(std::max(1, static_cast<int>(state.castles[human].hand.size()) - 1));
-      else if (has(ev.from) && ev.from == human)
-        _rebuild_hand();
-      co_await _wait(0.2);
+    default:
       break;
-    }
-    case EventKind::wall: {
-      _sound("heal", 0.8);
-      int turns = ev.turns > 0 ? ev.turns : 1;
-      _msg(fmt("Boucliers levés : chaque coup fait %d de moins pendant %d tours ennemis.", ev.amount, turns));
-      for (const Room* r : state.all_rooms(side))
-        fx->spark(_room_center(side, r->id), Color::hex("a8c8f8"), 6, 20, 0.4f, 0);
-      co_await _wait(0.3);
+  }
+}
+
+// A card drawn out of turn: the architect's plans, or a card the spy takes from the other side.
+Task<void> Main::_present_draw(GameEvent ev) {
+  const int side = ev.side == 1 ? 1 : 0;
+  _sound("card");
+  if (ev.fetched) {
+    _msg(side == human ? fmt("L'architecte apporte ses plans : « %s » !", card_name(ev.card).c_str())
+                       : std::string("L'ennemi fait venir son architecte."));
+  } else if (has(ev.from)) {
+    int from = ev.from == 1 ? 1 : 0;
+    fx->shot("carte", at(_throne_center(from), 0, -12), at(_throne_center(side), 0, -12), 0.6f, 50);
+    std::string whose = _traits().two_players() ? "de " + _side_name(side)
+                        : side != human          ? std::string("ennemi")
+                                                 : std::string();
+    // Without a placeholder the sentence closes up instead of keeping two spaces.
+    _msg(whose.empty() ? std::string("L'espion vole une carte !")
+                       : fmt("L'espion %s vole une carte !", whose.c_str()));
+  }
+  if (side == human)
+    _rebuild_hand(std::max(1, static_cast<int>(state.castles[human].hand.size()) - 1));
+  else if (has(ev.from) && ev.from == human)
+    _rebuild_hand();
+  co_await _wait(0.2);
+}
+
+// What happens to one room: a turncoat, the king's order, boiling oil, a saboteur.
+Task<void> Main::_present_room_mark(GameEvent ev) {
+  const int side = ev.side == 1 ? 1 : 0;
+  const float d = Layout::dir(side);
+  const Color gold = Art::GOLD;
+  switch (ev.t) {
+    case EventKind::turncoat: {
+      Vec2 p = _room_center(ev.tside, ev.room);
+      _sound("steal", 0.7);
+      fx->ring(p, Color::hex("c45ab3"), 16, 0.45f);
+      fx->spark(p, Color::hex("c45ab3"), 14, 26, 0.6f, -10);
+      if (const Room* r = state.room(ev.tside, ev.room))
+        _msg(fmt("Félonie : %s se retourne contre son propre château !", room_name(r->kind).c_str()));
+      co_await _wait(0.35);
       break;
     }
     case EventKind::order: {
@@ -174,6 +205,24 @@ Task<void> Main::_present(GameEvent ev) {
       fx->dust(p, 10, Color::hex("6b5a4a"));
       fx->float_text(at(p, 0, -12), "sabotée !", Color::hex("ffb05a"));
       fx->shot("saboteur", at(p, 0, 8), at(p, 70 * Layout::dir(ts), 30), 0.7f, 14);
+      co_await _wait(0.3);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// What a side calls over its whole castle: shields, a war cry, its lord's power.
+Task<void> Main::_present_call(GameEvent ev) {
+  const int side = ev.side == 1 ? 1 : 0;
+  switch (ev.t) {
+    case EventKind::wall: {
+      _sound("heal", 0.8);
+      int turns = ev.turns > 0 ? ev.turns : 1;
+      _msg(fmt("Boucliers levés : chaque coup fait %d de moins pendant %d tours ennemis.", ev.amount, turns));
+      for (const Room* r : state.all_rooms(side))
+        fx->spark(_room_center(side, r->id), Color::hex("a8c8f8"), 6, 20, 0.4f, 0);
       co_await _wait(0.3);
       break;
     }
@@ -206,7 +255,7 @@ Task<void> Main::_present(GameEvent ev) {
       co_await _banner(text, side, icon, false);
       break;
     }
-    case EventKind::none:
+    default:
       break;
   }
 }

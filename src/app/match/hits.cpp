@@ -52,22 +52,85 @@ std::pair<Vec2, Vec2> to_room(const RoomView& v, Vec2 p, Vec2 dir) {
 
 }  // namespace
 
+// Where a blow comes from and where it lands, taken when it starts.
+struct Main::HitAim {
+  int side = 0, ts = 0;  // the striking side and the struck one
+  float d = 1;           // the way the striking side faces
+  CastleView* tcv = nullptr;
+  Vec2 dp;               // where the blow lands
+  bool src_room = false;
+  Vec2 sp;  // the striking room's centre, when a room strikes
+};
+
 Task<void> Main::_anim_hit(GameEvent ev) {
   const MatchToken tok = _token();
-  const int side = ev.side == 1 ? 1 : 0, ts = ev.tside == 1 ? 1 : 0;
-  const float d = Layout::dir(side);
-  CastleView* tcv = castle_views[ts];
-  const Vec2 dp = tcv->center_of(ev.target, rect_center(Layout::cell_rect(ts, ev.col, ev.row)));
-  const bool src_room = ev.src >= 0;
-  const Vec2 sp = src_room ? _room_center(side, ev.src) : Vec2{};
+  HitAim aim;
+  aim.side = ev.side == 1 ? 1 : 0;
+  aim.ts = ev.tside == 1 ? 1 : 0;
+  aim.d = Layout::dir(aim.side);
+  aim.tcv = castle_views[aim.ts];
+  aim.dp = aim.tcv->center_of(ev.target, rect_center(Layout::cell_rect(aim.ts, ev.col, ev.row)));
+  aim.src_room = ev.src >= 0;
+  aim.sp = aim.src_room ? _room_center(aim.side, ev.src) : Vec2{};
+
+  // The blow on its way, as its family shows it.
+  bool going_on = true;
+  switch (ev.fx) {
+    case HitFx::arrow:
+    case HitFx::boulder:
+    case HitFx::potion:
+    case HitFx::drip:
+      going_on = co_await _hit_missile(tok, ev, aim);
+      break;
+    case HitFx::fire:
+    case HitFx::greek:
+    case HitFx::revenge:
+    case HitFx::rain:
+      going_on = co_await _hit_from_above(tok, ev, aim);
+      break;
+    case HitFx::assault:
+    case HitFx::ram:
+    case HitFx::sally:
+    case HitFx::sape:
+      going_on = co_await _hit_march(tok, ev, aim);
+      break;
+    case HitFx::bolt:
+    case HitFx::demolish:
+    case HitFx::quake:
+    case HitFx::dragon:
+      going_on = co_await _hit_calamity(tok, ev, aim);
+      break;
+    case HitFx::dagger:
+    case HitFx::surrender:
+      going_on = co_await _hit_at_king(tok, ev, aim);
+      break;
+    case HitFx::splash:
+    case HitFx::riposte:
+      break;
+  }
+  if (!going_on) co_return;
+
+  _hit_blow(ev, aim);
+  if (!ev.destroyed) {
+    co_await _wait(0.15);
+    co_return;
+  }
+  co_await _room_falls(tok, ev, aim);
+}
+
+// What the striking room (or the throne) shoots or throws, and the potion's drops on the rooms
+// after its first; false when the state was replaced meanwhile.
+Task<bool> Main::_hit_missile(MatchToken tok, GameEvent ev, HitAim aim) {
+  const int side = aim.side;
+  const float d = aim.d;
+  const Vec2 dp = aim.dp, sp = aim.sp;
+  const bool src_room = aim.src_room;
   auto src_kind = [&]() -> std::optional<RoomKind> {
     if (!src_room) return std::nullopt;
     if (RoomView* v = castle_views[side]->view_of(ev.src)) return v->kind;
     if (const Room* r = state.room(side, ev.src)) return r->kind;
     return std::nullopt;
   };
-  const Color brown = Color::hex("8a6a4a");
-
   switch (ev.fx) {
     case HitFx::arrow:
       if (src_kind() == RoomKind::baliste) {
@@ -77,7 +140,7 @@ Task<void> Main::_anim_hit(GameEvent ev) {
         _sound("arrow");
         co_await fx->shot("arrow", at(sp, 12 * d, -4), dp, 0.55f, 60);
       }
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       break;
     case HitFx::boulder:
       if (src_kind() == RoomKind::bombarde) {
@@ -93,35 +156,44 @@ Task<void> Main::_anim_hit(GameEvent ev) {
         else
           co_await fx->shot("boulder", at(_throne_center(side), -30 * d, -30), dp, 0.95f, 140);
       }
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       break;
-    case HitFx::bolt:
-      _sound("bolt");
-      fx->bolt(src_room ? at(sp, 0, -8) : at(dp, -10, -160), dp);
-      co_await _wait(0.25);
-      if (_replaced(tok)) co_return;
+    case HitFx::potion:
+      _sound("throw", 1.3);
+      co_await fx->shot("potion", at(sp, 8 * d, -6), dp, 0.6f, 70);
+      if (_replaced(tok)) co_return false;
+      _sound("potion");
+      fx->spark(dp, Color::hex("e8fff4"), 6, 46, 0.3f, 90);
+      fx->ring(dp, Color::hex("8ac05a"), 12, 0.35f);
+      fx->spark(dp, Color::hex("8ac05a"), 16, 24, 0.8f, -10, 2);
       break;
-    case HitFx::assault:
-      _sound(ev.horse ? "gallop" : "march");
-      co_await fx->march(side, has(ev.n) ? ev.n : 2, dp, false, ev.horse ? "chevalier" : "soldat");
-      if (_replaced(tok)) co_return;
+    case HitFx::drip:
+      _sound("fire", 1.4);
+      for (int k = 0; k <= 4; ++k)
+        fx->spark(at(dp, rnd(-10, 10), -26 + 4.0f * k), Color::hex("8ac05a"), 3, 6, 0.45f + 0.05f * k, 60, 2);
+      fx->ring(dp, Color::hex("8ac05a"), 8, 0.25f);
+      fx->spark(dp, Color::hex("c45ab3"), 8, 16, 0.5f, -8);
+      co_await _wait(0.12);
+      if (_replaced(tok)) co_return false;
       break;
-    case HitFx::ram:
-      _sound("march", 0.8);
-      co_await fx->march(side, 3, dp, true);
-      if (_replaced(tok)) co_return;
+    default:
       break;
-    case HitFx::sally:
-      _sound("gallop");
-      co_await fx->march(side, 3, dp, false, "chevalier");
-      if (_replaced(tok)) co_return;
-      break;
+  }
+  co_return true;
+}
+
+// Fire and arrows that fall on the room from the sky; false when the state was replaced
+// meanwhile.
+Task<bool> Main::_hit_from_above(MatchToken tok, GameEvent ev, HitAim aim) {
+  const float d = aim.d;
+  const Vec2 dp = aim.dp;
+  switch (ev.fx) {
     case HitFx::fire:
     case HitFx::greek:
     case HitFx::revenge:
       _sound("fire");
       co_await fx->shot("fire", at(dp, -120 * d, -250), dp, 0.6f, 0);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       break;
     case HitFx::rain:
       _sound("arrow", 0.9);
@@ -130,16 +202,63 @@ Task<void> Main::_anim_hit(GameEvent ev) {
         fx->shot("arrow", at(dp + o, -96 * d + rnd(-10, 10), -224), dp + o, 0.36f + 0.03f * i, 0);
       }
       co_await fx->shot("arrow", at(dp, -96 * d, -224), dp, 0.4f, 0);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
+      break;
+    default:
+      break;
+  }
+  co_return true;
+}
+
+// Soldiers, riders, a ram or sappers on their way; false when the state was replaced meanwhile.
+Task<bool> Main::_hit_march(MatchToken tok, GameEvent ev, HitAim aim) {
+  const int side = aim.side;
+  const Vec2 dp = aim.dp, sp = aim.sp;
+  const Color brown = Color::hex("8a6a4a");
+  switch (ev.fx) {
+    case HitFx::assault:
+      _sound(ev.horse ? "gallop" : "march");
+      co_await fx->march(side, has(ev.n) ? ev.n : 2, dp, false, ev.horse ? "chevalier" : "soldat");
+      if (_replaced(tok)) co_return false;
+      break;
+    case HitFx::ram:
+      _sound("march", 0.8);
+      co_await fx->march(side, 3, dp, true);
+      if (_replaced(tok)) co_return false;
+      break;
+    case HitFx::sally:
+      _sound("gallop");
+      co_await fx->march(side, 3, dp, false, "chevalier");
+      if (_replaced(tok)) co_return false;
       break;
     case HitFx::sape:
-      if (src_room)
+      if (aim.src_room)
         for (int k = 0; k <= 8; ++k)
           fx->spark({sp.x + (dp.x - sp.x) * k / 8.0f, Layout::BASE_Y + 18 + 3 * std::sin(1.3f * k)}, brown, 2, 8,
                     0.4f + 0.05f * k, 12, 2);
       fx->dust(at(dp, 0, 13), 18, brown);
       co_await _wait(0.3);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
+      break;
+    default:
+      break;
+  }
+  co_return true;
+}
+
+// Lightning, the neighbours' coalition, the quake and the dragon; false when the state was
+// replaced meanwhile.
+Task<bool> Main::_hit_calamity(MatchToken tok, GameEvent ev, HitAim aim) {
+  const int side = aim.side;
+  const float d = aim.d;
+  const Vec2 dp = aim.dp, sp = aim.sp;
+  const Color brown = Color::hex("8a6a4a");
+  switch (ev.fx) {
+    case HitFx::bolt:
+      _sound("bolt");
+      fx->bolt(aim.src_room ? at(sp, 0, -8) : at(dp, -10, -160), dp);
+      co_await _wait(0.25);
+      if (_replaced(tok)) co_return false;
       break;
     case HitFx::demolish: {
       _sound("bell", 0.8);
@@ -151,7 +270,7 @@ Task<void> Main::_anim_hit(GameEvent ev) {
       }
       _msg("Coalition : les seigneurs voisins abattent la plus haute salle !");
       co_await _wait(0.35);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       _sound("collapse");
       _shake(4);
       fx->dust(at(dp, 0, 10), 20, brown);
@@ -166,7 +285,7 @@ Task<void> Main::_anim_hit(GameEvent ev) {
       _shake(5);
       fx->dust(at(dp, 0, 13), 16, brown);
       co_await _wait(0.25);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       break;
     case HitFx::dragon: {
       if (!fx->dragon_flying()) {
@@ -175,37 +294,33 @@ Task<void> Main::_anim_hit(GameEvent ev) {
       }
       while (fx->dragon_flying() && (fx->dragon_pos().x - dp.x) * d < -24) {
         co_await next_frame();
-        if (_replaced(tok)) co_return;
+        if (_replaced(tok)) co_return false;
       }
       _sound("fire", 1.2);
       Vec2 from = fx->dragon_flying() ? at(fx->dragon_pos(), 14 * d, -5) : at(dp, 40 * d, -120);
       co_await fx->shot("fire", from, dp, 0.25f, 0);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       break;
     }
-    case HitFx::potion:
-      _sound("throw", 1.3);
-      co_await fx->shot("potion", at(sp, 8 * d, -6), dp, 0.6f, 70);
-      if (_replaced(tok)) co_return;
-      _sound("potion");
-      fx->spark(dp, Color::hex("e8fff4"), 6, 46, 0.3f, 90);
-      fx->ring(dp, Color::hex("8ac05a"), 12, 0.35f);
-      fx->spark(dp, Color::hex("8ac05a"), 16, 24, 0.8f, -10, 2);
+    default:
       break;
-    case HitFx::drip:
-      _sound("fire", 1.4);
-      for (int k = 0; k <= 4; ++k)
-        fx->spark(at(dp, rnd(-10, 10), -26 + 4.0f * k), Color::hex("8ac05a"), 3, 6, 0.45f + 0.05f * k, 60, 2);
-      fx->ring(dp, Color::hex("8ac05a"), 8, 0.25f);
-      fx->spark(dp, Color::hex("c45ab3"), 8, 16, 0.5f, -8);
-      co_await _wait(0.12);
-      if (_replaced(tok)) co_return;
-      break;
+  }
+  co_return true;
+}
+
+// The assassin's dagger and the charivari, both aimed at a king; false when the state was
+// replaced meanwhile.
+Task<bool> Main::_hit_at_king(MatchToken tok, GameEvent ev, HitAim aim) {
+  const int ts = aim.ts;
+  const float d = aim.d;
+  const Vec2 dp = aim.dp;
+  const Color brown = Color::hex("8a6a4a");
+  switch (ev.fx) {
     case HitFx::dagger:
       _sound("arrow", 1.5);
       _msg(fmt("Un assassin frappe %s roi !", ts == human ? "ton" : "le"));
       co_await fx->shot("arrow", at(dp, -26 * d, -18), dp, 0.22f, 6);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       fx->spark(dp, Color::hex("e8e8f0"), 10, 40, 0.4f, 0);
       break;
     case HitFx::surrender: {
@@ -221,20 +336,26 @@ Task<void> Main::_anim_hit(GameEvent ev) {
       fx->float_text(at(dp, 0, -26), "Cot cot cot !", Color::hex("fff6d8"), 14);
       fx->spark(at(dp, 0, -4), Color::hex("f2eee0"), 10, 34, 1.4f, 18, 2);
       // The rules have already taken the throne away: its view is found by the event's target.
-      if (RoomView* v = tcv->view_of(ev.target)) v->people = 0;
+      if (RoomView* v = aim.tcv->view_of(ev.target)) v->people = 0;
       fx->dust(at(dp, 0, 12), 18, brown);
-      fx->leave(ts, 1, tcv->throne_person);
+      fx->leave(ts, 1, aim.tcv->throne_person);
       co_await _wait(0.5);
-      if (_replaced(tok)) co_return;
+      if (_replaced(tok)) co_return false;
       break;
     }
-    case HitFx::splash:
-    case HitFx::riposte:
+    default:
       break;
   }
+  co_return true;
+}
 
-  // The blow.
-  RoomView* v = tcv->view_of(ev.target);
+// The blow lands: the room's wound, the splinters, the damage, what the protections kept off,
+// the shake and the sound.
+void Main::_hit_blow(const GameEvent& ev, const HitAim& aim) {
+  const int side = aim.side, ts = aim.ts;
+  const float d = aim.d;
+  const Vec2 dp = aim.dp, sp = aim.sp;
+  RoomView* v = aim.tcv->view_of(ev.target);
   const int dmg = ev.dmg;
   if (v) {
     v->hit(ev.hp_after);
@@ -278,12 +399,15 @@ Task<void> Main::_anim_hit(GameEvent ev) {
   _shake(1 + 0.25 * dmg);
   if (_is_human(ts) && ev.kind == RoomKind::trone && dmg >= 5 && !ev.destroyed) _buzz(25);
   _sound("hit", std::clamp(1.3 - 0.04 * dmg, 0.7, 1.3));
+}
 
-  if (!ev.destroyed) {
-    co_await _wait(0.15);
-    co_return;
-  }
-  // The room falls.
+// The struck room falls: its name, its king when the throne goes, its people, its ruins, and
+// the rooms above dropping into the gap.
+Task<void> Main::_room_falls(MatchToken tok, GameEvent ev, HitAim aim) {
+  const int ts = aim.ts;
+  const Vec2 dp = aim.dp;
+  CastleView* tcv = aim.tcv;
+  const Color stone = look->art.STONE[ts][1];
   const std::string kname = room_name(ev.kind);
   _sound("crash");
   fx->debris(dp, stone, 26, 1.4f);
@@ -302,7 +426,7 @@ Task<void> Main::_anim_hit(GameEvent ev) {
     const std::string line = _foe().says_hit;
     if (!line.empty() && show_rng().randf() < 0.5) _say(line);
   }
-  v = tcv->view_of(ev.target);
+  RoomView* v = tcv->view_of(ev.target);
   if (ev.kind == RoomKind::trone) {
     fx->fall(v ? v->person : std::string("roi"), ts, dp);
   } else {

@@ -159,8 +159,43 @@ void Main::_start_duo() {
 // ---- the new game ----
 
 void Main::new_game() {
-  // A new match forgets the saved game (a resumed one keeps it), and the screens over the stage go.
   const bool resuming = _resume_data.has_value();
+  _clear_stage(resuming);
+  const Lord foe = _foe();
+  _dress_foe(foe);
+  _choose_sky(foe, resuming);
+  const Record mine = _my_options(resuming);
+  _seat_players();
+  const bool computer = _traits().computer;
+  _replace_state(_first_state(mine, foe, resuming, computer));
+  _choose_doctrine(foe, resuming, computer);
+
+  // The day's tries.
+  if (mode == Mode::Daily && !resuming) {
+    count_daily_try(daily_best, rec_str(daily_run, "date"));
+    _save_settings();
+  }
+
+  _reset_match_views(foe);
+  _reset_match_record();
+  _open_match_log(foe, resuming);
+  const int first = resuming ? _take_back_record() : 0;
+
+  // The hand, the HUD, the gold on the ground and the lord's music.
+  _rebuild_hand(-1);
+  _refresh_hud();
+  ground_view->snap_goods();
+  svc.music.play(foe.music);
+  svc.music.intensity = 0;
+
+  if (!resuming) _plan_taunt(foe.taunt);
+
+  // The turn loop runs on its own.
+  spawn(_game_loop(_token(), first, resuming));
+}
+
+// A new match forgets the saved game (a resumed one keeps it), and the screens over the stage go.
+void Main::_clear_stage(bool resuming) {
   if (!resuming && _traits().saved) _clear_save();
   menu_root->visible = false;
   panel_root->visible = false;
@@ -170,14 +205,14 @@ void Main::new_game() {
   _hide_speech();
   _set_battle_hud(true);
   hinting = false;  // a hint of the last match may still have been running
+}
 
-  // The opponent's colours and roof.
-  const Lord foe = _foe();
+// The opponent's colours and roof, and the trophies of the beaten lords.
+void Main::_dress_foe(const Lord& foe) {
   const bool has_foe = !foe.empty();
   match::dress_foe_castle(look->art, foe);
   look->art.set_roof(1, foe.portrait);
 
-  // The trophies of the beaten lords.
   look->art.TROPHIES.clear();
   std::vector<int> beaten;
   if (_traits().trophies == Trophies::Beaten) beaten = _campaign_lords();
@@ -191,8 +226,11 @@ void Main::new_game() {
     std::vector<ColorArg> b = match::colours_of(lord.banner);
     if (b.size() == 3) look->art.TROPHIES.push_back({b[0].c, b[1].c, b[2].c});
   }
+}
 
-  // The sky.
+// The sky: the saved game's, the host's, the one chosen, the lord's, or one drawn at random.
+void Main::_choose_sky(const Lord& foe, bool resuming) {
+  const bool has_foe = !foe.empty();
   std::string mood;
   if (resuming) mood = _resume_data->mood;
   else if (_traits().sky == SkyFrom::Net) mood = net.net_mood;
@@ -203,14 +241,19 @@ void Main::new_game() {
   look->camp = mode == Mode::Siege;
   look->camp_wave = siege_wave;
   _apply_look();
+}
 
-  // Side 0's options.
+// Side 0's options: the campaign's, and the power the player chose.
+Record Main::_my_options(bool resuming) {
   Record mine = Record::object();
   if (mode == Mode::Campaign && !resuming) mine = campaign.player_opts();
   if (my_power >= 0 && my_power < static_cast<int>(MY_POWERS.size()) && _traits().my_power)
     mine["power"] = MY_POWERS[static_cast<size_t>(my_power)].record();
+  return mine;
+}
 
-  // Who plays here, and what a network match keeps from its connection.
+// Who plays here, and what a network match keeps from its connection.
+void Main::_seat_players() {
   human = _traits().networked ? net_side : 0;
   if (!_traits().networked) {
     net.net_queue.clear();
@@ -218,9 +261,11 @@ void Main::new_game() {
     net.rematch_asked = false;
     if (net.net_peer) net.net_gone = false;
   }
+}
 
-  // The state.
-  const bool computer = _traits().computer;
+// The match's first state: the saved one, the host's seed, the puzzle, or a set-up of both sides.
+GameState Main::_first_state(const Record& mine, const Lord& foe, bool resuming, bool computer) {
+  const bool has_foe = !foe.empty();
   GameState next;
   bool built = false;
   if (resuming) {
@@ -239,35 +284,35 @@ void Main::new_game() {
     next.setup(seed, {mine, has_foe ? foe.record : Record::object()});
     if (computer) next.castles[1].hand_bonus = _ai_hand_bonus();
   }
-  _replace_state(std::move(next));
+  return next;
+}
 
-  // The computer's favoured class.
+// The computer's favoured class.
+void Main::_choose_doctrine(const Lord& foe, bool resuming, bool computer) {
   if (resuming) enemy_doctrine = _resume_data->doctrine;
   else if (!computer) enemy_doctrine.clear();
-  else if (has_foe) enemy_doctrine = foe.doctrine;
+  else if (!foe.empty()) enemy_doctrine = foe.doctrine;
   else {
     static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier", "noble", ""};
     enemy_doctrine = DOCTRINES[static_cast<size_t>(rng.randi_range(0, 4))];
   }
   ai_settings.bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
+}
 
-  // The day's tries.
-  if (mode == Mode::Daily && !resuming) {
-    count_daily_try(daily_best, rec_str(daily_run, "date"));
-    _save_settings();
-  }
-
-  // The views.
+// The HUD lines forget what they showed, and the castles stand anew and drop in.
+void Main::_reset_match_views(const Lord& foe) {
   for (UiControl* c : {side_info[0], side_info[1], deck_label})
     if (auto* line = dynamic_cast<HudLine*>(c)) line->_last.clear();
-  castle_views[1]->throne_person = has_foe && !foe.portrait.empty() ? foe.portrait : "roi";
+  castle_views[1]->throne_person = !foe.empty() && !foe.portrait.empty() ? foe.portrait : "roi";
   for (int side = 0; side < 2; ++side) {
     castle_views[side]->clear();
     castle_views[side]->sync(state.castles[side], false);
   }
   _drop_in();
+}
 
-  // The selection and the match record.
+// The selection and the match record.
+void Main::_reset_match_record() {
   selected = -1;
   targets.clear();
   hand_kept = {};
@@ -278,8 +323,11 @@ void Main::new_game() {
   alliance_peak = behind_peak = revenge_best = 0;
   celebrated = Record::object();
   _note_hp();
+}
 
-  // The logs and the opening line.
+// The logs and the opening line.
+void Main::_open_match_log(const Lord& foe, bool resuming) {
+  const bool has_foe = !foe.empty();
   log_lines.clear();
   log_history.clear();
   if (info_panel) info_panel->tooltip_text.clear();
@@ -290,39 +338,29 @@ void Main::new_game() {
   else if (mode == Mode::Siege) _log(fmt("Vague %d : %s.", siege_wave, foe.name.c_str()));
   else _log(has_foe ? "Contre " + foe.name + "." : "Nouvelle partie.");
   if (!enemy_doctrine.empty() && !resuming) _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
+}
 
-  // A resumed match takes its record back.
-  int first = 0;
-  if (resuming) {
-    ResumeData& r = *_resume_data;
-    hp_history = std::move(r.hp);
-    class_peak = std::move(r.peak);
-    log_lines = std::move(r.log);
-    log_history = std::move(r.history);
-    _log("Partie reprise.");
-    first = r.side == 1 ? 1 : 0;
-    _resume_data.reset();
-  }
+// A resumed match takes its record back; returns the side whose turn it was.
+int Main::_take_back_record() {
+  ResumeData& r = *_resume_data;
+  hp_history = std::move(r.hp);
+  class_peak = std::move(r.peak);
+  log_lines = std::move(r.log);
+  log_history = std::move(r.history);
+  _log("Partie reprise.");
+  const int first = r.side == 1 ? 1 : 0;
+  _resume_data.reset();
+  return first;
+}
 
-  // The hand, the HUD, the gold on the ground and the lord's music.
-  _rebuild_hand(-1);
-  _refresh_hud();
-  ground_view->snap_goods();
-  svc.music.play(foe.music);
-  svc.music.intensity = 0;
-
-  // The lord's taunt, two seconds in (the timer runs on through a pause).
-  const std::string taunt = foe.taunt;
-  if (!taunt.empty() && !resuming) {
-    const int id = game_id;
-    tree()->timers().after(ClockKind::Always, 2.0, [this, id, taunt, alive = std::weak_ptr<const void>(life())] {
-      if (alive.expired() || id != game_id || state.winner >= 0) return;
-      _say(taunt, 1);
-    });
-  }
-
-  // The turn loop runs on its own.
-  spawn(_game_loop(_token(), first, resuming));
+// The lord's taunt, two seconds in (the timer runs on through a pause).
+void Main::_plan_taunt(const std::string& taunt) {
+  if (taunt.empty()) return;
+  const int id = game_id;
+  tree()->timers().after(ClockKind::Always, 2.0, [this, id, taunt, alive = std::weak_ptr<const void>(life())] {
+    if (alive.expired() || id != game_id || state.winner >= 0) return;
+    _say(taunt, 1);
+  });
 }
 
 std::string Main::puzzle_prompt(const std::string& text, int turns_left) {
@@ -344,76 +382,23 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     // What the turn start may change.
     const Room* t = state.throne(1 - side);
     const int throne_before = t ? t->hp : 0;
-    std::vector<std::pair<int, int>> fresh;  // side, room id
-    for (int s = 0; s < 2; ++s)
-      for (const Room* r : state.all_rooms(s))
-        if (state.is_fresh(*r)) fresh.emplace_back(s, r->id);
-
-    // The turn starts, or goes on where the saved game left it.
-    Events start;
-    if (resume) turn.resume(state);
-    else start = turn.start(state);
+    Events start = _open_turn(turn, resume);
     resume = false;
-    for (auto [s, id] : fresh) {
-      const Room* r = state.room(s, id);
-      if (r && !state.is_fresh(*r)) fx->spark(_room_center(s, id), Color::hex("c8a878"), 14, 22, 0.7f, -8);
-    }
-    if (!fresh.empty()) svc.sfx.play("build", 1.5);
 
-    // The turn label, with a bounce when it changes.
     player_turn = false;
     busy = true;
-    const std::string label = "Tour " + std::to_string((state.turn_count + 1) / 2);
-    if (label != turn_label->text) {
-      turn_label->text = label;
-      _fit_ribbon();
-      for (auto [node, rest] : {std::pair<UiControl*, float>{turn_ribbon, 1}, {turn_label, 3}}) {
-        node->position.y = rest;
-        TweenRef tw = node->create_tween();
-        tw->property(&node->position.y, rest - 3, 0.08).set_ease(Ease::QuadOut);
-        tw->property(&node->position.y, rest, 0.18).set_ease(Ease::BounceOut);
-      }
-    } else {
-      _fit_ribbon();
-    }
+    _show_turn_label();
 
     // The two-player hand-off.
     if (_traits().shared_screen) {
-      hand_root->visible = false;
-      _cancel_selection();
-      _show_panel(PanelKind::HandOff, "AU TOUR DE " + upper(_side_name(side)),
-                  fmt("Tour %d. Passe la souris au joueur %s : l'autre ne regarde pas ses cartes !",
-                      (state.turn_count + 1) / 2, _side_name(side).c_str()),
-                  "Je suis prêt", [this] {
-                    panel_root->visible = false;
-                    duo_ready.emit();
-                  });
-      co_await duo_ready;
-      if (!_live(token)) co_return;
-      human = side;
-      hand_root->visible = true;
+      const bool handed = co_await _hand_off(token, side);
+      if (!handed) co_return;
     }
 
     // The hand and the banner.
     const bool local = _is_human(side);
-    _rebuild_hand(local ? hand_kept[side] : -1);  // each player of a shared screen keeps their own count
-    _refresh_hud();
-    {
-      // Named first: a temporary in the awaited call's arguments is not safe with every compiler.
-      const Lord foe = _foe();
-      std::string text, icon;
-      if (local) {
-        text = _traits().shared_screen ? _side_name(side) + ", à toi !" : "À toi !";
-      } else if (!foe.empty()) {
-        text = foe.name;
-        icon = "lord_" + foe.portrait;
-      } else {
-        text = _traits().networked ? _side_name(side) : "Tour ennemi";
-      }
-      svc.sfx.play(local ? "turn" : "enemy");
-      co_await _banner(text, side, icon, false);
-    }
-    if (!_live(token)) co_return;
+    const bool shown = co_await _turn_banner(token, side, local);
+    if (!shown) co_return;
 
     // The turn start's events.
     co_await _animate(std::move(start));
@@ -422,67 +407,11 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
 
     // One action at a time while the side plays again.
     while (turn.step() == Step::action) {
-      if (local && !autoplay) {
-        _save_game(side);
-        player_turn = true;
-        busy = false;
-        _refresh_playable();
-        bool playable = false;
-        for (int i = 0; i < static_cast<int>(state.castles[human].hand.size()); ++i)
-          playable = playable || state.can_play(human, i);
-        if (!replaying && state.castles[human].hawked != ABSENT && state.castles[human].hawked > 0) {
-          const int n = state.castles[human].hawked;
-          _anim_hawked();
-          _log(fmt("Faucons ennemis : %d carte%s interceptée%s", n, n > 1 ? "s" : "", n > 1 ? "s" : ""), 1 - human);
-        }
-        if (!playable) {
-          _msg(_traits().shared_screen ? _side_name(side) + " : aucune carte jouable, le tour passe."
-               : replaying   ? "Plus aucune carte jouable : ton tour s'arrête là."
-                             : "Aucune carte jouable : tu passes ton tour.");
-          replaying = false;
-          co_await _wait(1.3);
-          if (!_live(token)) co_return;
-          co_await _human_pass();
-        } else {
-          const int danger = _throne_danger(human);
-          const int shown_turn = (state.turn_count + 1) / 2;
-          if (replaying) {
-            replaying = false;
-            _msg("Tu rejoues : joue une autre carte.");
-          } else if (danger > 0) {
-            _msg(fmt("Attention : ton trône prendra %d dégâts au prochain tour ennemi. Abrite-le ou abats ses "
-                     "tireurs !",
-                     danger));
-            svc.sfx.play("error");
-          } else if (mode == Mode::Puzzle) {
-            _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));
-          } else if (games_done < 2 && shown_turn >= 1 && shown_turn <= 10 && !_traits().two_players()) {
-            _msg(TIPS[static_cast<size_t>(shown_turn - 1)].text);
-            _point_at(TIPS[static_cast<size_t>(shown_turn - 1)].point);
-          } else {
-            _msg(_traits().shared_screen ? _side_name(side) + " : " + std::string(HINT) : std::string(HINT));
-          }
-          co_await player_done;
-        }
-        if (!_live(token)) co_return;
-        player_turn = false;
-        busy = true;
-        _cancel_selection();
-        _refresh_playable();
-      } else if (!local && _traits().networked) {
-        co_await _remote_turn(side);
-      } else {
-        co_await _ai_turn(side);
-      }
-      if (!_live(token)) co_return;
+      const bool acted = co_await _side_action(token, side, local);
+      if (!acted) co_return;
       turn.acted(state);
       if (turn.step() != Step::action) break;
-      // The side plays again.
-      replaying = local;
-      if (local) _msg(_traits().shared_screen ? _side_name(side) + " rejoue !" : "Tu rejoues !");
-      else _msg((_traits().networked ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
-      Vec2 c = _throne_center(side);
-      fx->float_text({c.x, c.y - 30}, "Rejoue !", Color::hex("8ae07a"), 14);
+      _say_replay(side, local);
       // Read before the next action's message takes the line.
       co_await _wait(REPLAY_SHOWN);
       if (!_live(token)) co_return;
@@ -498,22 +427,8 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     // A puzzle counts its turns after side 0's rooms.
     if (mode == Mode::Puzzle && side == 0 && --puzzle_turns_left <= 0) break;
 
-    // The new hand, the throne's losses, the music, the chart.
     turn.redraw(state);
-    if (local) {
-      _rebuild_hand(state.no_draw ? -1 : 0);
-      _refresh_hud();
-    }
-    const Room* after = state.throne(1 - side);
-    const int lost = throne_before - (after ? after->hp : 0);
-    if (lost > 0) {
-      std::string who = _traits().two_players() ? "Trône " + lower(_side_name(1 - side))
-                        : side == 0                     ? "Trône ennemi"
-                                                        : "Ton trône";
-      _log(fmt("%s -%d PV", who.c_str(), lost), side);
-    }
-    _update_tension();
-    _note_hp();
+    _close_turn(side, local, throne_before);
     side = 1 - side;
   }
 
@@ -524,7 +439,187 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     _end_panel();
     co_return;
   }
-  // The beaten castle falls, then the last banner.
+  co_await _last_banner(token);
+}
+
+// The turn starts, or goes on where the saved game left it; the rooms whose building ends
+// now give off dust.
+Events Main::_open_turn(TurnStepper& turn, bool resume) {
+  std::vector<std::pair<int, int>> fresh;  // side, room id
+  for (int s = 0; s < 2; ++s)
+    for (const Room* r : state.all_rooms(s))
+      if (state.is_fresh(*r)) fresh.emplace_back(s, r->id);
+
+  Events start;
+  if (resume) turn.resume(state);
+  else start = turn.start(state);
+  for (auto [s, id] : fresh) {
+    const Room* r = state.room(s, id);
+    if (r && !state.is_fresh(*r)) fx->spark(_room_center(s, id), Color::hex("c8a878"), 14, 22, 0.7f, -8);
+  }
+  if (!fresh.empty()) svc.sfx.play("build", 1.5);
+  return start;
+}
+
+// The turn label, with a bounce when it changes.
+void Main::_show_turn_label() {
+  const std::string label = "Tour " + std::to_string((state.turn_count + 1) / 2);
+  if (label != turn_label->text) {
+    turn_label->text = label;
+    _fit_ribbon();
+    for (auto [node, rest] : {std::pair<UiControl*, float>{turn_ribbon, 1}, {turn_label, 3}}) {
+      node->position.y = rest;
+      TweenRef tw = node->create_tween();
+      tw->property(&node->position.y, rest - 3, 0.08).set_ease(Ease::QuadOut);
+      tw->property(&node->position.y, rest, 0.18).set_ease(Ease::BounceOut);
+    }
+  } else {
+    _fit_ribbon();
+  }
+}
+
+// The screen goes to the side's player once the other has looked away; false when the match
+// was left meanwhile.
+Task<bool> Main::_hand_off(MatchToken token, int side) {
+  hand_root->visible = false;
+  _cancel_selection();
+  _show_panel(PanelKind::HandOff, "AU TOUR DE " + upper(_side_name(side)),
+              fmt("Tour %d. Passe la souris au joueur %s : l'autre ne regarde pas ses cartes !",
+                  (state.turn_count + 1) / 2, _side_name(side).c_str()),
+              "Je suis prêt", [this] {
+                panel_root->visible = false;
+                duo_ready.emit();
+              });
+  co_await duo_ready;
+  if (!_live(token)) co_return false;
+  human = side;
+  hand_root->visible = true;
+  co_return true;
+}
+
+// The side's hand and the banner of its turn; false when the match was left meanwhile.
+Task<bool> Main::_turn_banner(MatchToken token, int side, bool local) {
+  _rebuild_hand(local ? hand_kept[side] : -1);  // each player of a shared screen keeps their own count
+  _refresh_hud();
+  {
+    // Named first: a temporary in the awaited call's arguments is not safe with every compiler.
+    const Lord foe = _foe();
+    std::string text, icon;
+    if (local) {
+      text = _traits().shared_screen ? _side_name(side) + ", à toi !" : "À toi !";
+    } else if (!foe.empty()) {
+      text = foe.name;
+      icon = "lord_" + foe.portrait;
+    } else {
+      text = _traits().networked ? _side_name(side) : "Tour ennemi";
+    }
+    svc.sfx.play(local ? "turn" : "enemy");
+    co_await _banner(text, side, icon, false);
+  }
+  co_return _live(token);
+}
+
+// One action of the side, by its driver: the player at this screen, the other machine or the
+// computer; false when the match was left meanwhile.
+Task<bool> Main::_side_action(MatchToken token, int side, bool local) {
+  if (local && !autoplay) {
+    const bool played = co_await _local_action(token, side);
+    if (!played) co_return false;
+  } else if (!local && _traits().networked) {
+    co_await _remote_turn(side);
+  } else {
+    co_await _ai_turn(side);
+  }
+  co_return _live(token);
+}
+
+// One action of the player at this screen: the hand opens, and the player plays a card, or
+// passes when none can be played; false when the match was left meanwhile.
+Task<bool> Main::_local_action(MatchToken token, int side) {
+  _save_game(side);
+  player_turn = true;
+  busy = false;
+  _refresh_playable();
+  bool playable = false;
+  for (int i = 0; i < static_cast<int>(state.castles[human].hand.size()); ++i)
+    playable = playable || state.can_play(human, i);
+  if (!replaying && state.castles[human].hawked != ABSENT && state.castles[human].hawked > 0) {
+    const int n = state.castles[human].hawked;
+    _anim_hawked();
+    _log(fmt("Faucons ennemis : %d carte%s interceptée%s", n, n > 1 ? "s" : "", n > 1 ? "s" : ""), 1 - human);
+  }
+  if (!playable) {
+    _msg(_traits().shared_screen ? _side_name(side) + " : aucune carte jouable, le tour passe."
+         : replaying   ? "Plus aucune carte jouable : ton tour s'arrête là."
+                       : "Aucune carte jouable : tu passes ton tour.");
+    replaying = false;
+    co_await _wait(1.3);
+    if (!_live(token)) co_return false;
+    co_await _human_pass();
+  } else {
+    _prompt_action(side);
+    co_await player_done;
+  }
+  if (!_live(token)) co_return false;
+  player_turn = false;
+  busy = true;
+  _cancel_selection();
+  _refresh_playable();
+  co_return true;
+}
+
+// The line that asks the player for a card: a replay, a threat to the throne, the puzzle's
+// aim, the tip of the turn in the first matches, or the plain hint.
+void Main::_prompt_action(int side) {
+  const int danger = _throne_danger(human);
+  const int shown_turn = (state.turn_count + 1) / 2;
+  if (replaying) {
+    replaying = false;
+    _msg("Tu rejoues : joue une autre carte.");
+  } else if (danger > 0) {
+    _msg(fmt("Attention : ton trône prendra %d dégâts au prochain tour ennemi. Abrite-le ou abats ses "
+             "tireurs !",
+             danger));
+    svc.sfx.play("error");
+  } else if (mode == Mode::Puzzle) {
+    _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));
+  } else if (games_done < 2 && shown_turn >= 1 && shown_turn <= 10 && !_traits().two_players()) {
+    _msg(TIPS[static_cast<size_t>(shown_turn - 1)].text);
+    _point_at(TIPS[static_cast<size_t>(shown_turn - 1)].point);
+  } else {
+    _msg(_traits().shared_screen ? _side_name(side) + " : " + std::string(HINT) : std::string(HINT));
+  }
+}
+
+// The side plays again: said on the message line and over its throne.
+void Main::_say_replay(int side, bool local) {
+  replaying = local;
+  if (local) _msg(_traits().shared_screen ? _side_name(side) + " rejoue !" : "Tu rejoues !");
+  else _msg((_traits().networked ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
+  Vec2 c = _throne_center(side);
+  fx->float_text({c.x, c.y - 30}, "Rejoue !", Color::hex("8ae07a"), 14);
+}
+
+// After the redraw: the new hand, the throne's losses, the music, the chart.
+void Main::_close_turn(int side, bool local, int throne_before) {
+  if (local) {
+    _rebuild_hand(state.no_draw ? -1 : 0);
+    _refresh_hud();
+  }
+  const Room* after = state.throne(1 - side);
+  const int lost = throne_before - (after ? after->hp : 0);
+  if (lost > 0) {
+    std::string who = _traits().two_players() ? "Trône " + lower(_side_name(1 - side))
+                      : side == 0                     ? "Trône ennemi"
+                                                      : "Ton trône";
+    _log(fmt("%s -%d PV", who.c_str(), lost), side);
+  }
+  _update_tension();
+  _note_hp();
+}
+
+// A match won: the beaten castle falls, then the last banner and the end panel.
+Task<void> Main::_last_banner(MatchToken token) {
   co_await _castle_falls(1 - state.winner);
   if (!_live(token)) co_return;
   const int w = state.winner;
