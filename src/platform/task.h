@@ -72,6 +72,20 @@ struct Suspension {
   }
 };
 
+// What a promise keeps of a sequence's result: a value, or nothing for Task<void>.
+template <class T>
+struct ResultPromise : PromiseBase {
+  std::optional<T> value;
+  template <class U>
+  void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+  T take() { return std::move(*value); }
+};
+template <>
+struct ResultPromise<void> : PromiseBase {
+  void return_void() {}
+  void take() {}
+};
+
 }  // namespace detail
 
 // A sequence with a result. Name the result before testing it (`const bool ok = co_await f();
@@ -80,12 +94,9 @@ struct Suspension {
 template <class T = void>
 class [[nodiscard]] Task {
  public:
-  struct promise_type : detail::PromiseBase {
-    std::optional<T> value;
+  struct promise_type : detail::ResultPromise<T> {
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
-    template <class U>
-    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
   };
   using handle_type = std::coroutine_handle<promise_type>;
 
@@ -104,45 +115,7 @@ class [[nodiscard]] Task {
     h_.promise().parent = parent;
     return h_;
   }
-  T await_resume() { return std::move(*h_.promise().value); }
-
-  handle_type release() { return std::exchange(h_, {}); }
-
- private:
-  explicit Task(handle_type h) : h_(h) {}
-  void reset() {
-    if (h_) h_.destroy();
-    h_ = {};
-  }
-  handle_type h_;
-};
-
-template <>
-class [[nodiscard]] Task<void> {
- public:
-  struct promise_type : detail::PromiseBase {
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
-    void return_void() {}
-  };
-  using handle_type = std::coroutine_handle<promise_type>;
-
-  Task(Task&& o) noexcept : h_(std::exchange(o.h_, {})) {}
-  Task& operator=(Task&& o) noexcept {
-    if (this != &o) reset(), h_ = std::exchange(o.h_, {});
-    return *this;
-  }
-  ~Task() { reset(); }
-
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
-    h_.promise().sched = parent.promise().sched;
-    h_.promise().root = parent.promise().root;
-    h_.promise().parent = parent;
-    return h_;
-  }
-  void await_resume() {}
+  T await_resume() { return h_.promise().take(); }
 
   handle_type release() { return std::exchange(h_, {}); }
 
