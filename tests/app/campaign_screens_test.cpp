@@ -8,6 +8,7 @@
 #include "app/shell/settings.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
+#include "campaign_steps.h"
 #include "game.h"
 #include "platform/files.h"
 #include "platform/ui/button.h"
@@ -23,14 +24,8 @@ namespace vorlanes {
 namespace {
 
 using test::Game;
-
-// Completes quest q as if its duel (or its choice) had been won, and drops its reward offers.
-void won(CampaignState& c, const std::string& q, const std::string& choice = "", bool keep_pick = false) {
-  const std::string b = c.start(q, choice);
-  if (!b.empty()) c.win();
-  ASSERT_TRUE(c.done.has(q)) << q;
-  if (!keep_pick) c.skip_pick();
-}
+using test::past_col;
+using test::won;
 
 std::vector<Button*> panel_buttons(Main& m) {
   return {m.panel_button, m.panel_button2, m.panel_button3, m.panel_button4};
@@ -112,17 +107,7 @@ struct ScreenCase {
 };
 
 TEST_F(CampaignScreensTest, EachButtonLeadsWhereItSaysAndTheBackRequestLeavesByCarteOrRetour) {
-  auto fresh = [](std::function<void(CampaignState&)> prepare, std::function<void(Main&)> open) {
-    return [prepare, open](Main& m) {
-      m.campaign = CampaignState::create(7);
-      if (prepare) prepare(m.campaign);
-      open(m);
-    };
-  };
-  auto past_col = [](CampaignState& c) {
-    won(c, "q_greniers");
-    won(c, "q_col");
-  };
+  const auto fresh = test::on_campaign;
   auto finished = [](CampaignState& c) {
     for (std::string q = c.next_main(); !q.empty(); q = c.next_main())
       won(c, q, rec_find(c.quest_view(q), "choices") ? "peage" : "");

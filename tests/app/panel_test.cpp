@@ -9,6 +9,7 @@
 
 #include "art/art.h"
 #include "campaign/campaign.h"
+#include "campaign_steps.h"
 #include "game.h"
 #include "opponent/puzzles.h"
 #include "platform/files.h"
@@ -22,6 +23,8 @@ namespace vorlanes {
 namespace {
 
 using test::Game;
+using test::past_col;
+using test::won;
 
 class PanelTest : public test::TempHome {};
 
@@ -52,11 +55,6 @@ void join(Main& m) {
   m._lan_join("127.0.0.1");
 }
 
-void won(CampaignState& c, const std::string& q, const std::string& choice = "") {
-  if (!c.start(q, choice).empty()) c.win();
-  c.skip_pick();
-}
-
 // A match of that mode decided for `winner` at turn 11, as the turn loop leaves it.
 void decided(Main& m, Mode mode, int winner) {
   m.mode = mode;
@@ -76,17 +74,7 @@ struct Screen {
 };
 
 TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) {
-  auto campaign = [](std::function<void(CampaignState&)> prepare, std::function<void(Main&)> open) {
-    return [prepare, open](Main& m) {
-      m.campaign = CampaignState::create(7);
-      if (prepare) prepare(m.campaign);
-      open(m);
-    };
-  };
-  auto past_col = [](CampaignState& c) {
-    won(c, "q_greniers");
-    won(c, "q_col");
-  };
+  const auto campaign = test::on_campaign;
   auto puzzle = [](int i, bool solved) {
     return [i, solved](Main& m) {
       if (i >= 0) m._puzzle_panel(i);

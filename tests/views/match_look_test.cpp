@@ -8,27 +8,16 @@
 #include "views/fx.h"
 #include "views/match_look.h"
 #include "views/world_view.h"
+#include "support/battlefield.h"
 
 using namespace vorlanes;
 
 namespace {
 
-// A battlefield of its own: the sky, the ground and the effects, in a look of its own.
-struct Stage {
-  SceneTree tree;
-  MatchLook* look;
-  WorldView* sky;
-  WorldView* ground;
+// A battlefield of its own, with its effects.
+struct Stage : test::Battlefield {
   Fx* fx;
-  explicit Stage(const char* mood) {
-    look = tree.root().add<MatchLook>();
-    tree.provide(look);
-    look->set_mood(mood);
-    sky = tree.root().add<WorldView>();
-    ground = tree.root().add<WorldView>();
-    ground->layer = 1;
-    fx = tree.root().add<Fx>();
-  }
+  explicit Stage(const char* mood) : Battlefield(mood) { fx = tree.root().add<Fx>(); }
 };
 
 }  // namespace

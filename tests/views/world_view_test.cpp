@@ -11,6 +11,7 @@
 #include "views/layout.h"
 #include "views/match_look.h"
 #include "views/world_view.h"
+#include "support/battlefield.h"
 
 using namespace vorlanes;
 
@@ -19,22 +20,7 @@ namespace {
 Rgba8 c8(uint32_t hex) { return rgb(hex).to8(); }
 int mi(const char* id) { return WorldView::mood_index(id); }
 
-// The stage's backdrop as Main builds it: the sky, then the ground tinted by the mood's light.
-struct World {
-  SceneTree tree;
-  MatchLook* look;
-  WorldView* sky;
-  WorldView* ground;
-  explicit World(const char* mood) {
-    look = tree.root().add<MatchLook>();
-    tree.provide(look);
-    look->set_mood(mood);
-    sky = tree.root().add<WorldView>();
-    ground = tree.root().add<WorldView>();
-    ground->layer = 1;
-    ground->modulate = look->light();
-  }
-};
+using World = test::Battlefield;
 
 // The sound node as the game provides it to the tree, its 40 ms gate on the sky's clock.
 // Nothing runs its voices down in a test, so each thunder started keeps its voice.
