@@ -381,6 +381,25 @@ class Main : public Node2D,
   void _press_panel_button(int i);
   void _on_sky();
 
+ private:
+  // The parts of the interface, in their order.
+  void _build_turn_hud(Node* root);
+  void _build_info_panel(Node* root);
+  void _build_hand_layer(Node* root);
+  void _build_actions_menu(Node* root);
+  void _build_overlays(Node* root);
+  void _build_modal_panel(Node* root);
+  VBoxContainer* _build_panel_frame(Node* root);
+  void _build_panel_pictures(VBoxContainer* col);
+  void _build_panel_sound_row(VBoxContainer* col);
+  void _build_panel_choices(VBoxContainer* col);
+  void _build_lan_row(VBoxContainer* col);
+  void _build_panel_buttons(VBoxContainer* col);
+  void _start_card_tip_clock();
+  void _build_fader(Node* root);
+
+ public:
+
   // ---- modal panel, title and catalogue (shell/panel.cpp) ----
   void _show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
                    Action action, bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
