@@ -430,6 +430,16 @@ class Main : public Node2D,
   void _refresh_options();
   void _menu_focusable(UiControl* c);
 
+ private:
+  // The parts of the menu layer, in their order.
+  void _build_menu_backdrop(UiControl* root);
+  void _build_home_screen();
+  void _build_solo_screen();
+  void _build_multi_screen();
+  void _build_options_screen();
+
+ public:
+
   // ---- menu screens: tiles, options, logo (shell/menu.cpp) ----
   void _add_menu_screen(const std::string& key, VBoxContainer* column, float y);
   Button* _back_button(Node* parent);
