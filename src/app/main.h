@@ -480,6 +480,24 @@ class Main : public Node2D,
   std::string _stats_text(int shown_turn) const;
   void _record_result(bool won, int shown_turn);
 
+ private:
+  // The end panel of each kind of match; L is the statistics' text.
+  void _at_frame_end(Action a);
+  void _lan_end_panel(int shown_turn);
+  void _puzzle_end_panel(bool won);
+  void _random_puzzle_end_panel(bool won, const std::string& name);
+  void _listed_puzzle_end_panel(bool won, const std::string& name);
+  void _duo_end_panel(int shown_turn);
+  void _recorded_end_panel(bool won, int shown_turn, const std::string& L, const std::string& reason);
+  void _campaign_end_panel(bool won, bool was_campaign, const Lord& foe, const std::string& fname,
+                           const std::string& reason, const std::string& L, const Action& menu);
+  void _siege_end_panel(bool won, const Lord& foe, const std::string& fname, const std::string& L,
+                        const Action& menu);
+  void _daily_end_panel(bool won, const std::string& fname, const std::string& L, const Action& menu);
+  void _free_end_panel(bool won, const std::string& reason, const std::string& L, const Action& menu);
+
+ public:
+
   // ---- campaign screens: map, places, fights, rewards, market (campaign/campaign_screens.cpp) ----
   void _campaign_map();
   void _campaign_place(const std::string& loc);
