@@ -381,6 +381,25 @@ class Main : public Node2D,
   void _press_panel_button(int i);
   void _on_sky();
 
+ private:
+  // The parts of the interface, in their order.
+  void _build_turn_hud(Node* root);
+  void _build_info_panel(Node* root);
+  void _build_hand_layer(Node* root);
+  void _build_actions_menu(Node* root);
+  void _build_overlays(Node* root);
+  void _build_modal_panel(Node* root);
+  VBoxContainer* _build_panel_frame(Node* root);
+  void _build_panel_pictures(VBoxContainer* col);
+  void _build_panel_sound_row(VBoxContainer* col);
+  void _build_panel_choices(VBoxContainer* col);
+  void _build_lan_row(VBoxContainer* col);
+  void _build_panel_buttons(VBoxContainer* col);
+  void _start_card_tip_clock();
+  void _build_fader(Node* root);
+
+ public:
+
   // ---- modal panel, title and catalogue (shell/panel.cpp) ----
   void _show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
                    Action action, bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
@@ -410,6 +429,16 @@ class Main : public Node2D,
   void _refresh_menu();
   void _refresh_options();
   void _menu_focusable(UiControl* c);
+
+ private:
+  // The parts of the menu layer, in their order.
+  void _build_menu_backdrop(UiControl* root);
+  void _build_home_screen();
+  void _build_solo_screen();
+  void _build_multi_screen();
+  void _build_options_screen();
+
+ public:
 
   // ---- menu screens: tiles, options, logo (shell/menu.cpp) ----
   void _add_menu_screen(const std::string& key, VBoxContainer* column, float y);
@@ -450,6 +479,24 @@ class Main : public Node2D,
   void _show_medals(const std::vector<std::string>& names);
   std::string _stats_text(int shown_turn) const;
   void _record_result(bool won, int shown_turn);
+
+ private:
+  // The end panel of each kind of match; L is the statistics' text.
+  void _at_frame_end(Action a);
+  void _lan_end_panel(int shown_turn);
+  void _puzzle_end_panel(bool won);
+  void _random_puzzle_end_panel(bool won, const std::string& name);
+  void _listed_puzzle_end_panel(bool won, const std::string& name);
+  void _duo_end_panel(int shown_turn);
+  void _recorded_end_panel(bool won, int shown_turn, const std::string& L, const std::string& reason);
+  void _campaign_end_panel(bool won, bool was_campaign, const Lord& foe, const std::string& fname,
+                           const std::string& reason, const std::string& L, const Action& menu);
+  void _siege_end_panel(bool won, const Lord& foe, const std::string& fname, const std::string& L,
+                        const Action& menu);
+  void _daily_end_panel(bool won, const std::string& fname, const std::string& L, const Action& menu);
+  void _free_end_panel(bool won, const std::string& reason, const std::string& L, const Action& menu);
+
+ public:
 
   // ---- campaign screens: map, places, fights, rewards, market (campaign/campaign_screens.cpp) ----
   void _campaign_map();

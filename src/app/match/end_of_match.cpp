@@ -272,105 +272,123 @@ void Main::_end_panel() {
   // The turns and the statistics of the match.
   const int t = shown_turn(state);
   const std::string L = _stats_text(t);
-  bool won = state.winner == 0;
-  auto at_frame_end = [this](Action a) {
-    tree()->call_deferred([a = std::move(a), alive = std::weak_ptr<const void>(life())] {
-      if (!alive.expired()) a();
-    });
-  };
+  const bool won = state.winner == 0;
   const std::string reason = state.end_reason();
 
-  if (mode == Mode::Lan) {
-    won = state.winner == net_side;
-    const CastleStats& me = state.castles[net_side].stats;
-    const CastleStats& op = state.castles[1 - net_side].stats;
-    svc.music.play("title");
-    _play(won ? "win" : "lose");
-    at_frame_end([this] { _show_chart(); });
-    std::string body = _end_sentence(t) + "Dégâts infligés : " + S(me.dmg) + " (adversaire : " + S(op.dmg) +
-                       ")\nSalles bâties : " + S(me.built) + " (adversaire : " + S(op.built) +
-                       ")\nSalles abattues : " + S(me.destroyed) + " (adversaire : " + S(op.destroyed) + ")";
-    std::string w = _best_weapon(me);
-    if (!w.empty()) body += "\nTa meilleure arme : " + w;
-    if (net.rematch_asked) body += _rematch_line();
-    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
-                [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
-    _panel_back({panel_button2});
-    return;
-  }
+  if (mode == Mode::Lan) _lan_end_panel(t);
+  else if (mode == Mode::Puzzle) _puzzle_end_panel(won);
+  else if (mode == Mode::Duo) _duo_end_panel(t);
+  else _recorded_end_panel(won, t, L, reason);
+}
 
-  if (mode == Mode::Puzzle) {
-    svc.music.play("title");
-    const std::string name = puzzle_spec.name;
-    if (puzzle_i < 0) {
-      if (won) {
-        ++random_solved;
-        _save_settings();
-        _play("win");
-        _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
-                    "« " + name + " » : résolue.\n" + S(random_solved) + " énigme" + plural(random_solved) +
-                        " au hasard résolue" + plural(random_solved) + ".",
-                    "Une autre", [this] { _random_puzzle_panel(); }, false, "Menu", [this] { _title_panel(); });
-        _panel_back({panel_button2});
-      } else {
-        _play("lose");
-        std::string sol = puzzle_spec.solution && static_cast<size_t>(*puzzle_spec.solution) < CardDB::CARDS.size()
-                              ? std::string(CardDB::card(*puzzle_spec.solution).name)
-                              : "?";
-        _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
-                    "« " + name + " »\nLa solution : « " + sol + " », puis tes salles finissent le travail.",
-                    "Réessayer", [this] { _start_puzzle(); }, false, "Une autre", [this] { _random_puzzle_panel(); });
-      }
-      return;
-    }
-    if (won) {
-      if (std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) == puzzles_solved.end())
-        puzzles_solved.push_back(puzzle_spec.id);
-      bool medal = false;
-      if (_solved_count() == Puzzles::count() && std::find(feats.begin(), feats.end(), "enigmes") == feats.end()) {
-        feats.push_back("enigmes");
-        medal = true;
-      }
-      _save_settings();
-      _play("win");
-      const bool next = puzzle_i + 1 < Puzzles::count();
-      const int64_t n = static_cast<int64_t>(puzzles_solved.size());
-      _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
-                  "« " + name + " » : résolue.\n" + S(n) + " énigme" + plural(n) + " sur " + S(Puzzles::count()) + ".",
-                  next ? "Suivante" : "Énigmes",
-                  [this, next] { _puzzle_panel(next ? puzzle_i + 1 : puzzle_i); }, false, "Menu",
-                  [this] { _title_panel(); });
-      _panel_back({panel_button2});
-      if (medal) {
-        at_frame_end([this] { _show_medals({"Fin stratège"}); });
-        _play("coin");
-      }
-    } else {
-      _play("lose");
-      _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
-                  "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.", "Réessayer",
-                  [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
-    }
-    return;
-  }
+// Runs the action once the frame is over, unless the controller is gone by then.
+void Main::_at_frame_end(Action a) {
+  tree()->call_deferred([a = std::move(a), alive = std::weak_ptr<const void>(life())] {
+    if (!alive.expired()) a();
+  });
+}
 
-  if (mode == Mode::Duo) {
-    svc.music.play("title");
+// A network match, from this machine's side, with the peer's rematch when it asked first.
+void Main::_lan_end_panel(int t) {
+  const bool won = state.winner == net_side;
+  const CastleStats& me = state.castles[net_side].stats;
+  const CastleStats& op = state.castles[1 - net_side].stats;
+  svc.music.play("title");
+  _play(won ? "win" : "lose");
+  _at_frame_end([this] { _show_chart(); });
+  std::string body = _end_sentence(t) + "Dégâts infligés : " + S(me.dmg) + " (adversaire : " + S(op.dmg) +
+                     ")\nSalles bâties : " + S(me.built) + " (adversaire : " + S(op.built) +
+                     ")\nSalles abattues : " + S(me.destroyed) + " (adversaire : " + S(op.destroyed) + ")";
+  std::string w = _best_weapon(me);
+  if (!w.empty()) body += "\nTa meilleure arme : " + w;
+  if (net.rematch_asked) body += _rematch_line();
+  _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
+              [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
+  _panel_back({panel_button2});
+}
+
+// A puzzle: a random one, or one of the list.
+void Main::_puzzle_end_panel(bool won) {
+  svc.music.play("title");
+  const std::string name = puzzle_spec.name;
+  if (puzzle_i < 0) _random_puzzle_end_panel(won, name);
+  else _listed_puzzle_end_panel(won, name);
+}
+
+// A random puzzle: solved, counted and saved; or missed, with its solution.
+void Main::_random_puzzle_end_panel(bool won, const std::string& name) {
+  if (won) {
+    ++random_solved;
+    _save_settings();
     _play("win");
-    at_frame_end([this] { _show_chart(); });
-    const CastleStats& a = state.castles[0].stats;
-    const CastleStats& b = state.castles[1].stats;
-    const std::string winner = state.winner == 1 ? "Rouge" : "Bleu";
-    std::string body = _end_sentence(t) + "Dégâts infligés : Bleu " + S(a.dmg) + ", Rouge " + S(b.dmg) +
-                       "\nSalles bâties : Bleu " + S(a.built) + ", Rouge " + S(b.built) +
-                       "\nSalles abattues : Bleu " + S(a.destroyed) + ", Rouge " + S(b.destroyed) + _weapon_line(a, b);
-    _show_panel(PanelKind::Decided, upper_side(winner) + " L'EMPORTE !", body, "Revanche", [this] { _start_duo(); },
-                false, "Menu", [this] { _title_panel(); });
+    _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
+                "« " + name + " » : résolue.\n" + S(random_solved) + " énigme" + plural(random_solved) +
+                    " au hasard résolue" + plural(random_solved) + ".",
+                "Une autre", [this] { _random_puzzle_panel(); }, false, "Menu", [this] { _title_panel(); });
     _panel_back({panel_button2});
-    return;
+  } else {
+    _play("lose");
+    std::string sol = puzzle_spec.solution && static_cast<size_t>(*puzzle_spec.solution) < CardDB::CARDS.size()
+                          ? std::string(CardDB::card(*puzzle_spec.solution).name)
+                          : "?";
+    _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
+                "« " + name + " »\nLa solution : « " + sol + " », puis tes salles finissent le travail.",
+                "Réessayer", [this] { _start_puzzle(); }, false, "Une autre", [this] { _random_puzzle_panel(); });
   }
+}
 
-  // The modes with records: the campaign, the siege, the daily challenge, the quick duel.
+// A puzzle of the list: solved and saved, with the medal of the last one; or missed, its
+// solution kept secret.
+void Main::_listed_puzzle_end_panel(bool won, const std::string& name) {
+  if (won) {
+    if (std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) == puzzles_solved.end())
+      puzzles_solved.push_back(puzzle_spec.id);
+    bool medal = false;
+    if (_solved_count() == Puzzles::count() && std::find(feats.begin(), feats.end(), "enigmes") == feats.end()) {
+      feats.push_back("enigmes");
+      medal = true;
+    }
+    _save_settings();
+    _play("win");
+    const bool next = puzzle_i + 1 < Puzzles::count();
+    const int64_t n = static_cast<int64_t>(puzzles_solved.size());
+    _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
+                "« " + name + " » : résolue.\n" + S(n) + " énigme" + plural(n) + " sur " + S(Puzzles::count()) + ".",
+                next ? "Suivante" : "Énigmes",
+                [this, next] { _puzzle_panel(next ? puzzle_i + 1 : puzzle_i); }, false, "Menu",
+                [this] { _title_panel(); });
+    _panel_back({panel_button2});
+    if (medal) {
+      _at_frame_end([this] { _show_medals({"Fin stratège"}); });
+      _play("coin");
+    }
+  } else {
+    _play("lose");
+    _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
+                "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.", "Réessayer",
+                [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
+  }
+}
+
+// Two players on one screen: the winner's colour and both sides' figures.
+void Main::_duo_end_panel(int t) {
+  svc.music.play("title");
+  _play("win");
+  _at_frame_end([this] { _show_chart(); });
+  const CastleStats& a = state.castles[0].stats;
+  const CastleStats& b = state.castles[1].stats;
+  const std::string winner = state.winner == 1 ? "Rouge" : "Bleu";
+  std::string body = _end_sentence(t) + "Dégâts infligés : Bleu " + S(a.dmg) + ", Rouge " + S(b.dmg) +
+                     "\nSalles bâties : Bleu " + S(a.built) + ", Rouge " + S(b.built) +
+                     "\nSalles abattues : Bleu " + S(a.destroyed) + ", Rouge " + S(b.destroyed) + _weapon_line(a, b);
+  _show_panel(PanelKind::Decided, upper_side(winner) + " L'EMPORTE !", body, "Revanche", [this] { _start_duo(); },
+              false, "Menu", [this] { _title_panel(); });
+  _panel_back({panel_button2});
+}
+
+// The modes with records: the campaign, the siege, the daily challenge, the quick duel. The
+// medals and the records are settled first, and the new medals come after the panel.
+void Main::_recorded_end_panel(bool won, int t, const std::string& L, const std::string& reason) {
   const std::vector<std::string> medals = _new_feats(won);
   // The opponent is read before the campaign moves on.
   const Lord foe = _foe();
@@ -379,79 +397,96 @@ void Main::_end_panel() {
   _record_result(won, t);
   svc.music.play("title");
   _play(won ? "win" : "lose");
-  at_frame_end([this] { _show_chart(); });
+  _at_frame_end([this] { _show_chart(); });
 
   Action menu = [this] { _title_panel(); };
-  if (mode == Mode::Campaign) {
-    if (won && campaign.finished() && was_campaign) {
-      _show_panel(PanelKind::Won, "LES CIMES SONT À TOI !",
-                  fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
-                      _campaign_gains(campaign.last_result) + L,
-                  "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
-    } else if (won) {
-      _show_panel(PanelKind::Won, "VICTOIRE !", fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
-                  campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false, "Menu",
-                  menu);
-    } else {
-      std::string why = reason == "fled" || reason == "charivari" ? "Ton roi s'est enfui devant " + fname + "."
-                        : reason == "cells" ? fname + " a bâti son château jusqu'à 20 cases."
-                                            : fname + " a abattu ton trône.";
-      _show_panel(PanelKind::Lost, "DÉFAITE",
-                  why + "\n" + fname + " : « " + foe.says_win + " »" +
-                      "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
-                  "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
-    }
-  } else if (mode == Mode::Siege) {
-    if (won) {
-      const Lord next = _siege_foe_for(siege_wave + 1);
-      const int64_t lvl = next.level;
-      const int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
-      _show_panel(PanelKind::Won, "VAGUE " + S(siege_wave) + " TENUE !",
-                  fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
-                      std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
-                  "Vague suivante",
-                  [this] {
-                    ++siege_wave;
-                    _begin_wave();
-                  },
-                  false, "Menu", menu);
-    } else {
-      int64_t held = std::max(0, siege_wave - 1);
-      _show_panel(PanelKind::Lost, "LE SIÈGE TOMBE",
-                  fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
-                      ". Record : " + S(siege_best) + "." + L,
-                  "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
-    }
-  } else if (mode == Mode::Daily) {
-    int64_t tours = rec_int(daily_best, "tours", 0);
-    std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours." : "Pas encore de victoire aujourd'hui.";
-    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
-                "Défi du " + rec_str(daily_run, "date") + " contre " + fname + ".\n" + r + L, "Recommencer",
-                [this] { _start_daily(); }, false, "Menu", menu);
-  } else {
-    std::string head;
-    if (won) {
-      head = reason == "fled"        ? "Le roi ennemi s'est enfui de son château."
-             : reason == "charivari" ? "Le roi ennemi, poule mouillée, a détalé sous les huées."
-             : reason == "cells"     ? "Ton château occupe 20 cases : il domine la montagne."
-                                     : "La salle du trône ennemie s'est effondrée.";
-      head += " Les deux montagnes sont à toi.";
-    } else {
-      head = reason == "fled"        ? "Ton roi s'est enfui."
-             : reason == "charivari" ? "Ton roi a détalé sous les huées."
-             : reason == "cells"     ? "Le château ennemi occupe 20 cases."
-                                     : "Ton trône est tombé.";
-      head += " L'ennemi plante sa bannière sur ta montagne.";
-    }
-    _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", head + L + _record_text(),
-                "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
-  }
+  if (mode == Mode::Campaign) _campaign_end_panel(won, was_campaign, foe, fname, reason, L, menu);
+  else if (mode == Mode::Siege) _siege_end_panel(won, foe, fname, L, menu);
+  else if (mode == Mode::Daily) _daily_end_panel(won, fname, L, menu);
+  else _free_end_panel(won, reason, L, menu);
   // The second button of each leads back: to the menu, or to the map after a campaign duel lost.
   _panel_back({panel_button2});
   if (!medals.empty()) {
-    at_frame_end([this, medals] { _show_medals(medals); });
+    _at_frame_end([this, medals] { _show_medals(medals); });
     _play("coin");
   }
+}
+
+// A campaign duel: the end of the campaign, a victory and its gains, or a defeat and its cause.
+void Main::_campaign_end_panel(bool won, bool was_campaign, const Lord& foe, const std::string& fname,
+                               const std::string& reason, const std::string& L, const Action& menu) {
+  if (won && campaign.finished() && was_campaign) {
+    _show_panel(PanelKind::Won, "LES CIMES SONT À TOI !",
+                fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
+                    _campaign_gains(campaign.last_result) + L,
+                "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
+  } else if (won) {
+    _show_panel(PanelKind::Won, "VICTOIRE !", fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
+                campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false, "Menu",
+                menu);
+  } else {
+    std::string why = reason == "fled" || reason == "charivari" ? "Ton roi s'est enfui devant " + fname + "."
+                      : reason == "cells" ? fname + " a bâti son château jusqu'à 20 cases."
+                                          : fname + " a abattu ton trône.";
+    _show_panel(PanelKind::Lost, "DÉFAITE",
+                why + "\n" + fname + " : « " + foe.says_win + " »" +
+                    "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
+                "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
+  }
+}
+
+// A siege wave: held, with the next wave's lord; or lost, with the waves held and the record.
+void Main::_siege_end_panel(bool won, const Lord& foe, const std::string& fname, const std::string& L,
+                            const Action& menu) {
+  if (won) {
+    const Lord next = _siege_foe_for(siege_wave + 1);
+    const int64_t lvl = next.level;
+    const int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
+    _show_panel(PanelKind::Won, "VAGUE " + S(siege_wave) + " TENUE !",
+                fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
+                    std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
+                "Vague suivante",
+                [this] {
+                  ++siege_wave;
+                  _begin_wave();
+                },
+                false, "Menu", menu);
+  } else {
+    int64_t held = std::max(0, siege_wave - 1);
+    _show_panel(PanelKind::Lost, "LE SIÈGE TOMBE",
+                fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
+                    ". Record : " + S(siege_best) + "." + L,
+                "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
+  }
+}
+
+// The daily challenge, with the day's best.
+void Main::_daily_end_panel(bool won, const std::string& fname, const std::string& L, const Action& menu) {
+  int64_t tours = rec_int(daily_best, "tours", 0);
+  std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours." : "Pas encore de victoire aujourd'hui.";
+  _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
+              "Défi du " + rec_str(daily_run, "date") + " contre " + fname + ".\n" + r + L, "Recommencer",
+              [this] { _start_daily(); }, false, "Menu", menu);
+}
+
+// The quick duel: how it ended, the statistics and the record, with the level buttons.
+void Main::_free_end_panel(bool won, const std::string& reason, const std::string& L, const Action& menu) {
+  std::string head;
+  if (won) {
+    head = reason == "fled"        ? "Le roi ennemi s'est enfui de son château."
+           : reason == "charivari" ? "Le roi ennemi, poule mouillée, a détalé sous les huées."
+           : reason == "cells"     ? "Ton château occupe 20 cases : il domine la montagne."
+                                   : "La salle du trône ennemie s'est effondrée.";
+    head += " Les deux montagnes sont à toi.";
+  } else {
+    head = reason == "fled"        ? "Ton roi s'est enfui."
+           : reason == "charivari" ? "Ton roi a détalé sous les huées."
+           : reason == "cells"     ? "Le château ennemi occupe 20 cases."
+                                   : "Ton trône est tombé.";
+    head += " L'ennemi plante sa bannière sur ta montagne.";
+  }
+  _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", head + L + _record_text(),
+              "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
 }
 
 // ---- the medals panel ----

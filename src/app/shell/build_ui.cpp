@@ -52,6 +52,18 @@ std::string trimmed(const std::string& s) {
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
+// A control of the panel's column, centred across it.
+void centred(UiControl* c) { c->size_flags_h = size_flags::ShrinkCenter; }
+
+// A centred row of the panel's column.
+HBoxContainer* row_of(VBoxContainer* col, int gap) {
+  auto* r = add_to<HBoxContainer>(col);
+  r->separation = gap;
+  r->alignment = BoxAlign::Center;
+  centred(r);
+  return r;
+}
+
 }  // namespace
 
 ThemeRef Main::_make_theme() {
@@ -183,7 +195,21 @@ void Main::_build_ui() {
   ui_root->set_size({640, 360});
   Node* root = ui_root;
 
-  // ---- battle HUD ----
+  // The battle HUD, the actions menu, the overlays, the menu layer and the modal panel, bottom
+  // first; then the card-tip clock and the portcullis over everything.
+  _build_turn_hud(root);
+  _build_info_panel(root);
+  _build_hand_layer(root);
+  _build_actions_menu(root);
+  _build_overlays(root);
+  _build_menu(ui_root);
+  _build_modal_panel(root);
+  _start_card_tip_clock();
+  _build_fader(root);
+}
+
+// The side plates, the turn ribbon and label, the pause and actions buttons, and the message.
+void Main::_build_turn_hud(Node* root) {
   for (int side = 0; side < 2; ++side) {
     auto* plate = add_to<PanelContainer>(root);
     plate->add_style_override("panel", _side_box(side));
@@ -218,38 +244,43 @@ void Main::_build_ui() {
   msg_label = static_cast<Label*>(root->add_child(_label("", 11, {170, 26}, 300, HAlign::Center)));
   msg_label->autowrap = true;
   msg_label->add_color_override("font_color", Color::hex("f5d061"));
+}
 
+// The top-left panel: the log's switch, the deck line and the log it opens.
+void Main::_build_info_panel(Node* root) {
   info_panel = add_to<PanelContainer>(root);
   info_panel->position = {2, 18};
   info_panel->add_style_override(
       "panel",
       _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), BORDER), 4, 3));
   info_panel->mouse_filter = MouseFilter::Pass;
-  {
-    auto* col = add_to<VBoxContainer>(info_panel);
-    col->separation = 3;
-    auto* row = add_to<HBoxContainer>(col);
-    row->separation = 6;
-    btn_log = add_to<Button>(row);
-    btn_log->text = "Journal";
-    btn_log->toggle_mode = true;
-    btn_log->focus_mode = FocusMode::None;
-    btn_log->custom_minimum_size = {0, 19};
-    _compact(btn_log);
-    deck_label = add_to<HudLine>(row);
-    deck_label->mouse_filter = MouseFilter::Ignore;
-    deck_label->size_flags_v = size_flags::ShrinkCenter;
-    log_label = add_to<RichLabel>(col);
-    log_label->visible = false;
-    log_label->clip_contents = true;
-    log_label->custom_minimum_size = {300, 104};
-    log_label->add_constant_override("line_spacing", -1);
-    btn_log->toggled.connect(life(), [this](bool on) {
-      log_label->visible = on;
-      info_panel->reset_size();
-      _play("click");
-    });
-  }
+  auto* col = add_to<VBoxContainer>(info_panel);
+  col->separation = 3;
+  auto* row = add_to<HBoxContainer>(col);
+  row->separation = 6;
+  btn_log = add_to<Button>(row);
+  btn_log->text = "Journal";
+  btn_log->toggle_mode = true;
+  btn_log->focus_mode = FocusMode::None;
+  btn_log->custom_minimum_size = {0, 19};
+  _compact(btn_log);
+  deck_label = add_to<HudLine>(row);
+  deck_label->mouse_filter = MouseFilter::Ignore;
+  deck_label->size_flags_v = size_flags::ShrinkCenter;
+  log_label = add_to<RichLabel>(col);
+  log_label->visible = false;
+  log_label->clip_contents = true;
+  log_label->custom_minimum_size = {300, 104};
+  log_label->add_constant_override("line_spacing", -1);
+  btn_log->toggled.connect(life(), [this](bool on) {
+    log_label->visible = on;
+    info_panel->reset_size();
+    _play("click");
+  });
+}
+
+// The hand's layer, the two power labels and the tip arrow.
+void Main::_build_hand_layer(Node* root) {
   hand_root = add_to<PlainControl>(root);
   hand_root->set_size({640, 360});
   hand_root->mouse_filter = MouseFilter::Ignore;
@@ -260,8 +291,10 @@ void Main::_build_ui() {
   tip_arrow = add_to<TextureRect>(root);
   tip_arrow->texture = look->art.tip_arrow_tex();
   tip_arrow->visible = false;
+}
 
-  // ---- actions menu ----
+// The "…" menu: hint, speed, sound, and the emotes of a network match.
+void Main::_build_actions_menu(Node* root) {
   actions_panel = add_to<PanelContainer>(root);
   actions_panel->visible = false;
   actions_panel->z_index = 15;
@@ -312,8 +345,10 @@ void Main::_build_ui() {
   }
   _place_actions();
   _refresh_sound_button();  // the stored switch, before the menu is first opened
+}
 
-  // ---- transient overlays ----
+// The passing shows, the banner, the tooltip and the speech bubble.
+void Main::_build_overlays(Node* root) {
   show_root = add_to<PlainControl>(root);
   show_root->set_size({640, 360});
   show_root->mouse_filter = MouseFilter::Ignore;
@@ -364,11 +399,23 @@ void Main::_build_ui() {
   }
   speech_tail = add_to<TextureRect>(speech);
   speech_tail->texture = look->art.speech_tail_tex();
+}
 
-  // ---- menu layer ----
-  _build_menu(ui_root);
+// ---- the modal panel ----
 
-  // ---- modal panel ----
+// The panel, the rows it may show in its column, from the title down to its buttons.
+void Main::_build_modal_panel(Node* root) {
+  VBoxContainer* col = _build_panel_frame(root);
+  _build_panel_pictures(col);
+  _build_panel_sound_row(col);
+  _build_panel_choices(col);
+  _build_lan_row(col);
+  _build_panel_buttons(col);
+  _refresh_level_buttons();
+}
+
+// The dimmed screen and the framed box; returns the box's column.
+VBoxContainer* Main::_build_panel_frame(Node* root) {
   panel_root = add_to<PlainControl>(root);
   panel_root->set_size({640, 360});
   panel_root->visible = false;
@@ -388,14 +435,12 @@ void Main::_build_ui() {
                           Art::FRAME_M, 8));
   auto* col = add_to<VBoxContainer>(panel_box);
   col->separation = 6;
-  auto centred = [](UiControl* c) { c->size_flags_h = size_flags::ShrinkCenter; };
-  auto row_of = [&](int gap) {
-    auto* r = add_to<HBoxContainer>(col);
-    r->separation = gap;
-    r->alignment = BoxAlign::Center;
-    centred(r);
-    return r;
-  };
+  return col;
+}
+
+// The title, the map or chart, the campaign map, the medals, the portrait and body text, the
+// new medals and the cards.
+void Main::_build_panel_pictures(VBoxContainer* col) {
   panel_title_img = add_to<TextureRect>(col);
   centred(panel_title_img);
   panel_title = add_to<Label>(col);
@@ -442,7 +487,11 @@ void Main::_build_ui() {
   cards_grid->h_separation = cards_grid->v_separation = 4;
   centred(cards_grid);
   cards_grid->visible = false;
-  volume_row = row_of(8);
+}
+
+// The pause panel's volume slider and shake switch.
+void Main::_build_panel_sound_row(VBoxContainer* col) {
+  volume_row = row_of(col, 8);
   volume_row->visible = false;
   static_cast<Label*>(volume_row->add_child(_label("Volume", 11, {0, 0}, 0)))->size_flags_v = size_flags::ShrinkCenter;
   volume_slider = add_to<HSlider>(volume_row);
@@ -463,10 +512,14 @@ void Main::_build_ui() {
     _play(_save_settings() ? "click" : "error");
   });
   _refresh_shake_button();
-  loot_row = row_of(16);
+}
+
+// The loot row, the computer's level and lord, the player's power and the sky.
+void Main::_build_panel_choices(VBoxContainer* col) {
+  loot_row = row_of(col, 16);
   loot_row->custom_minimum_size = {0, 100};
   loot_row->visible = false;
-  level_row = row_of(6);
+  level_row = row_of(col, 6);
   level_row->visible = false;
   level_row->add_child(_label("Ennemi :", 11, {0, 0}, 0));
   static constexpr std::array<const char*, 3> LEVEL_TIPS = {
@@ -491,14 +544,18 @@ void Main::_build_ui() {
   centred(btn_power);
   btn_power->visible = false;
   btn_power->pressed.connect(life(), [this] { _on_my_power(); });
-  extra_row = row_of(6);
+  extra_row = row_of(col, 6);
   extra_row->visible = false;
   btn_sky = add_to<Button>(extra_row);
   btn_sky->custom_minimum_size = {0, 18};
   btn_sky->pressed.connect(life(), [this] {
     _on_sky();
   });
-  lan_row = row_of(6);
+}
+
+// The host's address and "Rejoindre"; on a phone the field rises above the keyboard.
+void Main::_build_lan_row(VBoxContainer* col) {
+  lan_row = row_of(col, 6);
   lan_row->visible = false;
   lan_row->add_child(_label("Adresse de l'hôte :", 11, {0, 0}, 0));
   lan_ip = add_to<LineEdit>(lan_row);
@@ -525,33 +582,42 @@ void Main::_build_ui() {
       _lan_join(trimmed(lan_ip->text()));
     });
   }
-  camp_row = row_of(6);
-  camp_row->visible = false;
-  {
-    HBoxContainer* buttons = row_of(6);
-    Button** slots[] = {&panel_button, &panel_button2, &panel_button3, &panel_button4};
-    for (int i = 0; i < 4; ++i) {
-      Button* b = add_to<Button>(buttons);
-      if (i < 2) {
-        b->custom_minimum_size = {118, 30};
-        b->font_size = 22;
-      } else {
-        b->text = i == 2 ? "Précédente" : "Suivante";
-        b->custom_minimum_size = {70, 30};
-      }
-      b->visible = i == 0;
-      b->pressed.connect(life(), [this, i] { _press_panel_button(i); });
-      _menu_focusable(b);
-      *slots[i] = b;
-    }
-  }
-  _refresh_level_buttons();
+}
 
-  // ---- the card-tip clock and the portcullis ----
+// The campaign's row and the panel's four buttons: two large, then "Précédente" and "Suivante".
+void Main::_build_panel_buttons(VBoxContainer* col) {
+  camp_row = row_of(col, 6);
+  camp_row->visible = false;
+  HBoxContainer* buttons = row_of(col, 6);
+  Button** slots[] = {&panel_button, &panel_button2, &panel_button3, &panel_button4};
+  for (int i = 0; i < 4; ++i) {
+    Button* b = add_to<Button>(buttons);
+    if (i < 2) {
+      b->custom_minimum_size = {118, 30};
+      b->font_size = 22;
+    } else {
+      b->text = i == 2 ? "Précédente" : "Suivante";
+      b->custom_minimum_size = {70, 30};
+    }
+    b->visible = i == 0;
+    b->pressed.connect(life(), [this, i] { _press_panel_button(i); });
+    _menu_focusable(b);
+    *slots[i] = b;
+  }
+}
+
+// ---- the card-tip clock and the portcullis ----
+
+// Every 0.05 s, the tip of the panel card under the pointer.
+void Main::_start_card_tip_clock() {
   tree()->timers().every(ClockKind::Always, 0.05, [this, alive = std::weak_ptr<const void>(life())] {
     if (alive.expired()) return;
     if (panel_shown() && (cards_grid->visible || loot_row->visible) && !lp_shown) _panel_card_tip();
   });
+}
+
+// The portcullis of the fades, over everything, through a pause.
+void Main::_build_fader(Node* root) {
   fader = add_to<Portcullis>(root);
   fader->set_k(0);
   fader->mouse_filter = MouseFilter::Ignore;

@@ -28,6 +28,13 @@ T* add_to(Node* parent) {
   return static_cast<T*>(parent->add_child(std::make_unique<T>()));
 }
 
+// A menu screen's column, not yet on the layer.
+std::unique_ptr<VBoxContainer> column(int gap) {
+  auto col = std::make_unique<VBoxContainer>();
+  col->separation = gap;
+  return col;
+}
+
 }  // namespace
 
 void Main::_menu_focusable(UiControl* c) {
@@ -41,6 +48,16 @@ void Main::_menu_focusable(UiControl* c) {
 }
 
 void Main::_build_menu(UiControl* root) {
+  _build_menu_backdrop(root);
+  _build_home_screen();
+  _build_solo_screen();
+  _build_multi_screen();
+  _build_options_screen();
+}
+
+// The menu layer over the dimmed battlefield: the logo, the screens' title, the footer and the
+// version in the corner.
+void Main::_build_menu_backdrop(UiControl* root) {
   menu_root = add_to<PlainControl>(root);
   menu_root->set_size({640, 360});
   menu_root->mouse_filter = MouseFilter::Stop;
@@ -64,14 +81,10 @@ void Main::_build_menu(UiControl* root) {
     menu_version->add_color_override("font_color", Color::hex("8a7aa8"));
     menu_version->position = {std::floor(640 - 4 - menu_version->size().x), 360 - 2 - menu_version->size().y};
   }
+}
 
-  auto column = [&](int gap) {
-    auto col = std::make_unique<VBoxContainer>();
-    col->separation = gap;
-    return col;
-  };
-
-  // ---- home ----
+// Home: the tag line and the eight entries, "Continuer" hidden until a saved game shows it.
+void Main::_build_home_screen() {
   auto home_col = column(4);
   VBoxContainer* home = home_col.get();
   _add_menu_screen("home", home_col.release(), 64);
@@ -109,87 +122,88 @@ void Main::_build_menu(UiControl* root) {
     menu_buttons[e.text] = b;
   }
   menu_buttons["Continuer"]->visible = false;
+}
 
-  // ---- one player ----
+// One player: the six tiles of the solo modes.
+void Main::_build_solo_screen() {
   auto solo_col = column(8);
   VBoxContainer* solo = solo_col.get();
   _add_menu_screen("solo", solo_col.release(), 62);
-  {
-    auto* grid = add_to<GridContainer>(solo);
-    grid->columns = 2;
-    grid->h_separation = grid->v_separation = 8;
-    menu_tiles["campagne"] = _mode_tile(grid, "Campagne", [this] { _campaign_map(); });
-    menu_tiles["rapide"] = _mode_tile(grid, "Partie rapide", [this] { _quick_panel(); });
-    menu_tiles["defi"] = _mode_tile(grid, "Défi du jour", [this] { _start_daily(); });
-    menu_tiles["siege"] = _mode_tile(grid, "Siège sans fin", [this] { _start_siege(); });
-    menu_tiles["enigmes"] = _mode_tile(grid, "Énigmes", [this] { _puzzle_panel(_first_unsolved()); });
-    menu_tiles["hasard"] = _mode_tile(grid, "Énigme au hasard", [this] { _random_puzzle_panel(); });
-    _back_button(solo);
-  }
+  auto* grid = add_to<GridContainer>(solo);
+  grid->columns = 2;
+  grid->h_separation = grid->v_separation = 8;
+  menu_tiles["campagne"] = _mode_tile(grid, "Campagne", [this] { _campaign_map(); });
+  menu_tiles["rapide"] = _mode_tile(grid, "Partie rapide", [this] { _quick_panel(); });
+  menu_tiles["defi"] = _mode_tile(grid, "Défi du jour", [this] { _start_daily(); });
+  menu_tiles["siege"] = _mode_tile(grid, "Siège sans fin", [this] { _start_siege(); });
+  menu_tiles["enigmes"] = _mode_tile(grid, "Énigmes", [this] { _puzzle_panel(_first_unsolved()); });
+  menu_tiles["hasard"] = _mode_tile(grid, "Énigme au hasard", [this] { _random_puzzle_panel(); });
+  _back_button(solo);
+}
 
-  // ---- multiplayer ----
+// Multiplayer: two players on one screen, or over the network.
+void Main::_build_multi_screen() {
   auto multi_col = column(8);
   VBoxContainer* multi = multi_col.get();
   _add_menu_screen("multi", multi_col.release(), 62);
-  {
-    auto* grid = add_to<GridContainer>(multi);
-    grid->columns = 2;
-    grid->h_separation = grid->v_separation = 8;
-    menu_tiles["deux"] = _mode_tile(grid, "Deux joueurs", [this] { _start_duo(); });
-    menu_tiles["en_ligne"] = _mode_tile(grid, "En réseau", [this] { _lan_panel(); });
-    _back_button(multi);
-  }
+  auto* grid = add_to<GridContainer>(multi);
+  grid->columns = 2;
+  grid->h_separation = grid->v_separation = 8;
+  menu_tiles["deux"] = _mode_tile(grid, "Deux joueurs", [this] { _start_duo(); });
+  menu_tiles["en_ligne"] = _mode_tile(grid, "En réseau", [this] { _lan_panel(); });
+  _back_button(multi);
+}
 
-  // ---- options ----
+// Options: the volume, then the sound, speed, shake and full-screen switches (no full screen on
+// a phone).
+void Main::_build_options_screen() {
   auto opt_col = column(5);
   VBoxContainer* opts = opt_col.get();
   _add_menu_screen("options", opt_col.release(), 70);
-  {
-    auto* row = add_to<HBoxContainer>(opts);
-    row->separation = 8;
-    row->alignment = BoxAlign::Center;
-    row->size_flags_h = size_flags::ShrinkCenter;
-    auto* vol = static_cast<Label*>(row->add_child(_label("Volume", 11, {0, 0}, 0)));
-    vol->size_flags_v = size_flags::ShrinkCenter;
-    menu_volume = add_to<HSlider>(row);
-    menu_volume->set_range(0, 1, 0.05);
-    menu_volume->custom_minimum_size = {150, 14};
-    menu_volume->size_flags_v = size_flags::ShrinkCenter;
-    _menu_focusable(menu_volume);
-    menu_volume->set_value_no_signal(volume);
-    menu_volume->value_changed.connect(life(), [this](double v) {
-      _on_volume(v);
-      if (volume_slider) volume_slider->set_value_no_signal(v);
+  auto* row = add_to<HBoxContainer>(opts);
+  row->separation = 8;
+  row->alignment = BoxAlign::Center;
+  row->size_flags_h = size_flags::ShrinkCenter;
+  auto* vol = static_cast<Label*>(row->add_child(_label("Volume", 11, {0, 0}, 0)));
+  vol->size_flags_v = size_flags::ShrinkCenter;
+  menu_volume = add_to<HSlider>(row);
+  menu_volume->set_range(0, 1, 0.05);
+  menu_volume->custom_minimum_size = {150, 14};
+  menu_volume->size_flags_v = size_flags::ShrinkCenter;
+  _menu_focusable(menu_volume);
+  menu_volume->set_value_no_signal(volume);
+  menu_volume->value_changed.connect(life(), [this](double v) {
+    _on_volume(v);
+    if (volume_slider) volume_slider->set_value_no_signal(v);
+  });
+  struct Opt {
+    const char* key;
+    Action press;
+  };
+  const Opt opt_entries[] = {
+      {"son", [this] { _on_sound(); }},
+      {"vitesse", [this] { _on_speed(); }},
+      {"secousses",
+       [this] {
+         shake_on = !shake_on;
+         _refresh_shake_button();
+         _save_settings();
+       }},
+      {"plein_ecran", [this] { _toggle_fullscreen(); }},
+  };
+  for (const Opt& o : opt_entries) {
+    auto* b = add_to<Button>(opts);
+    b->custom_minimum_size = {200, 22};
+    _menu_focusable(b);
+    b->pressed.connect(life(), [this, press = o.press] {
+      press();
+      _play("click");
+      _refresh_options();
     });
-    struct Opt {
-      const char* key;
-      Action press;
-    };
-    const Opt opt_entries[] = {
-        {"son", [this] { _on_sound(); }},
-        {"vitesse", [this] { _on_speed(); }},
-        {"secousses",
-         [this] {
-           shake_on = !shake_on;
-           _refresh_shake_button();
-           _save_settings();
-         }},
-        {"plein_ecran", [this] { _toggle_fullscreen(); }},
-    };
-    for (const Opt& o : opt_entries) {
-      auto* b = add_to<Button>(opts);
-      b->custom_minimum_size = {200, 22};
-      _menu_focusable(b);
-      b->pressed.connect(life(), [this, press = o.press] {
-        press();
-        _play("click");
-        _refresh_options();
-      });
-      menu_options[o.key] = b;
-    }
-    menu_options["plein_ecran"]->visible = !svc.host.is_mobile();
-    _back_button(opts);
+    menu_options[o.key] = b;
   }
+  menu_options["plein_ecran"]->visible = !svc.host.is_mobile();
+  _back_button(opts);
 }
 
 void Main::_add_menu_screen(const std::string& key, VBoxContainer* column, float y) {
