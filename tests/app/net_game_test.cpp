@@ -28,16 +28,8 @@ constexpr int64_t SEED = 4242;
 
 Record start_msg(int64_t seed = SEED, const char* mood = "jour") { return {{"t", "start"}, {"seed", seed}, {"mood", mood}}; }
 
-// Arrays nested `depth` deep, as deep as the record reader lets a message through.
-Record deep(int depth = int(RecordLimits::DEPTH) - 4) {
-  Record r = Record::array();
-  for (int i = 1; i < depth; ++i) {
-    Record outer = Record::array();
-    outer.push_back(std::move(r));
-    r = std::move(outer);
-  }
-  return r;
-}
+// As deep as the record reader lets a message through.
+Record deep() { return test::nested_arrays(int(RecordLimits::DEPTH) - 4); }
 
 class NetGameTest : public test::TempHome {
  public:

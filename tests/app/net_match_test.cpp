@@ -16,6 +16,7 @@
 
 #include "game.h"
 #include "platform/net_peer.h"
+#include "scripted_peer.h"
 #include "temp_home.h"
 
 namespace vorlanes {
@@ -118,16 +119,6 @@ std::vector<std::string> lab_args(std::vector<std::string> extra) {
 Clock::time_point in_seconds(int s) { return Clock::now() + std::chrono::seconds(s); }
 
 class NetMatchTest : public test::TempHome {};
-
-Record nested(int depth) {
-  Record r = Record::array();
-  for (int i = 1; i < depth; ++i) {
-    Record outer = Record::array();
-    outer.push_back(std::move(r));
-    r = std::move(outer);
-  }
-  return r;
-}
 
 void expect_same_match(Child& host, Child& client) {
   auto h = host.lines(), c = client.lines();
@@ -256,8 +247,8 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
       {{"t", "start"}, {"seed", -5}, {"mood", "jour"}},
       {{"t", "start"}, {"seed", 12}, {"mood", "lune"}},
       {{"t", "start"}, {"seed", "douze"}, {"mood", "jour"}},
-      {{"t", "start"}, {"seed", 12}, {"mood", nested(int(RecordLimits::DEPTH) - 4)}},  // read, then refused
-      {{"t", "start"}, {"seed", 12}, {"mood", nested(3 * int(RecordLimits::DEPTH))}},  // too deep: dropped by the peer
+      {{"t", "start"}, {"seed", 12}, {"mood", test::nested_arrays(int(RecordLimits::DEPTH) - 4)}},  // read, then refused
+      {{"t", "start"}, {"seed", 12}, {"mood", test::nested_arrays(3 * int(RecordLimits::DEPTH))}},  // too deep: dropped by the peer
       {{"t", "start"}, {"seed", 12}, {"mood", "jour"}, {"pad", huge}},  // oversized: dropped by the peer
       Record::array({1, 2, 3}),                                        // no object: dropped by the peer
   };

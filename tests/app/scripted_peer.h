@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/net_peer.h"
+#include "platform/record.h"
 
 namespace vorlanes::test {
 
@@ -37,5 +38,17 @@ class ScriptedPeer : public NetPeer {
   bool server_;
   std::shared_ptr<Wire> wire_;
 };
+
+// Arrays nested `depth` deep: a hostile message's payload. The record reader lets a message
+// through up to RecordLimits::DEPTH.
+inline Record nested_arrays(int depth) {
+  Record r = Record::array();
+  for (int i = 1; i < depth; ++i) {
+    Record outer = Record::array();
+    outer.push_back(std::move(r));
+    r = std::move(outer);
+  }
+  return r;
+}
 
 }  // namespace vorlanes::test
