@@ -150,7 +150,6 @@ void GameState::room_acts_into(int side, int id, RoomActions& out, int turn, boo
     default:
       break;
   }
-  return;
 }
 
 Events GameState::do_act(int side, int id, const RoomAction& action, int against) {
