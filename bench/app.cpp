@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/match/autoplay.h"
 #include "app/game_nodes.h"
+#include "app/match/autoplay.h"
 #include "opponent/ai.h"
 #include "platform/audio_mixer.h"
 #include "platform/headless_host.h"

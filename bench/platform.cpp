@@ -14,7 +14,8 @@ Image sprite(int w, int h, uint8_t alpha_every) {
   Image img(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      img.set(x, y, {uint8_t(x * 5), uint8_t(y * 3), 90, uint8_t((x + y) % alpha_every == 0 ? 0 : 255)});
+      img.set(x, y,
+              {uint8_t(x * 5), uint8_t(y * 3), 90, uint8_t((x + y) % alpha_every == 0 ? 0 : 255)});
   return img;
 }
 
@@ -41,7 +42,8 @@ void BM_Blit(benchmark::State& s) {
   const bool tinted = s.range(0) != 0;
   for (auto _ : s)
     for (int i = 0; i < 48; ++i)
-      sc.t.draw_texture(tex, {float(i % 12) * 50, float(i / 12) * 40}, tinted ? Color(0.9f, 1.2f, 1, 1) : Color::white());
+      sc.t.draw_texture(tex, {float(i % 12) * 50, float(i / 12) * 40},
+                        tinted ? Color(0.9f, 1.2f, 1, 1) : Color::white());
   s.SetItemsProcessed(s.iterations() * 48 * 40 * 30);
 }
 
@@ -69,7 +71,8 @@ void BM_Lines(benchmark::State& s) {
   const float width = static_cast<float>(s.range(0));
   for (auto _ : s)
     for (int i = 0; i < 100; ++i)
-      sc.t.draw_line({320, 180}, {320 + 150 * std::cos(i * 0.063f), 180 + 150 * std::sin(i * 0.063f)},
+      sc.t.draw_line({320, 180},
+                     {320 + 150 * std::cos(i * 0.063f), 180 + 150 * std::sin(i * 0.063f)},
                      Color(1, 1, 1, 0.6f), width);
   s.SetItemsProcessed(s.iterations() * 100);
 }
@@ -108,7 +111,8 @@ std::string record_text(size_t bytes) {
 
 std::string keys_text(int64_t n) {
   std::string s = "{";
-  for (int64_t i = 0; i < n; ++i) s += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  for (int64_t i = 0; i < n; ++i)
+    s += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
   return s + "}";
 }
 
@@ -120,7 +124,9 @@ void parse_bench(benchmark::State& s, const std::string& text) {
   s.SetBytesProcessed(s.iterations() * static_cast<int64_t>(text.size()));
 }
 
-void BM_ParseRecord(benchmark::State& s) { parse_bench(s, record_text(static_cast<size_t>(s.range(0)))); }
+void BM_ParseRecord(benchmark::State& s) {
+  parse_bench(s, record_text(static_cast<size_t>(s.range(0))));
+}
 void BM_ParseKeys(benchmark::State& s) { parse_bench(s, keys_text(s.range(0))); }
 
 }  // namespace

@@ -38,7 +38,8 @@ static void BM_RandomHalfTurn(benchmark::State& state) {
   auto pick = [&](const GameState& s, int side) {
     legal_moves(s, side, moves);
     if (moves.empty()) return Move::pass();
-    return moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+    return moves[static_cast<size_t>(
+        chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
   };
   int side = 0;
   for (auto _ : state) {

@@ -11,9 +11,10 @@ using namespace vorlanes;
 
 namespace {
 
-constexpr RoomKind KINDS[] = {RoomKind::caserne, RoomKind::archers, RoomKind::forge,  RoomKind::taverne,
-                              RoomKind::chapelle, RoomKind::mage,   RoomKind::grenier, RoomKind::garde,
-                              RoomKind::alchimie, RoomKind::ecurie, RoomKind::banque,  RoomKind::catapulte};
+constexpr RoomKind KINDS[] = {RoomKind::caserne, RoomKind::archers,  RoomKind::forge,
+                              RoomKind::taverne, RoomKind::chapelle, RoomKind::mage,
+                              RoomKind::grenier, RoomKind::garde,    RoomKind::alchimie,
+                              RoomKind::ecurie,  RoomKind::banque,   RoomKind::catapulte};
 
 // Every column full: six rooms high, every room manned and a little damaged.
 GameState full_match() {

@@ -21,8 +21,9 @@ struct Hand {
   TriangleView tri;
   Hand() {
     look.set_mood("couchant");
-    const CardId ids[10] = {CardId::caserne, CardId::mage,      CardId::p_gueux, CardId::levee, CardId::trebuchet,
-                            CardId::pluie,   CardId::dragon,    CardId::tocsin,  CardId::boucliers, CardId::grenier};
+    const CardId ids[10] = {CardId::caserne,   CardId::mage,   CardId::p_gueux, CardId::levee,
+                            CardId::trebuchet, CardId::pluie,  CardId::dragon,  CardId::tocsin,
+                            CardId::boucliers, CardId::grenier};
     for (int i = 0; i < 10; ++i) {
       auto c = std::make_unique<CardView>();
       c->setup(ids[i]);

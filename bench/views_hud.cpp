@@ -34,11 +34,19 @@ struct Lines {
       lines.push_back(std::make_unique<HudLine>());
       lines.back()->look = &look;
     }
-    lines[0]->set_items({{"or", "11", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
-    lines[0]->set_items({{"or", "12", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
-    lines[1]->set_items({{"or", "9", gold}, {"trone", "24", text}, {"salles", "7", text}, {"menace", "-6", red}});
+    lines[0]->set_items({{"or", "11", gold},
+                         {"trone", "30", text},
+                         {"salles", "6", text},
+                         {"cases", "9/20", text}});
+    lines[0]->set_items({{"or", "12", gold},
+                         {"trone", "30", text},
+                         {"salles", "6", text},
+                         {"cases", "9/20", text}});
+    lines[1]->set_items(
+        {{"or", "9", gold}, {"trone", "24", text}, {"salles", "7", text}, {"menace", "-6", red}});
     lines[1]->blink.insert("menace");
-    lines[2]->set_items({{"pioche", "18", text}, {"defausse", "4", text}, {"", "Tour 3", rgb(0x9a93a8)}});
+    lines[2]->set_items(
+        {{"pioche", "18", text}, {"defausse", "4", text}, {"", "Tour 3", rgb(0x9a93a8)}});
   }
   void frame(Screen& s) {
     const Vec2 pos[3] = {{10, 24}, {442, 24}, {10, 47}};

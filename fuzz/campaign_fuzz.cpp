@@ -29,8 +29,8 @@ void check_round_trip(const CampaignState& c) {
   if (again == saved) return;
   for (auto it = saved.begin(); it != saved.end(); ++it)
     if (again[it.key()] != it.value())
-      std::fprintf(stderr, "%s: %.500s\nreloaded: %.500s\n", it.key().c_str(), it.value().dump().c_str(),
-                   again[it.key()].dump().c_str());
+      std::fprintf(stderr, "%s: %.500s\nreloaded: %.500s\n", it.key().c_str(),
+                   it.value().dump().c_str(), again[it.key()].dump().c_str());
   must(false, "a campaign does not survive its own record");
 }
 
@@ -61,16 +61,41 @@ void start_with_choice(CampaignState& c, const std::string& quest, int64_t i) {
 void random_step(CampaignState& c, Rng& r) {
   const int64_t n = r.randi_range(0, 1000);
   switch (r.randi_range(0, 9)) {
-    case 0: start_with_choice(c, key_at(CampaignData::QUESTS, n), n / 7); break;
-    case 1: c.win(); break;
-    case 2: c.lose(); break;
-    case 3: c.take_pick(n % 6 - 1); break;
-    case 4: c.skip_pick(); break;
-    case 5: c.learn(CampaignData::TALENT_ORDER[static_cast<size_t>(n) % CampaignData::TALENT_ORDER.size()]); break;
-    case 6: c.build(CampaignData::BUILDING_ORDER[static_cast<size_t>(n) % CampaignData::BUILDING_ORDER.size()]); break;
-    case 7: c.toggle_service(CampaignData::BUILDING_ORDER[static_cast<size_t>(n) % CampaignData::BUILDING_ORDER.size()]); break;
-    case 8: c.ban_card(CardDB::card_key(static_cast<CardId>(n % CARD_COUNT))); break;
-    default: c.buy(c.market.empty() ? std::string_view("licorne") : std::string_view(c.market[static_cast<size_t>(n) % c.market.size()])); break;
+    case 0:
+      start_with_choice(c, key_at(CampaignData::QUESTS, n), n / 7);
+      break;
+    case 1:
+      c.win();
+      break;
+    case 2:
+      c.lose();
+      break;
+    case 3:
+      c.take_pick(n % 6 - 1);
+      break;
+    case 4:
+      c.skip_pick();
+      break;
+    case 5:
+      c.learn(
+          CampaignData::TALENT_ORDER[static_cast<size_t>(n) % CampaignData::TALENT_ORDER.size()]);
+      break;
+    case 6:
+      c.build(CampaignData::BUILDING_ORDER[static_cast<size_t>(n) %
+                                           CampaignData::BUILDING_ORDER.size()]);
+      break;
+    case 7:
+      c.toggle_service(CampaignData::BUILDING_ORDER[static_cast<size_t>(n) %
+                                                    CampaignData::BUILDING_ORDER.size()]);
+      break;
+    case 8:
+      c.ban_card(CardDB::card_key(static_cast<CardId>(n % CARD_COUNT)));
+      break;
+    default:
+      c.buy(c.market.empty()
+                ? std::string_view("licorne")
+                : std::string_view(c.market[static_cast<size_t>(n) % c.market.size()]));
+      break;
   }
 }
 }  // namespace
@@ -87,7 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!quest.empty()) {
     start_with_choice(c, quest, static_cast<int64_t>(size));
     if (!c.pending.empty()) {
-      if (size % 2) c.win(); else c.lose();
+      if (size % 2)
+        c.win();
+      else
+        c.lose();
     }
   }
   check_round_trip(c);

@@ -36,7 +36,8 @@ inline std::string fresh_data_dir() {
   const std::string dir = files::data_dir();
   must(!dir.empty(), "no data folder");
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(e.path(), ec);
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+    std::filesystem::remove_all(e.path(), ec);
   return dir;
 }
 

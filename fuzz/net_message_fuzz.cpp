@@ -69,7 +69,8 @@ std::unique_ptr<Client> begin_match() {
   c->link->on.message(Record{{"t", "start"}, {"seed", SEED}, {"mood", "jour"}});
   for (int f = 0; f < 60 * 60 && m.msg_label->text != WAITING; ++f) fuzz::step(c->game);
   must(m.msg_label->text == WAITING, "the client's match did not begin");
-  must(m.net.net_ignored == 0 && c->wire->sent.empty(), "the client's match began unlike every other");
+  must(m.net.net_ignored == 0 && c->wire->sent.empty(),
+       "the client's match began unlike every other");
   return c;
 }
 
@@ -90,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     client->link->on.message(*message);
   }
   const bool ignored = m.net.net_ignored == 1 && m.net.net_queue.empty() && !m.panel_shown() &&
-                       client->wire->open && client->wire->sent.empty() && m.msg_label->text == WAITING;
+                       client->wire->open && client->wire->sent.empty() &&
+                       m.msg_label->text == WAITING;
   if (ignored) {
     m.net.net_ignored = 0;
     return 0;

@@ -32,7 +32,8 @@ void campaign_in_a_duel(const std::string& dir) {
   const Record& choices = rec_list(view, "choices");
   s.campaign.start(quest, choices.empty() ? std::string() : rec_str(choices[0], "id"));
   must(!s.campaign.pending.empty(), "the campaign's first duel did not start");
-  must(SettingsStore(dir + std::string(SettingsStore::FILE_NAME)).save(s), "cannot write the settings");
+  must(SettingsStore(dir + std::string(SettingsStore::FILE_NAME)).save(s),
+       "cannot write the settings");
 }
 
 // The player of this device: asks for the hint, then plays the card it picks.
@@ -40,8 +41,10 @@ void play_local_side(HeadlessGame& g) {
   Main& m = *g.main;
   autoplay_frame(m);  // the two-player game's hand-off screen
   if (!m.player_turn || m.busy || m.panel_shown()) return;
-  if (m.hint_pick) g.host.key(key::Enter, phys::Enter);
-  else if (!m.hinting) g.host.key('h');
+  if (m.hint_pick)
+    g.host.key(key::Enter, phys::Enter);
+  else if (!m.hinting)
+    g.host.key('h');
 }
 
 }  // namespace

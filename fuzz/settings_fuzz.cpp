@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   must(second.file == SettingsFile::Ok, "a file the game wrote reads as damaged");
   must(SettingsStore::to_sections(reread) == SettingsStore::to_sections(read),
        "a file the game wrote reads back to other fields");
-  must(again.save(reread) && fuzz::slurp(path) == written, "writing the fields read back gives other bytes");
+  must(again.save(reread) && fuzz::slurp(path) == written,
+       "writing the fields read back gives other bytes");
   return 0;
 }

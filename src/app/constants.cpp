@@ -1,4 +1,5 @@
 #include "app/constants.h"
+
 #include "platform/record.h"
 
 namespace vorlanes {
@@ -27,13 +28,16 @@ const std::array<Feat, 19> FEATS = {{
 
 const std::array<MyPower, 4> MY_POWERS = {{
     {"La dîme", "tithe", 5, 3, "tous les 5 tours, +3 or"},
-    {"La prière", "prayer", 5, 4, "tous les 5 tours, 4 PV soignés à tes trois salles les plus abîmées"},
+    {"La prière", "prayer", 5, 4,
+     "tous les 5 tours, 4 PV soignés à tes trois salles les plus abîmées"},
     {"La levée", "levy", 7, 1, "tous les 7 tours, des renforts dans tes salles, sauf de nobles"},
-    {"La foudre", "storm", 5, 4, "tous les 5 tours, un éclair de 4 sur la salle ennemie la plus faible"},
+    {"La foudre", "storm", 5, 4,
+     "tous les 5 tours, un éclair de 4 sur la salle ennemie la plus faible"},
 }};
 
 Record MyPower::record() const {
-  return Record{{"name", name}, {"effect", effect}, {"every", every}, {"amount", amount}, {"text", text}};
+  return Record{
+      {"name", name}, {"effect", effect}, {"every", every}, {"amount", amount}, {"text", text}};
 }
 
 }  // namespace vorlanes

@@ -24,13 +24,16 @@ extern const std::array<MyPower, 4> MY_POWERS;
 
 // The quick duel's skies in the order the sky button cycles them; the empty text is the lord's
 // sky, or a random one.
-constexpr std::array<std::string_view, 7> SKY_ORDER = {"", "couchant", "jour", "aube", "brume", "nuit", "orage"};
+constexpr std::array<std::string_view, 7> SKY_ORDER = {"",      "couchant", "jour", "aube",
+                                                       "brume", "nuit",     "orage"};
 
 // The texts of the panel buttons that lead back: every way back that a screen names carries one.
-constexpr std::array<std::string_view, 5> BACK_WORDS = {"Retour", "Fermer", "Annuler", "Carte", "Menu"};
+constexpr std::array<std::string_view, 5> BACK_WORDS = {"Retour", "Fermer", "Annuler", "Carte",
+                                                        "Menu"};
 
 // The quick messages of the network game.
-constexpr std::array<std::string_view, 4> EMOTES = {"Bien joué !", "Aïe !", "Ha ha !", "Bonne partie !"};
+constexpr std::array<std::string_view, 4> EMOTES = {"Bien joué !", "Aïe !", "Ha ha !",
+                                                    "Bonne partie !"};
 
 constexpr double HAND_Y = 262.0;
 constexpr std::string_view SETTINGS_FILE = "vorlanes.cfg";

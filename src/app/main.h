@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,7 +237,7 @@ struct PanelWidgets {
   Button* panel_button3 = nullptr;
   Button* panel_button4 = nullptr;
   Portcullis* fader = nullptr;
-  TweenRef pop_in;             // the panel box's running pop-in
+  TweenRef pop_in;                         // the panel box's running pop-in
   PanelKind panel_kind = PanelKind::None;  // the screen on show, or the last one
   // The screen's ways back, in the order the back request tries them; none for a screen that
   // the back request does not leave.
@@ -335,7 +335,7 @@ class Main : public Node2D,
 
   Services svc;
   SettingsStore settings_store;
-  SettingsLoad settings_load;       // how the settings file was found at start-up
+  SettingsLoad settings_load;          // how the settings file was found at start-up
   bool settings_write_failed = false;  // the last write of the settings did not happen
   UiControl* ui_root = nullptr;
 
@@ -399,10 +399,10 @@ class Main : public Node2D,
   void _build_fader(Node* root);
 
  public:
-
   // ---- modal panel, title and catalogue (shell/panel.cpp) ----
-  void _show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
-                   Action action, bool levels = false, const std::string& button2 = "", Action action2 = nullptr);
+  void _show_panel(PanelKind kind, const std::string& title, const std::string& body,
+                   const std::string& button, Action action, bool levels = false,
+                   const std::string& button2 = "", Action action2 = nullptr);
   // Names the screen's ways back (see `panel_back`); a screen shown by `_show_panel` has none
   // until it names them.
   void _panel_back(std::initializer_list<Button*> ways);
@@ -439,12 +439,12 @@ class Main : public Node2D,
   void _build_options_screen();
 
  public:
-
   // ---- menu screens: tiles, options, logo (shell/menu.cpp) ----
   void _add_menu_screen(const std::string& key, VBoxContainer* column, float y);
   Button* _back_button(Node* parent);
   Button* _mode_tile(Node* parent, const std::string& title, Action action);
-  void _set_tile(Button* tile, const std::string& icon, const std::string& description, bool enabled = true);
+  void _set_tile(Button* tile, const std::string& icon, const std::string& description,
+                 bool enabled = true);
   void _animate_logo();  // the home logo's shine and sway, every frame
 
   // ---- quick duel, saved game, puzzle and LAN panels (shell/duel_panels.cpp) ----
@@ -488,17 +488,20 @@ class Main : public Node2D,
   void _random_puzzle_end_panel(bool won, const std::string& name);
   void _listed_puzzle_end_panel(bool won, const std::string& name);
   void _duo_end_panel(int shown_turn);
-  void _recorded_end_panel(bool won, int shown_turn, const std::string& L, const std::string& reason);
+  void _recorded_end_panel(bool won, int shown_turn, const std::string& L,
+                           const std::string& reason);
   void _campaign_end_panel(bool won, bool was_campaign, const Lord& foe, const std::string& fname,
                            const std::string& reason, const std::string& L, const Action& menu);
   void _siege_end_panel(bool won, const Lord& foe, const std::string& fname, const std::string& L,
                         const Action& menu);
-  void _daily_end_panel(bool won, const std::string& fname, const std::string& L, const Action& menu);
-  void _free_end_panel(bool won, const std::string& reason, const std::string& L, const Action& menu);
+  void _daily_end_panel(bool won, const std::string& fname, const std::string& L,
+                        const Action& menu);
+  void _free_end_panel(bool won, const std::string& reason, const std::string& L,
+                       const Action& menu);
 
  public:
-
-  // ---- campaign screens: map, places, fights, rewards, market (campaign/campaign_screens.cpp) ----
+  // ---- campaign screens: map, places, fights, rewards, market (campaign/campaign_screens.cpp)
+  // ----
   void _campaign_map();
   void _campaign_place(const std::string& loc);
   void _campaign_fight(const std::string& q, const std::string& choice);
@@ -517,8 +520,8 @@ class Main : public Node2D,
   // A card-sized reward button. `icon`: "throne" or "gold" (a bonus picture), a room kind (its
   // picture in the player's colours), a HUD icon key, or "" for none. A press acts only while
   // the reward row is shown.
-  Button* _loot_button(const std::string& title, const std::string& text, const std::string& icon, Action action,
-                       bool enabled = true);
+  Button* _loot_button(const std::string& title, const std::string& text, const std::string& icon,
+                       Action action, bool enabled = true);
   // A quest kind's French label ("principale" gives "Quête principale").
   static const std::map<std::string, std::string, std::less<>> QUEST_KIND;
   // The player's campaign deck, card id to copies, in the base deck's order, new ids after it.
@@ -691,14 +694,15 @@ class Main : public Node2D,
   void _on_speed();
   Vec2 last_mouse;
 
-  // ---- per-frame update, highlights, effect previews and threat forecast (match/highlights.cpp) ----
+  // ---- per-frame update, highlights, effect previews and threat forecast (match/highlights.cpp)
+  // ----
   struct PreviewMark {
     int side = 0, room = 0;
     std::string text;
   };
   using Preview = std::vector<PreviewMark>;  // in the order the rooms first appear
   struct ThreatSrc {
-    int src = -1;  // the acting room, -1 for the lord's power
+    int src = -1;      // the acting room, -1 for the lord's power
     std::string kind;  // its kind's key, or "power"
     int dmg = 0, loss = 0;
   };
@@ -719,7 +723,8 @@ class Main : public Node2D,
   ThreatMap _threats(int attacker);
   static ThreatMap threats(const GameState& g, int attacker);
   const ThreatMap& _threats_cached(int attacker);
-  static void _threat_event(ThreatMap& out, const GameEvent& e, int op, int src, std::string_view kind);
+  static void _threat_event(ThreatMap& out, const GameEvent& e, int op, int src,
+                            std::string_view kind);
   std::string _threat_text(int tside, int id);
   struct FxMemoKey {
     uint64_t serial = 0;
@@ -815,7 +820,8 @@ class Main : public Node2D,
 
   // ---- HUD refresh (match/hud.cpp) ----
   void _refresh_hud();
-  bool power_hot = false, my_power_hot = false;  // a power is due at the next turn: its label pulses
+  bool power_hot = false,
+       my_power_hot = false;  // a power is due at the next turn: its label pulses
 
   // ---- hand, selection, targeting and play (match/hand.cpp) ----
   void _rebuild_hand(int fresh_from = -1);
@@ -839,7 +845,6 @@ class Main : public Node2D,
   // The prompt that asks for a target of the card, and the refusal of a card without one.
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
   static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
-
 
   void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;

@@ -32,8 +32,8 @@ const Shades3 Art::ENEMY_BANNER = {rgb(0xe0605a), rgb(0xc8323c), rgb(0x7a1f2e)};
 
 const std::array<int, 16> Art::BAYER = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
 
-const std::array<std::string_view, 9> Art::BANNER_KEYS = {"r_",     "p_",     "roof_",  "portrait_", "logo_",
-                                                          "s_",     "medal_", "bonus_", "map_"};
+const std::array<std::string_view, 9> Art::BANNER_KEYS = {
+    "r_", "p_", "roof_", "portrait_", "logo_", "s_", "medal_", "bonus_", "map_"};
 
 const std::array<std::array<uint8_t, 5>, 10> Art::COST_DIGITS = {{
     {7, 5, 5, 5, 7},
@@ -55,10 +55,13 @@ Color Art::lighten(const Color& c, float f) {
   return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a};
 }
 
-Color Art::darken(const Color& c, float f) { return {c.r * (1 - f), c.g * (1 - f), c.b * (1 - f), c.a}; }
+Color Art::darken(const Color& c, float f) {
+  return {c.r * (1 - f), c.g * (1 - f), c.b * (1 - f), c.a};
+}
 
 Color Art::mix(const Color& c, const Color& d, float t) {
-  return {c.r + (d.r - c.r) * t, c.g + (d.g - c.g) * t, c.b + (d.b - c.b) * t, c.a + (d.a - c.a) * t};
+  return {c.r + (d.r - c.r) * t, c.g + (d.g - c.g) * t, c.b + (d.b - c.b) * t,
+          c.a + (d.a - c.a) * t};
 }
 
 std::string Art::hex8(const Color& c) {
@@ -157,7 +160,8 @@ void Art::disc(Image& img, float cx, float cy, float r, const Color& c) {
   const Rgba8 p = c.to8();
   const float lim = r + 0.15f;
   for (int y = static_cast<int>(std::floor(cy - r)); y <= static_cast<int>(std::ceil(cy + r)); ++y)
-    for (int x = static_cast<int>(std::floor(cx - r)); x <= static_cast<int>(std::ceil(cx + r)); ++x) {
+    for (int x = static_cast<int>(std::floor(cx - r)); x <= static_cast<int>(std::ceil(cx + r));
+         ++x) {
       const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
       if (std::sqrt(dx * dx + dy * dy) <= lim) img.set(x, y, p);
     }
@@ -185,7 +189,9 @@ void Art::line(Image& img, int x0, int y0, int x1, int y1, const Color& c) {
 
 namespace {
 // Nearest whole number, halves away from zero.
-int round_half_away(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+int round_half_away(double v) {
+  return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
 }  // namespace
 
 void Art::tri(Image& img, Pt a, Pt b, Pt c, const Color& col) {
@@ -224,16 +230,19 @@ void Art::stamp(Image& img, Rows rows, int x, int y, int side, char legs) const 
 
 const BitmapFont& Art::font() { return PixelFont::font(); }
 
-float Art::text_width(std::string_view s, int size) { return static_cast<float>(font().width(s, size)); }
+float Art::text_width(std::string_view s, int size) {
+  return static_cast<float>(font().width(s, size));
+}
 
 std::vector<std::string> Art::wrap(std::string_view text, float max_w, int size) {
   // The lines keep a no-break space before ":", "!" and "?", which the font draws as a space.
-  return fill_lines<std::string>(bind_marks(text), [&](std::string& line, std::string_view word, bool) {
-    std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-    if (!line.empty() && text_width(candidate, size) > max_w) return false;
-    line = std::move(candidate);
-    return true;
-  });
+  return fill_lines<std::string>(
+      bind_marks(text), [&](std::string& line, std::string_view word, bool) {
+        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (!line.empty() && text_width(candidate, size) > max_w) return false;
+        line = std::move(candidate);
+        return true;
+      });
 }
 
 void Art::draw_string(DrawTarget& t, Vec2 pos, std::string_view s, int size, const Color& c) {
@@ -248,7 +257,8 @@ struct Centred {
 Centred centred_at(Vec2 center, std::string_view s, int size) {
   const float w = Art::text_width(s, size);
   const int k = std::max(1, size / PixelFont::CELL_H);
-  return {{std::floor(center.x - w / 2), std::floor(center.y) + static_cast<float>(static_cast<int>(3.5 * k))},
+  return {{std::floor(center.x - w / 2),
+           std::floor(center.y) + static_cast<float>(static_cast<int>(3.5 * k))},
           static_cast<float>(k)};
 }
 void frame_on(DrawTarget& t, const Rect2& r, const Color& c, float w) {
@@ -259,7 +269,8 @@ void frame_on(DrawTarget& t, const Rect2& r, const Color& c, float w) {
 }
 }  // namespace
 
-void Art::text_centered(DrawTarget& t, Vec2 center, std::string_view s, int size, const Color& c, bool shadow) {
+void Art::text_centered(DrawTarget& t, Vec2 center, std::string_view s, int size, const Color& c,
+                        bool shadow) {
   const Centred at = centred_at(center, s, size);
   if (shadow) draw_string(t, at.pos + Vec2(at.k, at.k), s, size, K.with_alpha(0.9f * c.a));
   draw_string(t, at.pos, s, size, c);
@@ -284,19 +295,23 @@ TextureRef Art::cost_plate_tex(int cost, int kind) const {
     rect(img, 1, 2, 1, 8, lighten(fill, 0.2f));
     rect(img, 1, 9, 9, 1, darken(fill, 0.3f));
     std::vector<int> digits;
-    if (cost < 10) digits = {cost};
-    else digits = {cost / 10, cost % 10};
+    if (cost < 10)
+      digits = {cost};
+    else
+      digits = {cost / 10, cost % 10};
     const int width = 4 * static_cast<int>(digits.size()) - 1;
     const int x0 = 6 - (width + 1) / 2;
     bool mask[11][11] = {};
     for (size_t d = 0; d < digits.size(); ++d)
       for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 3; ++col)
-          if (COST_DIGITS[digits[d]][row] & (4 >> col)) mask[3 + row][x0 + 4 * static_cast<int>(d) + col] = true;
+          if (COST_DIGITS[digits[d]][row] & (4 >> col))
+            mask[3 + row][x0 + 4 * static_cast<int>(d) + col] = true;
     auto inked = [&](int x, int y) { return x >= 0 && y >= 0 && x < 11 && y < 11 && mask[y][x]; };
     for (int y = 2; y <= 8; ++y)
       for (int x = 1; x <= 9; ++x)
-        if (!mask[y][x] && (inked(x, y - 1) || inked(x, y + 1) || inked(x - 1, y) || inked(x + 1, y)))
+        if (!mask[y][x] &&
+            (inked(x, y - 1) || inked(x, y + 1) || inked(x - 1, y) || inked(x + 1, y)))
           px(img, x, y, K);
     for (int y = 3; y <= 7; ++y)
       for (int x = 1; x <= 9; ++x)

@@ -28,11 +28,11 @@
 
 namespace vorlanes {
 
-
 // An opaque colour (or one with the alpha given) from six hex digits 0xrrggbb.
 constexpr Color rgb(uint32_t hex, float a = 1.0f) {
-  return {static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-          static_cast<float>(hex & 0xff) / 255.0f, a};
+  return {static_cast<float>((hex >> 16) & 0xff) / 255.0f,
+          static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
+          a};
 }
 
 // A whole-pixel point.
@@ -90,8 +90,8 @@ struct Art {
   void set_glass(const Color& glass, const Color& gleam, const Color& cloud);
 
   // ---- colour arithmetic ---------------------------------------------------------------------
-  static Color lighten(const Color& c, float f);  // each of r, g, b moved toward 1 by f
-  static Color darken(const Color& c, float f);   // each of r, g, b times 1 − f
+  static Color lighten(const Color& c, float f);              // each of r, g, b moved toward 1 by f
+  static Color darken(const Color& c, float f);               // each of r, g, b times 1 − f
   static Color mix(const Color& c, const Color& d, float t);  // all four channels
   // Eight lowercase hex digits rrggbbaa, as colours are written in cache keys.
   static std::string hex8(const Color& c);
@@ -111,7 +111,8 @@ struct Art {
   static Image _img(int w, int h);
   static void px(Image& img, int x, int y, const Color& c);
   static void rect(Image& img, int x, int y, int w, int h, const Color& c);
-  static void box(Image& img, int x, int y, int w, int h, const Color& fill, const Color& outline = K);
+  static void box(Image& img, int x, int y, int w, int h, const Color& fill,
+                  const Color& outline = K);
   // Pixels whose own coordinates lie within r + 0.15 of the centre.
   static void disc(Image& img, float cx, float cy, float r, const Color& c);
   static void line(Image& img, int x0, int y0, int x1, int y1, const Color& c);
@@ -141,8 +142,8 @@ struct Art {
   // Text in the pixel font with its baseline-left at `pos`, on a view's target.
   static void draw_string(DrawTarget& t, Vec2 pos, std::string_view s, int size, const Color& c);
   // Centred on the point, with a `K` shadow one scale step right and down.
-  static void text_centered(DrawTarget& t, Vec2 center, std::string_view s, int size, const Color& c,
-                            bool shadow = true);
+  static void text_centered(DrawTarget& t, Vec2 center, std::string_view s, int size,
+                            const Color& c, bool shadow = true);
   // A rectangle outline of four bands that never overlap.
   static void frame(DrawTarget& t, const Rect2& r, const Color& c, float w = 1.0f);
 
@@ -154,7 +155,7 @@ struct Art {
 
   // ---- triangle tokens and rings -----------------------------------------------------------
   TextureRef tri_token_tex(std::string_view kind) const;  // 15 × 15
-  TextureRef tri_ring_tex(int side) const;                 // 21 × 21; gold for a negative side
+  TextureRef tri_ring_tex(int side) const;                // 21 × 21; gold for a negative side
 
   // ---- HUD icons ----------------------------------------------------------------------------
   static const std::array<std::string_view, 24> HUD_KEYS;
@@ -181,7 +182,7 @@ struct Art {
 
   // ---- reward icons, card back ---------------------------------------------------------------
   TextureRef bonus_icon_tex(std::string_view key) const;  // 24 × 24: "throne" or "gold"
-  TextureRef card_back_tex() const;                        // 72 × 96
+  TextureRef card_back_tex() const;                       // 72 × 96
 
   // ---- medals -------------------------------------------------------------------------------
   struct Emblem {
@@ -210,11 +211,12 @@ struct Art {
   static const std::array<PersonDef, 14> PEOPLE;
   static const PersonDef& person_def(std::string_view kind);  // the paysan for an unknown kind
   static const std::array<std::array<std::string_view, 2>, 2> LEGS;  // rows 10-11 of frames 0 and 1
-  static const std::array<std::array<Color, 2>, 4> SKINS;          // light and shadow tones
+  static const std::array<std::array<Color, 2>, 4> SKINS;            // light and shadow tones
   TextureRef person_tex(std::string_view kind, int side, int frame, bool flip, int skin = 0) const;
   // A ground shadow, then the person with its feet just above `foot`; facing < 0 mirrors.
-  void draw_person(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing, bool walking,
-                          int side = 0, int scale = 1, int skin = 0, const Color& mod = Color::white()) const;
+  void draw_person(DrawTarget& ci, std::string_view kind, Vec2 foot, double t, float facing,
+                   bool walking, int side = 0, int scale = 1, int skin = 0,
+                   const Color& mod = Color::white()) const;
 
   // Room interiors, 40 × 30 per side: stone frame, back wall, shade, floor, furniture.
   struct RoomBg {
@@ -230,7 +232,8 @@ struct Art {
   TextureRef room_tex(std::string_view kind, int side) const;
   Image _room_image(std::string_view kind, int side) const;
   // Staggered bricks in the side's four stone shades over the rectangle, clipped to the image.
-  void _stone_wall(Image& img, int x0, int y0, int w, int h, int side, int bw = 8, int bh = 5) const;
+  void _stone_wall(Image& img, int x0, int y0, int w, int h, int side, int bw = 8,
+                   int bh = 5) const;
   static void _wall_pattern(Image& img, std::string_view kind, const Color& base);
   static void _throne_decor(Image& img, std::string_view style);
   void _furniture(Image& img, std::string_view kind, int side) const;
@@ -244,7 +247,8 @@ struct Art {
   void room_anim(DrawTarget& ci, std::string_view kind, double t, Vec2 ox = {}) const;
   static void _flame(RectPen& ci, Vec2 p, int f);  // palette colours only
   // A room card's picture: the room with its animation and its resident, top-left at `pos`.
-  void draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side = 0) const;
+  void draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t,
+                      int side = 0) const;
 
   // ---- logo, frames, spell icons, sprites, chart, portraits --------------------------------
   // Light points of a room kind's interior, in pixels of the 40 × 30 room image.
@@ -275,13 +279,15 @@ struct Art {
 
   // Nine-patch frames, buttons, ribbons and small interface pieces.
   static constexpr int FRAME_N = 24, FRAME_M = 9, RIBBON_M = 10;
-  TextureRef panel_frame_tex(const Color& bg, const Color& border, const Color& gem = rgb(0xc8323c)) const;
-  TextureRef button_tex(const Color& fill, const Color& border, bool pressed = false) const;  // 12 × 12
-  TextureRef small_frame_tex(const Color& bg, const Color& border) const;                    // 12 × 12
-  TextureRef vignette_tex(float strength) const;                                             // 320 × 180
-  TextureRef speech_tail_tex() const;                                                        // 7 × 5
-  TextureRef ribbon_tex(const Color& base = rgb(0x7a1f2e)) const;                            // 32 × 22
-  TextureRef grabber_tex(bool highlighted) const;                                            // 7 × 11
+  TextureRef panel_frame_tex(const Color& bg, const Color& border,
+                             const Color& gem = rgb(0xc8323c)) const;
+  TextureRef button_tex(const Color& fill, const Color& border,
+                        bool pressed = false) const;                       // 12 × 12
+  TextureRef small_frame_tex(const Color& bg, const Color& border) const;  // 12 × 12
+  TextureRef vignette_tex(float strength) const;                           // 320 × 180
+  TextureRef speech_tail_tex() const;                                      // 7 × 5
+  TextureRef ribbon_tex(const Color& base = rgb(0x7a1f2e)) const;          // 32 × 22
+  TextureRef grabber_tex(bool highlighted) const;                          // 7 × 11
   // Gold (or ash) lettering in the pixel font, cropped to its drawn rows.
   static Image _title_image(std::string_view text, int scale, bool ash);
   TextureRef title_tex(std::string_view text, int scale = 3, bool ash = false) const;
@@ -296,8 +302,8 @@ struct Art {
   static constexpr Pt PERCH_SIZE = {24, 14};
   static constexpr Pt RAM_SIZE = {26, 16};
   TextureRef threat_tex(std::string_view kind, const Color& c, bool mirror = false) const;  // 7 × 7
-  TextureRef link_tex() const;                                                               // 8 × 6
-  TextureRef tip_arrow_tex() const;                                                          // 9 × 9
+  TextureRef link_tex() const;       // 8 × 6
+  TextureRef tip_arrow_tex() const;  // 9 × 9
   TextureRef dragon_perch_tex(int frame) const;
   TextureRef dragon_tex(int frame, bool mirror = false) const;
   TextureRef ram_tex(bool mirror = false) const;
@@ -307,7 +313,8 @@ struct Art {
   static Image chart_reveal_image(const Image& chart, float fraction);
 
   // End-of-match chart, 240 × 48, never cached. Samples hold side 0's then side 1's value.
-  TextureRef hp_chart(const std::vector<std::vector<int>>& history, int max_hp, float reveal = 1.0f) const;
+  TextureRef hp_chart(const std::vector<std::vector<int>>& history, int max_hp,
+                      float reveal = 1.0f) const;
   // Lord portraits, 26 × 30, in the right castle's banner colours.
   static constexpr int PORTRAIT_W = 26, PORTRAIT_H = 30;
   static void _ellipse(Image& img, float cx, float cy, float rx, float ry, const Color& c);

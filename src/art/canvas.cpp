@@ -34,7 +34,9 @@ int to_int(float v) {
   return static_cast<int>(v);
 }
 
-int round_half_away(float v) { return to_int(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f)); }
+int round_half_away(float v) {
+  return to_int(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f));
+}
 
 // Prepared images larger than this are not cached: such a texture is sampled pixel by pixel.
 constexpr int PREPARED_MAX = 4096;
@@ -52,7 +54,8 @@ struct PixelBox {
   int x0, x1, y0, y1;
 };
 PixelBox transformed_box(const Transform2D& t, const Rect2& r, int w, int h) {
-  const Vec2 corners[4] = {t.apply(r.pos()), t.apply({r.x + r.w, r.y}), t.apply(r.end()), t.apply({r.x, r.y + r.h})};
+  const Vec2 corners[4] = {t.apply(r.pos()), t.apply({r.x + r.w, r.y}), t.apply(r.end()),
+                           t.apply({r.x, r.y + r.h})};
   float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
   for (const Vec2& v : corners) {
     lx = std::min(lx, v.x);
@@ -60,8 +63,8 @@ PixelBox transformed_box(const Transform2D& t, const Rect2& r, int w, int h) {
     ly = std::min(ly, v.y);
     hy = std::max(hy, v.y);
   }
-  return {std::max(0, to_int(std::floor(lx))), std::min(w, to_int(std::ceil(hx))), std::max(0, to_int(std::floor(ly))),
-          std::min(h, to_int(std::ceil(hy)))};
+  return {std::max(0, to_int(std::floor(lx))), std::min(w, to_int(std::ceil(hx))),
+          std::max(0, to_int(std::floor(ly))), std::min(h, to_int(std::ceil(hy)))};
 }
 
 }  // namespace
@@ -70,7 +73,8 @@ std::shared_ptr<Canvas> Canvas::on(Image& img, const Transform2D& base, const Co
   return std::make_shared<Canvas>(img, base, tint);
 }
 
-Canvas::Canvas(Image& img, const Transform2D& base, const Color& tint) : img_(&img), base_(base), tint_(tint) {}
+Canvas::Canvas(Image& img, const Transform2D& base, const Color& tint)
+    : img_(&img), base_(base), tint_(tint) {}
 
 void Canvas::draw_set_transform(Vec2 pos, float angle, Vec2 scale) {
   local_ = Transform2D::make(pos, angle, scale);
@@ -116,7 +120,8 @@ void Canvas::fill_rotated(const Rect2& r, const Color& c) {
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const Vec2 l = inv.apply({x + 0.5f, y + 0.5f});
-      if (l.x >= r.x && l.y >= r.y && l.x < r.x + r.w && l.y < r.y + r.h) img_->row(y)[x] = over(img_->row(y)[x], c);
+      if (l.x >= r.x && l.y >= r.y && l.x < r.x + r.w && l.y < r.y + r.h)
+        img_->row(y)[x] = over(img_->row(y)[x], c);
     }
 }
 
@@ -159,7 +164,8 @@ void Canvas::draw_line(Vec2 from, Vec2 to, const Color& c, float width, bool) {
   const Color col = c * tint_;
   const Transform2D t = eff();
   const Vec2 fa = t.apply(from), fb = t.apply(to);
-  const float ax = std::floor(fa.x), ay = std::floor(fa.y), bx = std::floor(fb.x), by = std::floor(fb.y);
+  const float ax = std::floor(fa.x), ay = std::floor(fa.y), bx = std::floor(fb.x),
+              by = std::floor(fb.y);
   const int w = std::max(1, round_half_away(width));
   const int o = (w - 1) / 2;
   const int n = to_int(std::max(std::fabs(bx - ax), std::fabs(by - ay)));
@@ -173,16 +179,18 @@ void Canvas::draw_line(Vec2 from, Vec2 to, const Color& c, float width, bool) {
 
 void Canvas::draw_texture(const TextureRef& tex, Vec2 pos, const Color& modulate) {
   if (!tex) return;
-  texture(tex, Rect2(pos.x, pos.y, static_cast<float>(tex->width()), static_cast<float>(tex->height())), nullptr,
-          modulate);
+  texture(tex,
+          Rect2(pos.x, pos.y, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+          nullptr, modulate);
 }
 
-void Canvas::draw_texture_rect(const TextureRef& tex, const Rect2& r, bool, const Color& modulate, bool) {
+void Canvas::draw_texture_rect(const TextureRef& tex, const Rect2& r, bool, const Color& modulate,
+                               bool) {
   texture(tex, r, nullptr, modulate);
 }
 
-void Canvas::draw_texture_rect_region(const TextureRef& tex, const Rect2& r, const Rect2& src, const Color& modulate,
-                                      bool, bool) {
+void Canvas::draw_texture_rect_region(const TextureRef& tex, const Rect2& r, const Rect2& src,
+                                      const Color& modulate, bool, bool) {
   texture(tex, r, &src, modulate);
 }
 
@@ -211,7 +219,8 @@ void Canvas::texture(const TextureRef& tex, const Rect2& dst, const Rect2* src, 
       for (int x = x0; x < x1; ++x) {
         const Vec2 l = inv.apply({x + 0.5f, y + 0.5f}) - dst.pos();
         if (!(l.x >= 0 && l.y >= 0 && l.x < dst.w && l.y < dst.h)) continue;
-        const int u = to_int(l.x * source.width() / dst.w), v = to_int(l.y * source.height() / dst.h);
+        const int u = to_int(l.x * source.width() / dst.w),
+                  v = to_int(l.y * source.height() / dst.h);
         const Color s = source.get_color(u, v) * col;
         if (s.a > 0) img_->row(y)[x] = over(img_->row(y)[x], s);
       }
@@ -232,16 +241,19 @@ void Canvas::texture(const TextureRef& tex, const Rect2& dst, const Rect2* src, 
         int64_t i = x - x0, j = y - y0;
         if (flip_x) i = w - 1 - i;
         if (flip_y) j = h - 1 - j;
-        Color c = whole.get_color(ox + static_cast<int>(i * tw / w), oy + static_cast<int>(j * th / h));
-        if (!col.is_white()) c = {std::min(1.0f, c.r * col.r), std::min(1.0f, c.g * col.g),
-                                  std::min(1.0f, c.b * col.b), std::min(1.0f, c.a * col.a)};
+        Color c =
+            whole.get_color(ox + static_cast<int>(i * tw / w), oy + static_cast<int>(j * th / h));
+        if (!col.is_white())
+          c = {std::min(1.0f, c.r * col.r), std::min(1.0f, c.g * col.g),
+               std::min(1.0f, c.b * col.b), std::min(1.0f, c.a * col.a)};
         img_->blend(x, y, c.to8());
       }
     return;
   }
   char key[160];
-  std::snprintf(key, sizeof key, "%llu_%d_%d_%d_%d_%s_%d_%d_%d_%d", static_cast<unsigned long long>(tex->id()), w, h,
-                flip_x, flip_y, Art::hex8(col).c_str(), sx, sy, sw, sh);
+  std::snprintf(key, sizeof key, "%llu_%d_%d_%d_%d_%s_%d_%d_%d_%d",
+                static_cast<unsigned long long>(tex->id()), w, h, flip_x, flip_y,
+                Art::hex8(col).c_str(), sx, sy, sw, sh);
   auto& cache = tex_cache();
   auto it = cache.find(key);
   if (it == cache.end()) {
@@ -255,11 +267,12 @@ void Canvas::texture(const TextureRef& tex, const Rect2& dst, const Rect2* src, 
   }
   const Image& p = it->second;
   for (int y = std::max(0, y0); y < std::min(img_->height(), y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(img_->width(), x1); ++x) img_->blend(x, y, p.get(x - x0, y - y0));
+    for (int x = std::max(0, x0); x < std::min(img_->width(), x1); ++x)
+      img_->blend(x, y, p.get(x - x0, y - y0));
 }
 
-void Canvas::draw_string(const BitmapFont* font, Vec2 pos, std::string_view text, int, float, int font_size,
-                         const Color& modulate, int, int, int) {
+void Canvas::draw_string(const BitmapFont* font, Vec2 pos, std::string_view text, int, float,
+                         int font_size, const Color& modulate, int, int, int) {
   if (!font || font != &PixelFont::font()) return;
   const Color col = modulate * tint_;
   const int k = std::max(1, font_size / PixelFont::CELL_H);
@@ -272,12 +285,14 @@ void Canvas::draw_string(const BitmapFont* font, Vec2 pos, std::string_view text
   for (size_t i = 0; i < text.size();) {
     const FontGlyph* g = font->glyph(utf8_next(text, i));
     if (!g) continue;
-    const int rx = static_cast<int>(g->rect.x), rw = static_cast<int>(g->rect.w), rh = static_cast<int>(g->rect.h);
+    const int rx = static_cast<int>(g->rect.x), rw = static_cast<int>(g->rect.w),
+              rh = static_cast<int>(g->rect.h);
     for (int gy = 0; gy < rh; ++gy)
       for (int gx = 0; gx < rw; ++gx) {
         if (atlas.get(rx + gx, gy).a <= 127) continue;  // alpha above 0.5
         const int X = to_int(std::floor(origin.x + (pen + static_cast<float>(gx * k)) * sx));
-        const int Y = to_int(std::floor(origin.y + static_cast<float>((gy - PixelFont::ASCENT) * k) * sy));
+        const int Y =
+            to_int(std::floor(origin.y + static_cast<float>((gy - PixelFont::ASCENT) * k) * sy));
         fill_px(X, Y, X + bw, Y + bh, col);
       }
     pen += static_cast<float>(g->advance * k);

@@ -11,7 +11,9 @@ constexpr int CW = 240, CH = 48, X0 = 12, X1 = CW - 5, Y0 = 5, Y1 = CH - 6;
 const Color PLOT_BG = rgb(0x1e1630);
 const Color GRID = rgb(0x3a2e52);
 
-int nearest(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+int nearest(double v) {
+  return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
 
 void grid_dots(Image& img, int from_x) {
   for (int x = std::max(X0, from_x); x < X1; x += 1) {
@@ -21,7 +23,8 @@ void grid_dots(Image& img, int from_x) {
 }
 }  // namespace
 
-TextureRef Art::hp_chart(const std::vector<std::vector<int>>& history, int max_hp, float reveal) const {
+TextureRef Art::hp_chart(const std::vector<std::vector<int>>& history, int max_hp,
+                         float reveal) const {
   Image img = _img(CW, CH);
   rect(img, 0, 0, CW, CH, K);
   rect(img, 1, 1, CW - 2, CH - 2, pal('Y'));
@@ -44,15 +47,17 @@ TextureRef Art::hp_chart(const std::vector<std::vector<int>>& history, int max_h
     for (int s = 0; s < 2; ++s)
       for (size_t i = 0; i < n; ++i) {
         const double v = std::clamp(static_cast<double>(value(i, s)) / top, 0.0, 1.0);
-        pts[s].push_back({X0 + nearest(static_cast<double>(i) / static_cast<double>(n - 1) * (X1 - X0)),
-                          Y0 + nearest((1 - v) * (Y1 - Y0))});
+        pts[s].push_back(
+            {X0 + nearest(static_cast<double>(i) / static_cast<double>(n - 1) * (X1 - X0)),
+             Y0 + nearest((1 - v) * (Y1 - Y0))});
       }
     for (int s = 0; s < 2; ++s) {
       const Color shade = BANNER[s][0].with_alpha(0.18f);
       for (size_t i = 0; i + 1 < n; ++i) {
         const Pt a = pts[s][i], b = pts[s][i + 1];
         for (int x = a.x; x <= b.x; ++x) {
-          const int row = nearest(a.y + static_cast<double>(b.y - a.y) * (x - a.x) / std::max(1, b.x - a.x));
+          const int row =
+              nearest(a.y + static_cast<double>(b.y - a.y) * (x - a.x) / std::max(1, b.x - a.x));
           for (int y = row + 2; y <= Y1; ++y)
             if ((x + y) % 2 == 0) px(img, x, y, shade);
         }

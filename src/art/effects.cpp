@@ -11,7 +11,8 @@ TextureRef Art::boom_tex(int frame) const {
   return _cached("boom_" + std::to_string(frame), [frame] {
     static constexpr float radius[6] = {5.0f, 9.0f, 11.5f, 12.5f, 13.0f, 13.5f};
     const float r = radius[frame], f = static_cast<float>(frame);
-    const Color white = Color::white(), cream = rgb(0xfff6d8), orange = rgb(0xe8873a), red = rgb(0xc8323c);
+    const Color white = Color::white(), cream = rgb(0xfff6d8), orange = rgb(0xe8873a),
+                red = rgb(0xc8323c);
     Image img = _img(28, 28);
     for (int y = 0; y < 28; ++y)
       for (int x = 0; x < 28; ++x) {
@@ -23,9 +24,15 @@ TextureRef Art::boom_tex(int frame) const {
         const float t = bayer(x, y);
         Color c;
         switch (frame) {
-          case 0: c = d < 0.7f ? white : cream; break;
-          case 1: c = d < 0.35f ? white : d < 0.7f ? GOLD : orange; break;
-          case 2: c = d < 0.35f ? GOLD : d < 0.75f ? orange : red; break;
+          case 0:
+            c = d < 0.7f ? white : cream;
+            break;
+          case 1:
+            c = d < 0.35f ? white : d < 0.7f ? GOLD : orange;
+            break;
+          case 2:
+            c = d < 0.35f ? GOLD : d < 0.75f ? orange : red;
+            break;
           case 3:
             if (d > 0.8f && t < 0.3f) continue;
             c = d < 0.3f ? orange : d < 0.65f ? red : rgb(0x4a2e3a);
@@ -56,9 +63,12 @@ TextureRef Art::cursor_tex(int scale) const {
     for (int y = 0; y < 15; ++y)
       for (int x = 0; x < static_cast<int>(CURSOR[y].size()); ++x) {
         const char ch = CURSOR[y][x];
-        if (ch == 'K') px(img, x, y, K);
-        else if (ch == 'G') px(img, x, y, GOLD);
-        else if (ch == 'w') px(img, x, y, rgb(0xfff6d8));
+        if (ch == 'K')
+          px(img, x, y, K);
+        else if (ch == 'G')
+          px(img, x, y, GOLD);
+        else if (ch == 'w')
+          px(img, x, y, rgb(0xfff6d8));
       }
     return img.scaled(scale);
   });

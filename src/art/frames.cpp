@@ -32,7 +32,8 @@ TextureRef Art::glow_tex() const {
     for (int y = 0; y < 21; ++y)
       for (int x = 0; x < 21; ++x) {
         const float d = std::hypot(static_cast<float>(x - 10), static_cast<float>(y - 10)) / 10.5f;
-        if (d < 1 && bayer(x, y) > d) px(img, x, y, Color(1.0f, 0.78f, 0.42f, 0.22f * (1 - d) + 0.06f));
+        if (d < 1 && bayer(x, y) > d)
+          px(img, x, y, Color(1.0f, 0.78f, 0.42f, 0.22f * (1 - d) + 0.06f));
       }
     return img;
   });
@@ -64,24 +65,26 @@ TextureRef Art::panel_frame_tex(const Color& bg, const Color& border, const Colo
 }
 
 TextureRef Art::button_tex(const Color& fill, const Color& border, bool pressed) const {
-  return _cached("btn_" + hex8(fill) + "_" + hex8(border) + "_" + (pressed ? "1" : "0"), [fill, border, pressed] {
-    constexpr int n = 12;
-    const Color light = lighten(fill, 0.22f), dark = darken(fill, 0.35f);
-    Image img = _img(n, n);
-    rect(img, 0, 0, n, n, K);
-    for (Pt c : {Pt{0, 0}, Pt{n - 1, 0}, Pt{0, n - 1}, Pt{n - 1, n - 1}}) px(img, c.x, c.y, CLEAR);
-    rect(img, 1, 1, n - 2, n - 2, border);
-    rect(img, 2, 2, n - 4, n - 4, fill);
-    if (!pressed) {
-      rect(img, 2, 2, 8, 1, light);
-      rect(img, 2, 2, 1, 7, lighten(fill, 0.1f));
-      rect(img, 2, 9, 8, 1, dark);
-    } else {
-      rect(img, 2, 2, 8, 2, dark);
-      rect(img, 2, 9, 8, 1, light);
-    }
-    return img;
-  });
+  return _cached("btn_" + hex8(fill) + "_" + hex8(border) + "_" + (pressed ? "1" : "0"),
+                 [fill, border, pressed] {
+                   constexpr int n = 12;
+                   const Color light = lighten(fill, 0.22f), dark = darken(fill, 0.35f);
+                   Image img = _img(n, n);
+                   rect(img, 0, 0, n, n, K);
+                   for (Pt c : {Pt{0, 0}, Pt{n - 1, 0}, Pt{0, n - 1}, Pt{n - 1, n - 1}})
+                     px(img, c.x, c.y, CLEAR);
+                   rect(img, 1, 1, n - 2, n - 2, border);
+                   rect(img, 2, 2, n - 4, n - 4, fill);
+                   if (!pressed) {
+                     rect(img, 2, 2, 8, 1, light);
+                     rect(img, 2, 2, 1, 7, lighten(fill, 0.1f));
+                     rect(img, 2, 9, 8, 1, dark);
+                   } else {
+                     rect(img, 2, 2, 8, 2, dark);
+                     rect(img, 2, 9, 8, 1, light);
+                   }
+                   return img;
+                 });
 }
 
 TextureRef Art::small_frame_tex(const Color& bg, const Color& border) const {
@@ -105,7 +108,8 @@ TextureRef Art::vignette_tex(float strength) const {
     Image img = _img(320, 180);
     for (int y = 0; y < 180; ++y)
       for (int x = 0; x < 320; ++x) {
-        const float dx = (static_cast<float>(x) + 0.5f - 160) / 160, dy = (static_cast<float>(y) + 0.5f - 90) / 90;
+        const float dx = (static_cast<float>(x) + 0.5f - 160) / 160,
+                    dy = (static_cast<float>(y) + 0.5f - 90) / 90;
         const float d = std::sqrt(dx * dx + dy * dy);
         const float a = std::pow(std::clamp((d - 0.8f) / 0.6f, 0.0f, 1.0f), 1.5f) * strength;
         if (a > 0.004f) px(img, x, y, K.with_alpha(std::min(a, 1.0f)));
@@ -192,10 +196,12 @@ Image Art::_title_image(std::string_view text, int scale, bool ash) {
   const Color low = ash ? rgb(0x6a3a40) : rgb(0xc8963a);
   auto ink = [&](int cx, int cy) { return cells.count({cx, cy}) > 0; };
 
-  for (const auto& [cx, cy] : cells) rect(img, 1 + cx * s + 2, 1 + cy * s + 2, s, s, K.with_alpha(0.6f));
+  for (const auto& [cx, cy] : cells)
+    rect(img, 1 + cx * s + 2, 1 + cy * s + 2, s, s, K.with_alpha(0.6f));
   for (const auto& [cx, cy] : cells) {
     const float k = std::clamp(static_cast<float>(cy - PixelFont::TOP) / 6.0f, 0.0f, 1.0f);
-    const Color colour = k < 0.6f ? mix(high, middle, std::min(1.0f, 1.6f * k)) : mix(middle, low, (k - 0.6f) / 0.4f);
+    const Color colour = k < 0.6f ? mix(high, middle, std::min(1.0f, 1.6f * k))
+                                  : mix(middle, low, (k - 0.6f) / 0.4f);
     const int x0 = 1 + cx * s, y0 = 1 + cy * s;
     rect(img, x0, y0, s, s, colour);
     if (!ink(cx, cy - 1)) rect(img, x0, y0, s, 1, lighten(colour, 0.35f));
@@ -211,7 +217,8 @@ Image Art::_title_image(std::string_view text, int scale, bool ash) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       if (img.get(x, y).a > 229) continue;  // alpha above 0.9: a letter pixel
-      if (in_ink(x - 1, y) || in_ink(x + 1, y) || in_ink(x, y - 1) || in_ink(x, y + 1)) out.set(x, y, k8);
+      if (in_ink(x - 1, y) || in_ink(x + 1, y) || in_ink(x, y - 1) || in_ink(x, y + 1))
+        out.set(x, y, k8);
     }
 
   int first = -1, last = -1;
@@ -227,8 +234,9 @@ Image Art::_title_image(std::string_view text, int scale, bool ash) {
 }
 
 TextureRef Art::title_tex(std::string_view text, int scale, bool ash) const {
-  return _cached("title_" + std::to_string(scale) + "_" + (ash ? "1" : "0") + "_" + std::string(text),
-                 [text, scale, ash] { return _title_image(text, scale, ash); });
+  return _cached(
+      "title_" + std::to_string(scale) + "_" + (ash ? "1" : "0") + "_" + std::string(text),
+      [text, scale, ash] { return _title_image(text, scale, ash); });
 }
 
 }  // namespace vorlanes

@@ -133,7 +133,8 @@ void mage(const Art&, Image& img, int) {
   const char books[6] = {'r', 'u', 'y', 'G', 'P', 'c'};
   for (int s = 0; s < 3; ++s) {
     const int sy = 5 + 7 * s;
-    for (int i = 0; i < 4; ++i) A::rect(img, 5 + 2 * i, sy + 1 + i % 2, 1, 5 - i % 2, c(books[(i + 2 * s) % 6]));
+    for (int i = 0; i < 4; ++i)
+      A::rect(img, 5 + 2 * i, sy + 1 + i % 2, 1, 5 - i % 2, c(books[(i + 2 * s) % 6]));
     A::rect(img, 4, sy + 6, 8, 1, c('B'));
   }
   A::rect(img, 21, 19, 14, 1, c('B'));
@@ -238,7 +239,8 @@ void ecurie(const Art&, Image& img, int) {
   A::px(img, 10, 10, c('k'));
   A::rect(img, 12, 7, 2, 3, mane);
   A::rect(img, 13, 9, 2, 6, mane);
-  for (int i = 0; i <= 8; ++i) A::rect(img, 22 + i, 22 - i % 3, 1, 4 + i % 3, c(i % 2 == 0 ? 'h' : 'Y'));
+  for (int i = 0; i <= 8; ++i)
+    A::rect(img, 22 + i, 22 - i % 3, 1, 4 + i % 3, c(i % 2 == 0 ? 'h' : 'Y'));
   A::rect(img, 26, 12, 9, 1, c('b'));
   A::rect(img, 27, 9, 7, 3, c('r'));
   A::rect(img, 27, 9, 7, 1, c('R'));
@@ -394,7 +396,12 @@ void arene(const Art&, Image& img, int) {
 void cathedrale(const Art&, Image& img, int) {
   disc2(img, 20, 10, 7.0f, c('k'), 6.0f, c('u'));
   const std::array<std::pair<Pt, char>, 6> rose = {{
-      {{24, 10}, 'r'}, {{22, 13}, 'y'}, {{18, 13}, 'G'}, {{16, 10}, 'r'}, {{18, 7}, 'y'}, {{22, 7}, 'G'},
+      {{24, 10}, 'r'},
+      {{22, 13}, 'y'},
+      {{18, 13}, 'G'},
+      {{16, 10}, 'r'},
+      {{18, 7}, 'y'},
+      {{22, 7}, 'G'},
   }};
   for (const auto& [p, ch] : rose) A::px(img, p.x, p.y, c(ch));
   A::disc(img, 20, 10, 1.6f, c('y'));
@@ -512,15 +519,33 @@ struct Painter {
 };
 
 constexpr Painter PAINTERS[] = {
-    {"trone", trone},         {"grenier", grenier},     {"comptoir", comptoir},
-    {"caserne", caserne},     {"archers", archers},     {"catapulte", catapulte},
-    {"mage", mage},           {"chapelle", chapelle},   {"forge", forge},
-    {"taverne", taverne},     {"garde", garde},         {"ecurie", ecurie},
-    {"pontlevis", pontlevis}, {"baliste", baliste},     {"bombarde", bombarde},
-    {"fauconnerie", fauconnerie}, {"prison", prison},   {"donjon", donjon},
-    {"bibliotheque", bibliotheque}, {"atelier", atelier}, {"arene", arene},
-    {"cathedrale", cathedrale}, {"banque", banque},     {"mine", mine},
-    {"fetes", fetes},         {"chancellerie", chancellerie}, {"alchimie", alchimie},
+    {"trone", trone},
+    {"grenier", grenier},
+    {"comptoir", comptoir},
+    {"caserne", caserne},
+    {"archers", archers},
+    {"catapulte", catapulte},
+    {"mage", mage},
+    {"chapelle", chapelle},
+    {"forge", forge},
+    {"taverne", taverne},
+    {"garde", garde},
+    {"ecurie", ecurie},
+    {"pontlevis", pontlevis},
+    {"baliste", baliste},
+    {"bombarde", bombarde},
+    {"fauconnerie", fauconnerie},
+    {"prison", prison},
+    {"donjon", donjon},
+    {"bibliotheque", bibliotheque},
+    {"atelier", atelier},
+    {"arene", arene},
+    {"cathedrale", cathedrale},
+    {"banque", banque},
+    {"mine", mine},
+    {"fetes", fetes},
+    {"chancellerie", chancellerie},
+    {"alchimie", alchimie},
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "art/art.h"
-#include "rules/cards.h"
 #include "art/kind_colors.h"
+#include "rules/cards.h"
 
 namespace vorlanes {
 
@@ -12,8 +12,12 @@ namespace {
 constexpr Color CREAM = rgb(0xfff6d8);
 constexpr Color WHITE = Color::white();
 
-void vline(Image& img, int x, int y0, int y1, const Color& c) { Art::rect(img, x, y0, 1, y1 - y0 + 1, c); }
-void hline(Image& img, int x0, int x1, int y, const Color& c) { Art::rect(img, x0, y, x1 - x0 + 1, 1, c); }
+void vline(Image& img, int x, int y0, int y1, const Color& c) {
+  Art::rect(img, x, y0, 1, y1 - y0 + 1, c);
+}
+void hline(Image& img, int x0, int x1, int y, const Color& c) {
+  Art::rect(img, x0, y, x1 - x0 + 1, 1, c);
+}
 void area(Image& img, int x0, int x1, int y0, int y1, const Color& c) {
   Art::rect(img, x0, y0, x1 - x0 + 1, y1 - y0 + 1, c);
 }
@@ -68,14 +72,13 @@ TextureRef Art::tri_ring_tex(int side) const {
 // HUD icons
 
 const std::array<std::string_view, 24> Art::HUD_KEYS = {
-    "or",          "trone",      "cases",       "salles",      "lord_paysan", "lord_moine",
-    "lord_mage",   "lord_soldat", "lord_alchimiste", "lord_roi", "meteo_jour",  "meteo_aube",
-    "meteo_brume", "meteo_nuit", "meteo_orage", "meteo_couchant", "pioche",   "blason",
-    "conseil",     "defausse",   "options",     "porte",       "fureur",      "menace",
+    "or",          "trone",       "cases",           "salles",         "lord_paysan", "lord_moine",
+    "lord_mage",   "lord_soldat", "lord_alchimiste", "lord_roi",       "meteo_jour",  "meteo_aube",
+    "meteo_brume", "meteo_nuit",  "meteo_orage",     "meteo_couchant", "pioche",      "blason",
+    "conseil",     "defausse",    "options",         "porte",          "fureur",      "menace",
 };
 
 namespace {
-
 
 void paint_hud(const Art& art, Image& img, std::string_view key) {
   const Color Y = Art::pal('Y'), red = Art::pal('r'), grey = Art::pal('l');
@@ -166,7 +169,8 @@ void paint_hud(const Art& art, Image& img, std::string_view key) {
     Art::disc(img, 3, 3, 2.2f, cloud);
     Art::disc(img, 6, 3, 2.4f, cloud);
     area(img, 1, 7, 3, 4, cloud);
-    for (Pt p : {Pt{2, 7}, Pt{4, 7}, Pt{6, 7}, Pt{1, 8}, Pt{3, 8}, Pt{5, 8}}) Art::px(img, p.x, p.y, Art::SKY_GLASS);
+    for (Pt p : {Pt{2, 7}, Pt{4, 7}, Pt{6, 7}, Pt{1, 8}, Pt{3, 8}, Pt{5, 8}})
+      Art::px(img, p.x, p.y, Art::SKY_GLASS);
   } else if (key == "meteo_couchant") {
     const Color cloud = rgb(0xe8c8d8);
     Art::disc(img, 3, 5, 2.0f, cloud);
@@ -302,7 +306,8 @@ TextureRef Art::text_icon_tex(std::string_view key) const {
       auto was = [&](int x, int y) { return x >= 0 && y >= 0 && x < 7 && y < 7 && drawn[y][x]; };
       for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 7; ++x)
-          if (!drawn[y][x] && (was(x - 1, y) || was(x + 1, y) || was(x, y - 1) || was(x, y + 1))) px(img, x, y, K);
+          if (!drawn[y][x] && (was(x - 1, y) || was(x + 1, y) || was(x, y - 1) || was(x, y + 1)))
+            px(img, x, y, K);
     }
     return img;
   });

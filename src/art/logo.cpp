@@ -133,7 +133,8 @@ Image Art::_logo_image(std::string_view word) const {
   const Rgba8 k8 = K.to8();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (!inside(x, y) && (inside(x - 1, y) || inside(x + 1, y) || inside(x, y - 1) || inside(x, y + 1)))
+      if (!inside(x, y) &&
+          (inside(x - 1, y) || inside(x + 1, y) || inside(x, y - 1) || inside(x, y + 1)))
         out.set(x, y, k8);
 
   paint_banner(*this, out, 0);
@@ -175,7 +176,8 @@ TextureRef Art::logo_shine_tex(int frame) const {
   return _cached("logo_shine_" + std::to_string(frame), [this, frame] {
     Image img = _logo_base();
     const int w = img.width(), h = img.height();
-    const float band = static_cast<float>(-h) + static_cast<float>(frame) / 15.0f * static_cast<float>(w + h);
+    const float band =
+        static_cast<float>(-h) + static_cast<float>(frame) / 15.0f * static_cast<float>(w + h);
     const Color white = Color::white();
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {

@@ -65,7 +65,8 @@ TextureRef Art::medal_glint_tex(std::string_view id, int step) const {
         const int x = step + k - (y - 6) / 2;
         if (x < 0 || x > 15) continue;
         const Color c = img.get_color(x, y);
-        if (c.a > 0.5f && c.r > 0.6f && c.g > 0.45f) px(img, x, y, mix(c, shine, k == 1 ? 0.6f : 0.3f));
+        if (c.a > 0.5f && c.r > 0.6f && c.g > 0.45f)
+          px(img, x, y, mix(c, shine, k == 1 ? 0.6f : 0.3f));
       }
     return img;
   });

@@ -15,7 +15,8 @@ namespace {
 
 // A lord's list of hex shades, or the fallback when it has not the expected count.
 template <size_t N>
-std::array<Color, N> lord_shades(const Record& foe, const char* key, const std::array<Color, N>& fallback) {
+std::array<Color, N> lord_shades(const Record& foe, const char* key,
+                                 const std::array<Color, N>& fallback) {
   if (!foe.contains(key) || !foe[key].is_array() || foe[key].size() != N) return fallback;
   std::array<Color, N> out = fallback;
   for (size_t i = 0; i < N; ++i)
@@ -65,7 +66,8 @@ TextureRef Art::map_tex(int step, int frame) const {
         for (int x = c - h; x <= c + h; ++x) {
           const bool lit = x < c - (y - T) / 4;
           Color col = lit ? rgb(0x6b4a3a) : rgb(0x4a2f2e);
-          if (y - T < 6 && bayer(x, y) < 1 - static_cast<float>(y - T) / 6) col = lit ? rgb(0xe8c8d8) : rgb(0xc8a0bc);
+          if (y - T < 6 && bayer(x, y) < 1 - static_cast<float>(y - T) / 6)
+            col = lit ? rgb(0xe8c8d8) : rgb(0xc8a0bc);
           px(img, x, y, col);
         }
       }
@@ -73,7 +75,8 @@ TextureRef Art::map_tex(int step, int frame) const {
 
     for (int y = H - 12; y <= H - 5; ++y)
       for (int x = 0; x < W; ++x)
-        if (bayer(x, y) < static_cast<float>(y - (H - 12)) / 10 * 0.6f) px(img, x, y, rgb(0x8a6a9a));
+        if (bayer(x, y) < static_cast<float>(y - (H - 12)) / 10 * 0.6f)
+          px(img, x, y, rgb(0x8a6a9a));
 
     for (int i = 0; i < 40; ++i) {
       const int x = static_cast<int>(rng.randi_range(2, W - 3));
@@ -86,10 +89,12 @@ TextureRef Art::map_tex(int step, int frame) const {
     }
 
     for (int i = 0; i + 1 < n; ++i) {
-      const double ax = tops[i].x + 6, ay = tops[i].y + 12, bx = tops[i + 1].x - 6, by = tops[i + 1].y + 12;
+      const double ax = tops[i].x + 6, ay = tops[i].y + 12, bx = tops[i + 1].x - 6,
+                   by = tops[i + 1].y + 12;
       for (int k = 0; k <= 21; k += 3) {
         const double t = k / 23.0;
-        const double x = ax + (bx - ax) * t, y = ay + (by - ay) * t + 10 * std::sin(std::numbers::pi * t);
+        const double x = ax + (bx - ax) * t,
+                     y = ay + (by - ay) * t + 10 * std::sin(std::numbers::pi * t);
         px(img, static_cast<int>(x), static_cast<int>(y), rgb(0xe8c060));
       }
     }
@@ -122,7 +127,9 @@ TextureRef Art::map_tex(int step, int frame) const {
         Pt c;
         Color col;
       };
-      const Burst bursts[4] = {{{80, 16}, GOLD}, {{200, 12}, rgb(0xff6a5a)}, {{310, 18}, rgb(0x8ae07a)},
+      const Burst bursts[4] = {{{80, 16}, GOLD},
+                               {{200, 12}, rgb(0xff6a5a)},
+                               {{310, 18}, rgb(0x8ae07a)},
                                {{140, 22}, rgb(0x69d2e7)}};
       for (int b = 0; b < 4; ++b) {
         const int age = ((frame - b + 4) % 4 + 4) % 4;
@@ -131,11 +138,11 @@ TextureRef Art::map_tex(int step, int frame) const {
         const double radius = age == 0 ? 4 : 9;
         for (int k = 0; k < 12; ++k) {
           const double a = 2 * std::numbers::pi * k / 12;
-          px(img, static_cast<int>(br.c.x + radius * std::cos(a)), static_cast<int>(br.c.y + radius * std::sin(a)),
-             br.col);
+          px(img, static_cast<int>(br.c.x + radius * std::cos(a)),
+             static_cast<int>(br.c.y + radius * std::sin(a)), br.col);
           if (age == 1)
-            px(img, static_cast<int>(br.c.x + 5.5 * std::cos(a)), static_cast<int>(br.c.y + 5.5 * std::sin(a)) + 1,
-               darken(br.col, 0.35f));
+            px(img, static_cast<int>(br.c.x + 5.5 * std::cos(a)),
+               static_cast<int>(br.c.y + 5.5 * std::sin(a)) + 1, darken(br.col, 0.35f));
         }
         px(img, br.c.x, br.c.y, age == 0 ? Color::white() : br.col);
       }

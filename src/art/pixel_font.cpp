@@ -122,12 +122,14 @@ const std::array<PixelFont::Alias, 4> PixelFont::ALIASES = {{
     {U'\u202f', U' '},
 }};
 
-
 // ---------------------------------------------------------------------------------------------
 // The font object
 
 BitmapFont::BitmapFont(Image atlas, int base_size, int ascent, int descent)
-    : atlas_(Texture::make(std::move(atlas))), base_(base_size), ascent_(ascent), descent_(descent) {}
+    : atlas_(Texture::make(std::move(atlas))),
+      base_(base_size),
+      ascent_(ascent),
+      descent_(descent) {}
 
 int BitmapFont::scale_of(int size) const { return std::max(1, size / base_); }
 
@@ -152,7 +154,8 @@ void BitmapFont::draw(DrawTarget& target, Vec2 pos, std::string_view text, int s
     const FontGlyph* g = glyph(utf8_next(text, i));
     if (!g) continue;
     if (g->rect.w > 0) {
-      Rect2 dst(pos.x + pen + g->offset.x * k, pos.y + g->offset.y * k, g->size.x * k, g->size.y * k);
+      Rect2 dst(pos.x + pen + g->offset.x * k, pos.y + g->offset.y * k, g->size.x * k,
+                g->size.y * k);
       target.draw_texture_rect_region(atlas_, dst, g->rect, color);
     }
     pen += g->advance * k;
@@ -243,7 +246,8 @@ std::unique_ptr<BitmapFont> build_font() {
     g.advance = w + 1;
     g.offset = {0, -static_cast<float>(PixelFont::ASCENT)};
     g.size = {static_cast<float>(w), static_cast<float>(PixelFont::CELL_H)};
-    g.rect = Rect2(static_cast<float>(x), 0, static_cast<float>(w), static_cast<float>(PixelFont::CELL_H));
+    g.rect = Rect2(static_cast<float>(x), 0, static_cast<float>(w),
+                   static_cast<float>(PixelFont::CELL_H));
     records.push_back({e.ch, g});
     x += w + 1;
   }

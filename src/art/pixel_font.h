@@ -46,7 +46,8 @@ class BitmapFont {
   // Width in pixels of a UTF-8 text at the given size: the sum of the advances, times the scale.
   int width(std::string_view text, int size) const;
   // Draws the text with its baseline-left at `pos`; characters outside the font take no room.
-  void draw(DrawTarget& target, Vec2 pos, std::string_view text, int size, const Color& color) const;
+  void draw(DrawTarget& target, Vec2 pos, std::string_view text, int size,
+            const Color& color) const;
 
  private:
   TextureRef atlas_;

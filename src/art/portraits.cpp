@@ -11,7 +11,8 @@ void Art::_ellipse(Image& img, float cx, float cy, float rx, float ry, const Col
   const Rgba8 p = c.to8();
   for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y)
     for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f - cx) / rx, dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+      const float dx = (static_cast<float>(x) + 0.5f - cx) / rx,
+                  dy = (static_cast<float>(y) + 0.5f - cy) / ry;
       if (dx * dx + dy * dy <= 1) img.set(x, y, p);
     }
 }
@@ -19,7 +20,9 @@ void Art::_ellipse(Image& img, float cx, float cy, float rx, float ry, const Col
 namespace {
 
 // A horizontal run x0..x1 on row y, both ends included.
-void run(Image& img, int x0, int x1, int y, const Color& c) { Art::rect(img, x0, y, x1 - x0 + 1, 1, c); }
+void run(Image& img, int x0, int x1, int y, const Color& c) {
+  Art::rect(img, x0, y, x1 - x0 + 1, 1, c);
+}
 // The block x0..x1 by y0..y1, ends included.
 void block(Image& img, int x0, int y0, int x1, int y1, const Color& c) {
   Art::rect(img, x0, y0, x1 - x0 + 1, y1 - y0 + 1, c);
@@ -36,7 +39,8 @@ void paysan(Image& img) {
   block(img, 8, 3, 18, 7, rgb(0xe8c060));
   run(img, 8, 18, 6, rgb(0x8a3a2a));
   run(img, 9, 17, 3, rgb(0xf5d888));
-  for (Pt p : {Pt{19, 2}, Pt{19, 3}, Pt{20, 4}, Pt{20, 5}, Pt{20, 1}}) Art::px(img, p.x, p.y, rgb(0xf5d061));
+  for (Pt p : {Pt{19, 2}, Pt{19, 3}, Pt{20, 4}, Pt{20, 5}, Pt{20, 1}})
+    Art::px(img, p.x, p.y, rgb(0xf5d061));
   Art::px(img, 21, 2, rgb(0xc8963a));
   block(img, 10, 21, 16, 22, rgb(0xf2f0e6));
 }
@@ -150,7 +154,8 @@ Image Art::_portrait_image(std::string_view kind) const {
     for (int x = 0; x < PORTRAIT_W; ++x)
       px(img, x, y, bayer(x, y) > static_cast<float>(y) / 30.0f ? bg_top : bn[2]);
 
-  Color skin = rgb(0xf0c8a0), shade = rgb(0xc8906a), cloth = bn[1], cloth_edge = darken(bn[2], 0.2f);
+  Color skin = rgb(0xf0c8a0), shade = rgb(0xc8906a), cloth = bn[1],
+        cloth_edge = darken(bn[2], 0.2f);
   if (kind == "moine") {
     cloth = rgb(0x8e88a0);
     cloth_edge = rgb(0x5e5872);
@@ -192,12 +197,18 @@ Image Art::_portrait_image(std::string_view kind) const {
   px(img, 13, 16, shade);
   run(img, 12, 14, 17, rgb(0xa8433f));
 
-  if (kind == "paysan") paysan(img);
-  else if (kind == "moine") moine(img);
-  else if (kind == "mage") mage(img);
-  else if (kind == "soldat") soldat(img, shade);
-  else if (kind == "alchimiste") alchimiste(img);
-  else if (kind == "roi") roi(img);
+  if (kind == "paysan")
+    paysan(img);
+  else if (kind == "moine")
+    moine(img);
+  else if (kind == "mage")
+    mage(img);
+  else if (kind == "soldat")
+    soldat(img, shade);
+  else if (kind == "alchimiste")
+    alchimiste(img);
+  else if (kind == "roi")
+    roi(img);
 
   rect(img, 0, 0, PORTRAIT_W, 1, K);
   rect(img, 0, PORTRAIT_H - 1, PORTRAIT_W, 1, K);

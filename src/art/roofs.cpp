@@ -9,9 +9,12 @@ namespace vorlanes {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> STYLES = {"paysan", "moine", "mage", "soldat", "alchimiste", "roi"};
+constexpr std::array<std::string_view, 6> STYLES = {"paysan", "moine",      "mage",
+                                                    "soldat", "alchimiste", "roi"};
 
-int nearest(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+int nearest(double v) {
+  return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
 int floordiv(int a, int b) { return static_cast<int>(std::floor(static_cast<double>(a) / b)); }
 
 }  // namespace
@@ -27,7 +30,8 @@ TextureRef Art::roof_tex(int side) const {
   const std::string style = ROOF_STYLE[side];
   return _cached("roof_" + std::to_string(side) + "_" + style, [this, side, style] {
     const Shades3& ban = BANNER[side];
-    Color dark = darken(ban[2], 0.25f), mid = mix(ban[2], ban[1], 0.35f), lit = mix(ban[1], ban[0], 0.3f);
+    Color dark = darken(ban[2], 0.25f), mid = mix(ban[2], ban[1], 0.35f),
+          lit = mix(ban[1], ban[0], 0.3f);
     if (style == "paysan") {
       dark = rgb(0x8a6a30), mid = rgb(0xc8a050), lit = rgb(0xe8c870);
     } else if (style == "alchimiste") {
@@ -43,23 +47,30 @@ TextureRef Art::roof_tex(int side) const {
         Color c = mid;
         const int band = floordiv(y, 4);
         if (style == "paysan") {
-          if (y % 4 == 3 && (7 * x + y) % 3 != 0) c = dark;
-          else if ((x + band) % 3 == 0) c = darken(mid, 0.12f);
+          if (y % 4 == 3 && (7 * x + y) % 3 != 0)
+            c = dark;
+          else if ((x + band) % 3 == 0)
+            c = darken(mid, 0.12f);
         } else if (style == "soldat") {
           c = band % 2 == 0 ? mid : darken(ban[0], 0.1f);
           if (y % 4 == 3) c = dark;
         } else if (style == "alchimiste") {
-          if (y % 4 == 3 || (x + 3 * band) % 6 == 0) c = dark;
-          else if (bayer(x, y) < 0.18f) c = lit;
+          if (y % 4 == 3 || (x + 3 * band) % 6 == 0)
+            c = dark;
+          else if (bayer(x, y) < 0.18f)
+            c = lit;
         } else {
-          if (y % 3 == 2) c = dark;
-          else if ((x + 2 * floordiv(y, 3)) % 4 == 0) c = mix(dark, mid, 0.5f);
+          if (y % 3 == 2)
+            c = dark;
+          else if ((x + 2 * floordiv(y, 3)) % 4 == 0)
+            c = mix(dark, mid, 0.5f);
           if (style == "mage" && (13 * x + 7 * y) % 31 == 0) c = rgb(0xe8d0ff);
         }
         px(img, x, y, c);
       }
       // Light from the left: the row's two leftmost pixels lit, its rightmost one shaded.
-      for (int x = x0; x <= std::min(x0 + 1, x1); ++x) px(img, x, y, mix(img.get_color(x, y), lit, 0.6f));
+      for (int x = x0; x <= std::min(x0 + 1, x1); ++x)
+        px(img, x, y, mix(img.get_color(x, y), lit, 0.6f));
       px(img, x1, y, darken(img.get_color(x1, y), 0.3f));
       const Color edge = style == "roi" ? rgb(0xc8323c) : K;
       px(img, 22 - h, y, edge);
@@ -67,7 +78,8 @@ TextureRef Art::roof_tex(int side) const {
     }
     if (style == "paysan") {
       // A ragged thatch fringe.
-      for (int x = 0; x < ROOF_W; ++x) rect(img, x, 19, 1, 1 + (5 * x) % 3, x % 2 == 0 ? rgb(0xb89040) : rgb(0x8a6a30));
+      for (int x = 0; x < ROOF_W; ++x)
+        rect(img, x, 19, 1, 1 + (5 * x) % 3, x % 2 == 0 ? rgb(0xb89040) : rgb(0x8a6a30));
     } else {
       rect(img, 0, 20, ROOF_W, 2, K);
       rect(img, 1, 20, 44, 1, WOOD_D);

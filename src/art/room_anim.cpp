@@ -25,19 +25,22 @@ struct Room {
   Vec2 ox;
   const Art& art;
   void rect(double x, double y, double w, double h, const Color& c) const {
-    pen.fill(Rect2(ox.x + static_cast<float>(x), ox.y + static_cast<float>(y), static_cast<float>(w),
-                   static_cast<float>(h)),
+    pen.fill(Rect2(ox.x + static_cast<float>(x), ox.y + static_cast<float>(y),
+                   static_cast<float>(w), static_cast<float>(h)),
              c);
   }
   void px(double x, double y, const Color& c) const { rect(x, y, 1, 1, c); }
   // A pixel at a computed position, floored component by component.
   void pxf(double x, double y, const Color& c) const { px(std::floor(x), std::floor(y), c); }
-  void flame(double x, double y, int f) const { Art::_flame(pen, Vec2(ox.x + static_cast<float>(x), ox.y + static_cast<float>(y)), f); }
+  void flame(double x, double y, int f) const {
+    Art::_flame(pen, Vec2(ox.x + static_cast<float>(x), ox.y + static_cast<float>(y)), f);
+  }
 };
 
 Color c(char letter) { return Art::pal(letter); }
 Color rgbf(double r, double g, double b, double a = 1) {
-  return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a)};
+  return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
+          static_cast<float>(a)};
 }
 double frac(double v) { return v - std::floor(v); }
 // fmod for the non-negative clocks the views pass; negative ones wrap the same way.
@@ -91,7 +94,8 @@ void alchimie(const Room& r, double t, long long fl) {
     r.pxf(x, 14 - 10 * ph, rgbf(0.55, 0.88, 0.48, 1 - ph));
   }
   const int h = 1 + imod(fl, 2);
-  for (int i = 0; i < 3; ++i) r.rect(25 + 2 * i, 26 - h, 1, h, imod(fl + i, 2) == 1 ? Art::GOLD : c('o'));
+  for (int i = 0; i < 3; ++i)
+    r.rect(25 + 2 * i, 26 - h, 1, h, imod(fl + i, 2) == 1 ? Art::GOLD : c('o'));
 }
 
 void grenier(const Room& r, double t, long long) {
@@ -143,7 +147,8 @@ void rempart(const Room& r, double t, long long) {
 void catapulte(const Room& r, double t, long long) {
   for (int i = 0; i < 2; ++i) {
     const double n = wrap(t * (3 + i) + 7 * i, 14);
-    r.rect(23 + std::floor(n), 5 + 4 * i, std::min(3.0, 14 - n), 1, r.art.GLASS[2].with_alpha(0.55f));
+    r.rect(23 + std::floor(n), 5 + 4 * i, std::min(3.0, 14 - n), 1,
+           r.art.GLASS[2].with_alpha(0.55f));
   }
 }
 
@@ -249,7 +254,8 @@ void bibliotheque(const Room& r, double t, long long fl) {
   const double pg = frac(0.3 * t);
   if (pg < 0.25) {
     const double k = pg / 0.25;
-    r.rect(std::floor(31 + 8 * (k - 0.5)), std::floor(13 - 2 * std::sin(PI * k)), 2, 1, rgb(0xf6eed8));
+    r.rect(std::floor(31 + 8 * (k - 0.5)), std::floor(13 - 2 * std::sin(PI * k)), 2, 1,
+           rgb(0xf6eed8));
   }
   for (int i = 0; i < 2; ++i) {
     const double dp = frac(0.15 * t + 0.5 * i);
@@ -290,7 +296,8 @@ void pontlevis(const Room& r, double t, long long fl) {
       r.px(6 - k / 3, 6 + 2 * k, rgb(0xc8cadc));
       r.px(33 + k / 3, 6 + 2 * k, rgb(0xc8cadc));
     }
-  for (int cx : {4, 35}) r.pxf(cx + 1.6 * std::cos(2 * t), 24 + 1.6 * std::sin(2 * t), rgb(0xc8a878));
+  for (int cx : {4, 35})
+    r.pxf(cx + 1.6 * std::cos(2 * t), 24 + 1.6 * std::sin(2 * t), rgb(0xc8a878));
 }
 
 void mine(const Room& r, double t, long long fl) {
@@ -315,16 +322,38 @@ struct Anim {
 };
 
 constexpr Anim ANIMS[] = {
-    {"trone", trone},         {"chapelle", chapelle},   {"forge", forge},       {"mage", mage},
-    {"alchimie", alchimie},   {"grenier", grenier},     {"comptoir", comptoir}, {"caserne", caserne},
-    {"archers", archers},     {"rempart", rempart},     {"catapulte", catapulte}, {"garde", garde},
-    {"ecurie", ecurie},       {"chancellerie", chancellerie}, {"taverne", taverne}, {"banque", banque},
-    {"baliste", baliste},     {"bombarde", bombarde},   {"fauconnerie", fauconnerie}, {"prison", prison},
-    {"donjon", donjon},       {"bibliotheque", bibliotheque}, {"atelier", atelier}, {"arene", arene},
-    {"cathedrale", cathedrale}, {"pontlevis", pontlevis}, {"mine", mine},       {"fetes", fetes},
+    {"trone", trone},
+    {"chapelle", chapelle},
+    {"forge", forge},
+    {"mage", mage},
+    {"alchimie", alchimie},
+    {"grenier", grenier},
+    {"comptoir", comptoir},
+    {"caserne", caserne},
+    {"archers", archers},
+    {"rempart", rempart},
+    {"catapulte", catapulte},
+    {"garde", garde},
+    {"ecurie", ecurie},
+    {"chancellerie", chancellerie},
+    {"taverne", taverne},
+    {"banque", banque},
+    {"baliste", baliste},
+    {"bombarde", bombarde},
+    {"fauconnerie", fauconnerie},
+    {"prison", prison},
+    {"donjon", donjon},
+    {"bibliotheque", bibliotheque},
+    {"atelier", atelier},
+    {"arene", arene},
+    {"cathedrale", cathedrale},
+    {"pontlevis", pontlevis},
+    {"mine", mine},
+    {"fetes", fetes},
 };
 
-void room_card_on(const Art& art, DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side) {
+void room_card_on(const Art& art, DrawTarget& ci, std::string_view kind, Vec2 pos, double t,
+                  int side) {
   ci.draw_texture(art.room_tex(kind, side), pos);
   art.room_anim(ci, kind, t, pos);
   const auto room = CardDB::find_room(kind);
@@ -332,7 +361,8 @@ void room_card_on(const Art& art, DrawTarget& ci, std::string_view kind, Vec2 po
   const std::string_view person = CardDB::room_def(*room).person;
   if (person.empty()) return;
   const float fx = kind == "trone" ? 12.0f : 20.0f;
-  art.draw_person(ci, person, pos + Vec2(fx, static_cast<float>(Art::FLOOR)), t, 1, false, side, 1, 0);
+  art.draw_person(ci, person, pos + Vec2(fx, static_cast<float>(Art::FLOOR)), t, 1, false, side, 1,
+                  0);
 }
 
 }  // namespace
@@ -361,9 +391,9 @@ void Art::room_anim(DrawTarget& ci, std::string_view kind, double t, Vec2 ox) co
   room_anim(pen, kind, t, ox);
 }
 
-void Art::draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t, int side) const {
+void Art::draw_room_card(DrawTarget& ci, std::string_view kind, Vec2 pos, double t,
+                         int side) const {
   room_card_on(*this, ci, kind, pos, t, side);
 }
-
 
 }  // namespace vorlanes

@@ -8,30 +8,32 @@
 namespace vorlanes {
 
 const std::array<Art::RoomBg, 28> Art::ROOM_BG = {{
-    {"trone", rgb(0x6e1c2c), rgb(0x4a1224)},        {"grenier", rgb(0x8a6038), rgb(0x664426)},
-    {"comptoir", rgb(0x5c4a3a), rgb(0x40322a)},     {"caserne", rgb(0x5e5660), rgb(0x443e4e)},
-    {"archers", rgb(0x4e5a48), rgb(0x384234)},      {"catapulte", rgb(0x5a5560), rgb(0x423e4c)},
-    {"mage", rgb(0x3a2a5e), rgb(0x261c44)},         {"chapelle", rgb(0x8e88a0), rgb(0x68627e)},
-    {"forge", rgb(0x3e2c2c), rgb(0x281c1e)},        {"taverne", rgb(0x7a4a2e), rgb(0x583420)},
-    {"alchimie", rgb(0x3e4a3a), rgb(0x2a3428)},     {"garde", rgb(0x4e4a58), rgb(0x383444)},
-    {"ecurie", rgb(0x6a5434), rgb(0x4a3a24)},       {"chancellerie", rgb(0x4a2e4e), rgb(0x321e36)},
-    {"mine", rgb(0x4a3a2e), rgb(0x30241c)},         {"banque", rgb(0x3e4a3a), rgb(0x2a3428)},
-    {"baliste", rgb(0x4a4038), rgb(0x322a24)},      {"bombarde", rgb(0x3a3434), rgb(0x262222)},
-    {"fauconnerie", rgb(0x4a3e2a), rgb(0x32281c)},  {"prison", rgb(0x2e2e36), rgb(0x1e1e26)},
-    {"donjon", rgb(0x44404a), rgb(0x2e2a34)},       {"bibliotheque", rgb(0x4a2e2a), rgb(0x321e1c)},
-    {"atelier", rgb(0x4a3a2a), rgb(0x32261c)},      {"arene", rgb(0x5a4430), rgb(0x3e2e20)},
-    {"cathedrale", rgb(0x3a3e5a), rgb(0x262a40)},   {"fetes", rgb(0x6a3446), rgb(0x4a2232)},
-    {"rempart", rgb(0x808080), rgb(0x606060)},      {"pontlevis", rgb(0x4a3a2e), rgb(0x30241c)},
+    {"trone", rgb(0x6e1c2c), rgb(0x4a1224)},       {"grenier", rgb(0x8a6038), rgb(0x664426)},
+    {"comptoir", rgb(0x5c4a3a), rgb(0x40322a)},    {"caserne", rgb(0x5e5660), rgb(0x443e4e)},
+    {"archers", rgb(0x4e5a48), rgb(0x384234)},     {"catapulte", rgb(0x5a5560), rgb(0x423e4c)},
+    {"mage", rgb(0x3a2a5e), rgb(0x261c44)},        {"chapelle", rgb(0x8e88a0), rgb(0x68627e)},
+    {"forge", rgb(0x3e2c2c), rgb(0x281c1e)},       {"taverne", rgb(0x7a4a2e), rgb(0x583420)},
+    {"alchimie", rgb(0x3e4a3a), rgb(0x2a3428)},    {"garde", rgb(0x4e4a58), rgb(0x383444)},
+    {"ecurie", rgb(0x6a5434), rgb(0x4a3a24)},      {"chancellerie", rgb(0x4a2e4e), rgb(0x321e36)},
+    {"mine", rgb(0x4a3a2e), rgb(0x30241c)},        {"banque", rgb(0x3e4a3a), rgb(0x2a3428)},
+    {"baliste", rgb(0x4a4038), rgb(0x322a24)},     {"bombarde", rgb(0x3a3434), rgb(0x262222)},
+    {"fauconnerie", rgb(0x4a3e2a), rgb(0x32281c)}, {"prison", rgb(0x2e2e36), rgb(0x1e1e26)},
+    {"donjon", rgb(0x44404a), rgb(0x2e2a34)},      {"bibliotheque", rgb(0x4a2e2a), rgb(0x321e1c)},
+    {"atelier", rgb(0x4a3a2a), rgb(0x32261c)},     {"arene", rgb(0x5a4430), rgb(0x3e2e20)},
+    {"cathedrale", rgb(0x3a3e5a), rgb(0x262a40)},  {"fetes", rgb(0x6a3446), rgb(0x4a2232)},
+    {"rempart", rgb(0x808080), rgb(0x606060)},     {"pontlevis", rgb(0x4a3a2e), rgb(0x30241c)},
 }};
 
 const std::array<Art::WallPattern, 27> Art::WALL_PATTERN = {{
-    {"trone", "papier"},       {"grenier", "planches"},   {"comptoir", "planches"},  {"caserne", "briques"},
-    {"archers", "briques"},    {"catapulte", "briques"},  {"mage", "etoiles"},       {"chapelle", "briques"},
-    {"forge", "briques"},      {"taverne", "planches"},   {"alchimie", "briques"},   {"garde", "briques"},
-    {"ecurie", "planches"},    {"chancellerie", "papier"}, {"mine", "briques"},      {"banque", "planches"},
-    {"baliste", "planches"},   {"bombarde", "briques"},   {"fauconnerie", "planches"}, {"prison", "briques"},
-    {"donjon", "briques"},     {"bibliotheque", "papier"}, {"atelier", "planches"},  {"arene", "briques"},
-    {"cathedrale", "papier"},  {"fetes", "papier"},       {"pontlevis", "briques"},
+    {"trone", "papier"},         {"grenier", "planches"},    {"comptoir", "planches"},
+    {"caserne", "briques"},      {"archers", "briques"},     {"catapulte", "briques"},
+    {"mage", "etoiles"},         {"chapelle", "briques"},    {"forge", "briques"},
+    {"taverne", "planches"},     {"alchimie", "briques"},    {"garde", "briques"},
+    {"ecurie", "planches"},      {"chancellerie", "papier"}, {"mine", "briques"},
+    {"banque", "planches"},      {"baliste", "planches"},    {"bombarde", "briques"},
+    {"fauconnerie", "planches"}, {"prison", "briques"},      {"donjon", "briques"},
+    {"bibliotheque", "papier"},  {"atelier", "planches"},    {"arene", "briques"},
+    {"cathedrale", "papier"},    {"fetes", "papier"},        {"pontlevis", "briques"},
 }};
 
 const Art::RoomBg& Art::room_bg(std::string_view kind) {
@@ -88,17 +90,22 @@ void Art::_stone_wall(Image& img, int x0, int y0, int w, int h, int side, int bw
   if (bw <= 0) bw = 8;
   if (bh <= 0) bh = 5;
   const int xa = std::max(x0, 0), ya = std::max(y0, 0);
-  const int xb = std::min(img.width(), x0 + std::max(w, 0)), yb = std::min(img.height(), y0 + std::max(h, 0));
+  const int xb = std::min(img.width(), x0 + std::max(w, 0)),
+            yb = std::min(img.height(), y0 + std::max(h, 0));
   for (int y = ya; y < yb; ++y) {
     const int row = (y - y0) / bh, ry = (y - y0) % bh;
     const int shift = row % 2 == 1 ? bw / 2 : 0;
     for (int x = xa; x < xb; ++x) {
       const int rx = (x - x0 + shift) % bw;
       const Color* c = &st[1];
-      if (ry == bh - 1 || rx == bw - 1) c = &st[3];
-      else if (ry == 0 || rx == 0) c = &st[0];
-      else if (ry == bh - 2 || rx == bw - 2) c = &st[2];
-      else if ((7 * x + 13 * y + 5 * row) % 11 == 0) c = &st[2];
+      if (ry == bh - 1 || rx == bw - 1)
+        c = &st[3];
+      else if (ry == 0 || rx == 0)
+        c = &st[0];
+      else if (ry == bh - 2 || rx == bw - 2)
+        c = &st[2];
+      else if ((7 * x + 13 * y + 5 * row) % 11 == 0)
+        c = &st[2];
       px(img, x, y, *c);
     }
   }
@@ -121,7 +128,8 @@ void Art::_wall_pattern(Image& img, std::string_view kind, const Color& base) {
       for (int x = (y % 8 == 3) ? 3 : 5; x <= 37; x += 4) px(img, x, y, lite);
   } else if (pattern == "etoiles") {
     const Color star = lighten(lite, 0.2f);
-    for (Pt p : {Pt{6, 6}, Pt{14, 11}, Pt{22, 5}, Pt{33, 9}, Pt{9, 18}, Pt{27, 16}, Pt{18, 22}}) px(img, p.x, p.y, star);
+    for (Pt p : {Pt{6, 6}, Pt{14, 11}, Pt{22, 5}, Pt{33, 9}, Pt{9, 18}, Pt{27, 16}, Pt{18, 22}})
+      px(img, p.x, p.y, star);
   }
 }
 

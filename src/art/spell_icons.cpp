@@ -16,8 +16,8 @@ using A = Art;
 void fire(const Art&, Image& img) {
   const Color sparks[5] = {L('R'), L('r'), L('o'), L('o'), A::GOLD};
   for (int i = 0; i < 5; ++i)
-    A::disc(img, static_cast<float>(4 + 3 * i), static_cast<float>(4 + 3 * i), 1.0f + 0.6f * static_cast<float>(i),
-            sparks[i]);
+    A::disc(img, static_cast<float>(4 + 3 * i), static_cast<float>(4 + 3 * i),
+            1.0f + 0.6f * static_cast<float>(i), sparks[i]);
   A::disc(img, 21, 21, 8.5f, A::K);
   A::disc(img, 21, 21, 7.5f, L('r'));
   A::disc(img, 21, 21, 5.5f, L('o'));
@@ -436,8 +436,9 @@ void steal(const Art& a, Image& img) {
     A::px(img, c.x, c.y, A::GOLD);
     A::px(img, c.x - 1, c.y, A::GOLD);
   }
-  static const std::array<std::string, 10> thief = {"........", "...kkk..", "..kkkkk.", "..kkkkk.", "..sssss.",
-                                                    "..mmmm..", ".mmMmms.", ".mmMmm..", "..mMmm..", "..bbbb.."};
+  static const std::array<std::string, 10> thief = {"........", "...kkk..", "..kkkkk.", "..kkkkk.",
+                                                    "..sssss.", "..mmmm..", ".mmMmms.", ".mmMmm..",
+                                                    "..mMmm..", "..bbbb.."};
   large(img, rows_image(a, thief, 'b', 0, 1), 12, 6);
   A::px(img, 20, 12, L('w'));
   A::px(img, 24, 12, L('w'));
@@ -479,7 +480,8 @@ void quake(const Art& a, Image& img) {
   A::rect(img, 18, 17, 4, 1, A::K);
   A::rect(img, 8, 13, 2, 3, A::K);
   A::rect(img, 23, 12, 2, 3, A::K);
-  static constexpr Pt crack[7] = {{12, 31}, {10, 28}, {13, 24}, {10, 20}, {13, 15}, {11, 11}, {13, 7}};
+  static constexpr Pt crack[7] = {{12, 31}, {10, 28}, {13, 24}, {10, 20},
+                                  {13, 15}, {11, 11}, {13, 7}};
   for (int i = 0; i + 1 < 7; ++i) {
     A::line(img, crack[i].x, crack[i].y, crack[i + 1].x, crack[i + 1].y, A::K);
     A::line(img, crack[i].x + 1, crack[i].y, crack[i + 1].x + 1, crack[i + 1].y, A::K);
@@ -516,12 +518,14 @@ struct Painter {
 };
 
 constexpr Painter ATTACK[] = {
-    {"fire", fire},       {"sape", sape},         {"rain", rain},         {"plague", plague},
-    {"volley", volley},   {"blaze", blaze},       {"turncoat", turncoat}, {"coalition", coalition},
-    {"desert", desert},   {"sabotage", sabotage}, {"revenge", revenge},   {"greek", greek},
-    {"army", army},       {"order", order},       {"warcry", warcry},     {"assassin", assassin},
-    {"ultimatum", ultimatum}, {"trebuchet", trebuchet}, {"revolt", revolt}, {"steal", steal},
-    {"ram", ram},         {"quake", quake},       {"dragon", dragon},
+    {"fire", fire},         {"sape", sape},           {"rain", rain},
+    {"plague", plague},     {"volley", volley},       {"blaze", blaze},
+    {"turncoat", turncoat}, {"coalition", coalition}, {"desert", desert},
+    {"sabotage", sabotage}, {"revenge", revenge},     {"greek", greek},
+    {"army", army},         {"order", order},         {"warcry", warcry},
+    {"assassin", assassin}, {"ultimatum", ultimatum}, {"trebuchet", trebuchet},
+    {"revolt", revolt},     {"steal", steal},         {"ram", ram},
+    {"quake", quake},       {"dragon", dragon},
 };
 
 }  // namespace

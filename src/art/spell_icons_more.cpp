@@ -74,7 +74,8 @@ void sally(const Art& a, Image& img) {
 
 void pray(const Art& a, Image& img) {
   for (int k = 0; k <= 8; ++k)
-    A::rect(img, 19 - k / 2, 2 * k, 8 + k, 2, Color(1.0f, 0.95f, 0.7f, 0.3f - 0.025f * static_cast<float>(k)));
+    A::rect(img, 19 - k / 2, 2 * k, 8 + k, 2,
+            Color(1.0f, 0.95f, 0.7f, 0.3f - 0.025f * static_cast<float>(k)));
   A::rect(img, 21, 8, 9, 14, A::K);
   A::rect(img, 22, 9, 7, 12, L('r'));
   A::rect(img, 22, 9, 7, 1, L('R'));
@@ -234,7 +235,8 @@ void move_room(const Art& a, Image& img) {
   A::disc(img, 8, 23, 6.6f, A::K);
   A::disc(img, 8, 23, 5.6f, A::WOOD);
   A::disc(img, 8, 23, 4.2f, C(0x2a2030));
-  for (Pt d : {Pt{4, 0}, Pt{0, 4}, Pt{3, 3}, Pt{3, -3}}) A::line(img, 8 - d.x, 23 - d.y, 8 + d.x, 23 + d.y, A::WOOD);
+  for (Pt d : {Pt{4, 0}, Pt{0, 4}, Pt{3, 3}, Pt{3, -3}})
+    A::line(img, 8 - d.x, 23 - d.y, 8 + d.x, 23 + d.y, A::WOOD);
   A::disc(img, 8, 23, 1.2f, A::WOOD_D);
   A::rect(img, 26, 3, 1, 9, A::K);
   A::box(img, 20, 12, 12, 10, st[1]);
@@ -336,12 +338,23 @@ struct Painter {
 };
 
 constexpr Painter DEFENCE[] = {
-    {"bless", bless},         {"shieldwall", shieldwall}, {"sally", sally},
-    {"pray", pray},           {"underpin", underpin},     {"hourds", hourds},
-    {"oil", oil},             {"tocsin", tocsin},         {"repair", repair},
-    {"fortify", fortify},     {"conscript", conscript},   {"move_room", move_room},
-    {"spy", spy},             {"fetch_room", fetch_room}, {"promote_chevalier", promote_chevalier},
-    {"promote_noble", promote_noble}, {"betray", betray},
+    {"bless", bless},
+    {"shieldwall", shieldwall},
+    {"sally", sally},
+    {"pray", pray},
+    {"underpin", underpin},
+    {"hourds", hourds},
+    {"oil", oil},
+    {"tocsin", tocsin},
+    {"repair", repair},
+    {"fortify", fortify},
+    {"conscript", conscript},
+    {"move_room", move_room},
+    {"spy", spy},
+    {"fetch_room", fetch_room},
+    {"promote_chevalier", promote_chevalier},
+    {"promote_noble", promote_noble},
+    {"betray", betray},
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 namespace vorlanes {
 
 namespace {
-int nearest(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+int nearest(double v) {
+  return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
 }  // namespace
 
 TextureRef Art::threat_tex(std::string_view kind, const Color& c, bool mirror) const {
@@ -36,8 +38,9 @@ TextureRef Art::threat_tex(std::string_view kind, const Color& c, bool mirror) c
       line(img, 1, 3, 5, 3, c);
       line(img, 5, 3, 2, 6, c);
     } else if (kind == "target") {
-      static constexpr Pt ring[16] = {{2, 0}, {3, 0}, {4, 0}, {0, 2}, {0, 3}, {0, 4}, {6, 2}, {6, 3},
-                                      {6, 4}, {2, 6}, {3, 6}, {4, 6}, {1, 1}, {5, 1}, {1, 5}, {5, 5}};
+      static constexpr Pt ring[16] = {{2, 0}, {3, 0}, {4, 0}, {0, 2}, {0, 3}, {0, 4},
+                                      {6, 2}, {6, 3}, {6, 4}, {2, 6}, {3, 6}, {4, 6},
+                                      {1, 1}, {5, 1}, {1, 5}, {5, 5}};
       for (Pt p : ring) px(img, p.x, p.y, c);
       px(img, 3, 3, rgb(0xff6a5a));
     } else if (kind == "potion") {
@@ -190,7 +193,8 @@ TextureRef Art::dragon_tex(int frame, bool mirror) const {
     for (int i = 0; i < 2; ++i) {
       const Pt a = tips[i], b = tips[i + 1];
       const double mx = (a.x + b.x) / 2.0, my = (a.y + b.y) / 2.0;
-      const Pt m = {static_cast<int>(mx + (s.x - mx) * 0.14), static_cast<int>(my + (s.y - my) * 0.14)};
+      const Pt m = {static_cast<int>(mx + (s.x - mx) * 0.14),
+                    static_cast<int>(my + (s.y - my) * 0.14)};
       tri(img, a, b, m, CLEAR);
     }
     for (Pt t : tips) line(img, s.x, s.y, t.x, t.y, K);

@@ -15,7 +15,9 @@ float PixelUiFont::line_height(int size) const {
   return static_cast<float>((font_->ascent() + font_->descent()) * font_->scale_of(size));
 }
 
-float PixelUiFont::ascent(int size) const { return static_cast<float>(font_->ascent() * font_->scale_of(size)); }
+float PixelUiFont::ascent(int size) const {
+  return static_cast<float>(font_->ascent() * font_->scale_of(size));
+}
 
 void PixelUiFont::draw_text(DrawTarget& target, Vec2 baseline_left, std::string_view utf8, int size,
                             const Color& color) const {

@@ -11,7 +11,9 @@ double clean_dt(double dt) { return std::isfinite(dt) && dt > 0.0 ? dt : 0.0; }
 }  // namespace
 
 MusicPlayer::MusicPlayer(AudioMixer& mixer, Post post)
-    : mixer_(mixer), post_(std::move(post)), players_{AudioPlayer(mixer), AudioPlayer(mixer)},
+    : mixer_(mixer),
+      post_(std::move(post)),
+      players_{AudioPlayer(mixer), AudioPlayer(mixer)},
       layers_{AudioPlayer(mixer), AudioPlayer(mixer)} {
   if (!post_) {
     post_ = [box = &mailbox_](std::function<void()> call) {
@@ -146,8 +148,10 @@ void MusicPlayer::step_layer(double dt) {
   const double tension = std::isfinite(intensity) ? std::clamp(intensity, 0.0, 1.0) : 0.0;
   const double goal = on ? 0.25 + 0.75 * tension : 0.0;
   const double max_step = LAYER_RATE * dt;
-  if (std::fabs(goal - layer_level_) <= max_step + 1e-12) layer_level_ = goal;
-  else layer_level_ += goal > layer_level_ ? max_step : -max_step;
+  if (std::fabs(goal - layer_level_) <= max_step + 1e-12)
+    layer_level_ = goal;
+  else
+    layer_level_ += goal > layer_level_ ? max_step : -max_step;
   AudioPlayer& layer = layers_[layer_i_];
   if (layer.is_playing()) {
     layer.set_volume_db(VOLUME_DB + 20.0 * std::log10(std::max(layer_level_, 0.001)));

@@ -9,7 +9,7 @@ namespace vorlanes {
 
 namespace {
 constexpr double TWO_PI = 6.283185307179586;
-constexpr int ATTACK = 88;      // 4 ms rise
+constexpr int ATTACK = 88;        // 4 ms rise
 constexpr int MAX_RELEASE = 264;  // 12 ms fall at most
 
 // Seen before every note and every pass over a whole track, so that a cancelled render (the
@@ -111,8 +111,8 @@ void MusicRenderer::tone_wave(std::vector<double>& buf, int64_t start, int64_t l
   span(length, [&](int64_t k) { return double(length - k) / double(rel); });
 }
 
-void MusicRenderer::_tone(Buffer buffer, int64_t start, int64_t length, double frequency,
-                          Wave wave, double volume, double decay, double sustain, double duty,
+void MusicRenderer::_tone(Buffer buffer, int64_t start, int64_t length, double frequency, Wave wave,
+                          double volume, double decay, double sustain, double duty,
                           double vibrato) {
   std::vector<double>& buf = buffers_[int(buffer)];
   if (buf.empty() || length <= 0) return;
@@ -164,8 +164,8 @@ bool MusicRenderer::arrange_title(const TrackScore& track, int step,
                                   const std::atomic<bool>& cancel) {
   for (const ScoreNote& note : parse_score(track.lead)) {
     if (cancelled(cancel)) return false;
-    _tone(Buffer::LEAD, int64_t(note.start) * step, int64_t(note.length) * step,
-          midi_hz(note.midi), Wave::TRI, 0.34, 0.5, 0.55, 0.5, 0.006);
+    _tone(Buffer::LEAD, int64_t(note.start) * step, int64_t(note.length) * step, midi_hz(note.midi),
+          Wave::TRI, 0.34, 0.5, 0.55, 0.5, 0.006);
   }
   if (cancelled(cancel)) return false;
   echo(3 * int64_t(step), 0.35);
@@ -191,8 +191,8 @@ bool MusicRenderer::arrange_battle(const TrackScore& track, int step,
   const bool heavy = track.heavy;
   for (const ScoreNote& note : parse_score(track.lead)) {
     if (cancelled(cancel)) return false;
-    _tone(Buffer::LEAD, int64_t(note.start) * step, int64_t(note.length) * step,
-          midi_hz(note.midi), Wave::PULSE, 0.15, 0.3, 0.45, 0.25, 0.005);
+    _tone(Buffer::LEAD, int64_t(note.start) * step, int64_t(note.length) * step, midi_hz(note.midi),
+          Wave::PULSE, 0.15, 0.3, 0.45, 0.25, 0.005);
   }
   if (cancelled(cancel)) return false;
   echo(3 * int64_t(step), 0.25);
@@ -220,7 +220,8 @@ bool MusicRenderer::arrange_battle(const TrackScore& track, int step,
             0.125);
       _tone(Buffer::MIX, s, half, 0.0, Wave::HAT, odd ? 0.08 : 0.05, 0.025, 0.0);
       // The drum layer.
-      const bool kick = k == 0 || k == 4 || (k == 5 && bar % 2 == 1) || (heavy && (k == 3 || k == 7));
+      const bool kick =
+          k == 0 || k == 4 || (k == 5 && bar % 2 == 1) || (heavy && (k == 3 || k == 7));
       if (kick) _tone(Buffer::DRUMS, s, step, 160.0, Wave::KICK, 0.55, 0.12, 0.0);
       if (fill && k >= 4) {
         _tone(Buffer::DRUMS, s, half, 190.0, Wave::SNARE, 0.22, 0.08, 0.0);

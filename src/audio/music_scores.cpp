@@ -21,8 +21,10 @@ const std::array<TrackScore, 3> TRACKS = {{
      132,
      {"Gm", "F", "Eb", "D", "Gm", "F", "Eb", "D", "Cm", "Gm", "Cm", "D", "Eb", "F", "D", "D"},
      "G4 - D5 - G5 - F5 D5 | F5 - C5 - A4 C5 F5 - | Eb5 - G5 - Bb5 - G5 Eb5 | F#5 - - - D5 - A4 - |"
-     "G4 - D5 - G5 - A5 Bb5 | A5 - F5 - C5 - F5 A5 | G5 - Eb5 - Bb4 - Eb5 G5 | F#5 - E5 - D5 - C5 A4 |"
-     "G4 - C5 - Eb5 - D5 C5 | D5 - - Bb4 G4 - Bb4 D5 | Eb5 - - D5 C5 - G5 - | F#5 - - - A5 - F#5 D5 |"
+     "G4 - D5 - G5 - A5 Bb5 | A5 - F5 - C5 - F5 A5 | G5 - Eb5 - Bb4 - Eb5 G5 | F#5 - E5 - D5 - C5 "
+     "A4 |"
+     "G4 - C5 - Eb5 - D5 C5 | D5 - - Bb4 G4 - Bb4 D5 | Eb5 - - D5 C5 - G5 - | F#5 - - - A5 - F#5 "
+     "D5 |"
      "G5 - - F5 Eb5 - Bb4 - | A4 - C5 - F5 - A5 - | F#5 - A5 - D6 - A5 F#5 | D5 - C5 - Bb4 - A4 -",
      false},
     {"dragon",

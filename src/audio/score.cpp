@@ -10,7 +10,8 @@ namespace {
 std::string_view trim(std::string_view s) {
   size_t a = 0, b = s.size();
   while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\n' || s[a] == '\r')) ++a;
-  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\n' || s[b - 1] == '\r')) --b;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\n' || s[b - 1] == '\r'))
+    --b;
   return s.substr(a, b - a);
 }
 
@@ -47,14 +48,22 @@ int pitch_class(std::string_view s, size_t& used) {
 
 int semitone_of(char letter) {
   switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
+    case 'C':
+      return 0;
+    case 'D':
+      return 2;
+    case 'E':
+      return 4;
+    case 'F':
+      return 5;
+    case 'G':
+      return 7;
+    case 'A':
+      return 9;
+    case 'B':
+      return 11;
+    default:
+      return -1;
   }
 }
 
@@ -87,7 +96,8 @@ std::vector<ScoreNote> parse_score(std::string_view lead) {
     }
     for (std::string_view tok : toks) {
       if (tok == "-") {
-        if (!notes.empty() && notes.back().start + notes.back().length == pos) ++notes.back().length;
+        if (!notes.empty() && notes.back().start + notes.back().length == pos)
+          ++notes.back().length;
       } else if (int m = parse_note(tok); m >= 0) {
         notes.push_back({pos, 1, m});
       }

@@ -14,7 +14,8 @@ int64_t steady_ms() {
       .count();
 }
 
-SfxBank::SfxBank(AudioMixer& mixer, Clock clock) : SfxBank(mixer, std::move(clock), Rng().get_seed()) {}
+SfxBank::SfxBank(AudioMixer& mixer, Clock clock)
+    : SfxBank(mixer, std::move(clock), Rng().get_seed()) {}
 
 SfxBank::SfxBank(AudioMixer& mixer, Clock clock, uint64_t seed)
     : clock_(clock ? std::move(clock) : Clock(steady_ms)), rng_(seed), ambience_(mixer) {
@@ -29,7 +30,8 @@ void SfxBank::generate() {
   if (!sounds_.empty()) return;
   for (const SfxDef& d : sfx_table())
     sounds_[std::string(d.name)] = synth_sound(d.notes, d.note_s, d.wave, d.volume, rng_);
-  for (std::string_view name : AMBIENCE_NAMES) ambiences_[std::string(name)] = make_ambience(name, rng_);
+  for (std::string_view name : AMBIENCE_NAMES)
+    ambiences_[std::string(name)] = make_ambience(name, rng_);
 }
 
 void SfxBank::play(const std::string& name, double pitch) {

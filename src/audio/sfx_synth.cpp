@@ -68,8 +68,12 @@ AudioStreamPtr synth_sound(const std::vector<double>& notes, double note_s, SfxW
     phase += f / AUDIO_RATE;
     double v;
     switch (wave) {
-      case SfxWave::SQUARE: v = frac(phase) < 0.5 ? 1.0 : -1.0; break;
-      case SfxWave::TRI: v = std::fabs(frac(phase) * 4.0 - 2.0) - 1.0; break;
+      case SfxWave::SQUARE:
+        v = frac(phase) < 0.5 ? 1.0 : -1.0;
+        break;
+      case SfxWave::TRI:
+        v = std::fabs(frac(phase) * 4.0 - 2.0) - 1.0;
+        break;
       default:
         noise += (noise_value(rng) - noise) * 0.35;
         v = 1.6 * noise;

@@ -1,5 +1,6 @@
 // The map's places, the talents, the domain buildings and the epilogues.
 #include "campaign/campaign_data.h"
+
 #include "platform/record.h"
 
 namespace vorlanes {

@@ -22,9 +22,18 @@ struct CampaignData {
   static const Record LOCATIONS;
   // Pairs of place ids drawn as paths; they carry no rule.
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> ROADS = {{
-      {"vorlane", "combes"}, {"combes", "col"},    {"combes", "tour"},  {"col", "marche"},
-      {"col", "pont"},       {"pont", "abbaye"},   {"pont", "marais"},  {"pont", "fortin"},
-      {"marais", "serres"},  {"fortin", "serres"}, {"serres", "nid"},   {"abbaye", "tour"},
+      {"vorlane", "combes"},
+      {"combes", "col"},
+      {"combes", "tour"},
+      {"col", "marche"},
+      {"col", "pont"},
+      {"pont", "abbaye"},
+      {"pont", "marais"},
+      {"pont", "fortin"},
+      {"marais", "serres"},
+      {"fortin", "serres"},
+      {"serres", "nid"},
+      {"abbaye", "tour"},
   }};
 
   // quest id → {title, kind, loc, needs, text, battle?, reward, done_text, choices?, by_flag?}.
@@ -54,18 +63,16 @@ struct CampaignData {
 
   // The cards that rewards and the market draw from.
   static constexpr std::array<std::string_view, 61> REWARD_POOL = {
-      "dragon",      "seisme",       "belier",        "pluie",        "boule_feu",
-      "sape",        "pillards",     "macons",        "catapulte",    "mage",
-      "forge",       "alchimie",     "taverne",       "mine",         "fetes",
-      "assaut",      "incendie",     "trebuchet",     "assassin",     "sommation",
-      "coalition",   "benediction",  "conscription",  "desertion",    "chapelle",
-      "archers",     "caserne",      "comptoir",      "ecurie",       "chancellerie",
-      "jacquerie",   "adoubement",   "anoblissement", "recrues",      "levee",
-      "soubassement", "ordre",       "cri",           "hourds",       "banque",
-      "armee",       "boucliers",    "sabotage",      "priere",       "feu_gregeois",
-      "espion",      "revanche",     "baliste",       "bombarde",     "fauconnerie",
-      "prison",      "donjon",       "bibliotheque",  "atelier",      "arene",
-      "cathedrale",  "pontlevis",    "architecte",    "tocsin",       "huile",
+      "dragon",    "seisme",      "belier",        "pluie",       "boule_feu",    "sape",
+      "pillards",  "macons",      "catapulte",     "mage",        "forge",        "alchimie",
+      "taverne",   "mine",        "fetes",         "assaut",      "incendie",     "trebuchet",
+      "assassin",  "sommation",   "coalition",     "benediction", "conscription", "desertion",
+      "chapelle",  "archers",     "caserne",       "comptoir",    "ecurie",       "chancellerie",
+      "jacquerie", "adoubement",  "anoblissement", "recrues",     "levee",        "soubassement",
+      "ordre",     "cri",         "hourds",        "banque",      "armee",        "boucliers",
+      "sabotage",  "priere",      "feu_gregeois",  "espion",      "revanche",     "baliste",
+      "bombarde",  "fauconnerie", "prison",        "donjon",      "bibliotheque", "atelier",
+      "arene",     "cathedrale",  "pontlevis",     "architecte",  "tocsin",       "huile",
       "sortie",
   };
   // The rare attack cards of the talent "Premier sang".

@@ -40,7 +40,8 @@ std::vector<RewardOffer> CampaignState::reward_options(int64_t offer_seed) const
 
   std::vector<RewardOffer> offers;
   auto offered = [&](std::string_view id) {
-    return std::any_of(offers.begin(), offers.end(), [&](const RewardOffer& o) { return o.id == id; });
+    return std::any_of(offers.begin(), offers.end(),
+                       [&](const RewardOffer& o) { return o.id == id; });
   };
   if (rare) {
     std::vector<std::string_view> rares;
@@ -151,8 +152,8 @@ bool CampaignState::is_banned(std::string_view card) const { return contains(ban
 int64_t CampaignState::market_price(std::string_view card) const {
   auto id = CardDB::find_card(card);
   if (!id) return -1;
-  int64_t price = CampaignData::MARKET_BASE +
-                  int64_t{CampaignData::MARKET_PER_COST} * CardDB::card(*id).cost;
+  int64_t price =
+      CampaignData::MARKET_BASE + int64_t{CampaignData::MARKET_PER_COST} * CardDB::card(*id).cost;
   if (controlled.has("fortin")) price -= CampaignData::FORT_DISCOUNT;
   return price;
 }

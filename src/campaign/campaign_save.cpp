@@ -168,9 +168,8 @@ std::vector<std::string> read_journal(const Record& r) {
   std::vector<std::string> out;
   const Record* list = field_list(r, "journal");
   if (!list) return out;
-  size_t first = list->size() > CampaignState::JOURNAL_MAX
-                     ? list->size() - CampaignState::JOURNAL_MAX
-                     : 0;
+  size_t first =
+      list->size() > CampaignState::JOURNAL_MAX ? list->size() - CampaignState::JOURNAL_MAX : 0;
   for (size_t i = first; i < list->size(); ++i) {
     std::string line;
     if (as_str((*list)[i], line) && line.size() <= CampaignState::JOURNAL_LINE_MAX)
@@ -191,7 +190,9 @@ CampaignState CampaignState::from_dict(const Record& r) {
   c.talents = read_ids(r, "talents", [](const std::string& id) {
     return rec_find(CampaignData::TALENTS, id) != nullptr;
   });
-  auto is_quest = [](const std::string& id) { return rec_find(CampaignData::QUESTS, id) != nullptr; };
+  auto is_quest = [](const std::string& id) {
+    return rec_find(CampaignData::QUESTS, id) != nullptr;
+  };
   c.done = read_set(r, "done", is_quest, is_quest);
   c.claimed = read_set(r, "claimed", is_quest, is_quest);
   auto any = [](const std::string&) { return true; };
@@ -200,7 +201,8 @@ CampaignState CampaignState::from_dict(const Record& r) {
   c.buildings = read_counts(
       r, "buildings",
       [](const std::string& id) { return rec_find(CampaignData::BUILDINGS, id) != nullptr; }, 2);
-  c.in_service = read_ids(r, "in_service", [&](const std::string& id) { return c.buildings.has(id); });
+  c.in_service =
+      read_ids(r, "in_service", [&](const std::string& id) { return c.buildings.has(id); });
   c.deck_add = read_counts(r, "deck_add", is_card, DECK_ADD_MAX);
   c.ban = read_ids(r, "ban", is_card);
   c.throne = read_int_in(r, "throne", 0, 0, REMPARTS_MAX);

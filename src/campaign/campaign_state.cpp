@@ -45,9 +45,9 @@ void IdCounts::set(std::string_view id, int64_t n) {
 }
 void IdCounts::add(std::string_view id, int64_t n) { set(id, get(id) + n); }
 void IdCounts::erase(std::string_view id) {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [&](const Entry& e) { return e.id == id; }),
-                 entries_.end());
+  entries_.erase(
+      std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; }),
+      entries_.end());
 }
 Record IdCounts::to_record() const {
   Record r = Record::object();
@@ -62,7 +62,7 @@ Record PendingBattle::to_record() const {
 
 Record QuestResult::to_record() const {
   if (empty()) return Record::object();
-  return Record{{"quest", quest}, {"gold", gold},     {"xp", xp},
+  return Record{{"quest", quest},     {"gold", gold},     {"xp", xp},
                 {"essence", essence}, {"levels", levels}, {"text", text}};
 }
 
@@ -156,9 +156,7 @@ int CampaignState::next_level_xp() const {
   return CampaignData::LEVEL_XP[static_cast<size_t>(lv)];
 }
 
-int CampaignState::talent_points() const {
-  return level() - 1 - static_cast<int>(talents.size());
-}
+int CampaignState::talent_points() const { return level() - 1 - static_cast<int>(talents.size()); }
 
 bool CampaignState::has_talent_flag(std::string_view flag) const {
   for (const std::string& t : talents)

@@ -90,9 +90,9 @@ class CampaignState {
   static constexpr int REMPARTS_MAX = 12;
   static constexpr int SAVE_VERSION = 1;
   static constexpr std::array<std::string_view, 20> FIELDS = {
-      "gold",   "essence",  "xp",      "talents", "done",       "claimed", "flags",
-      "controlled", "buildings", "in_service", "deck_add", "ban",   "throne", "journal",
-      "pending", "pick",    "market",  "seed",    "wins",       "losses"};
+      "gold",       "essence",   "xp",         "talents",  "done", "claimed", "flags",
+      "controlled", "buildings", "in_service", "deck_add", "ban",  "throne",  "journal",
+      "pending",    "pick",      "market",     "seed",     "wins", "losses"};
   // Bounds of a campaign, loaded or played alike: a damaged or hostile save cannot go
   // past them, and play stops at them, so every state survives its own record.
   static constexpr int64_t COUNTER_MAX = 1'000'000'000;  // gold, essence, xp, wins, losses

@@ -1,4 +1,5 @@
 #include "campaign/lord.h"
+
 #include "platform/record.h"
 
 namespace vorlanes {

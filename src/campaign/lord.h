@@ -20,8 +20,8 @@ struct Lord {
   std::string mood;              // his sky, or empty
   std::string music = "battle";  // the music of his duels
   std::vector<std::string> banner, stone;  // his colours, as his record lists them
-  int64_t gold = 0;              // the gold he starts with beside the usual
-  std::optional<int> hand;       // his own hand bonus, -6 to 3, when he has one
+  int64_t gold = 0;                        // the gold he starts with beside the usual
+  std::optional<int> hand;                 // his own hand bonus, -6 to 3, when he has one
   std::string taunt, says_lose, says_win, says_hit;
   Foe record = Record::object();
 

@@ -100,7 +100,8 @@ double AI::_rollout(GameState& sim, int side, std::vector<Move>& moves) {
   // The opponent moves first; each half-turn takes one uniform pick of the candidates.
   auto pick = [&](const GameState&, int mover) {
     actions(sim, mover, moves);
-    return moves[static_cast<size_t>(sim.rng.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+    return moves[static_cast<size_t>(
+        sim.rng.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
   };
   play_match(sim, 1 - side, MC_DEPTH, pick, see_nothing, PLAYOUT_TURN);
   if (sim.winner >= 0) return sim.winner == side ? 1.0 : 0.0;
@@ -180,8 +181,8 @@ size_t AI::facile_pool(const std::vector<Scored>& sorted) {
   return pool;
 }
 
-Move AI::choose(const GameState& input, int side, const SearchSettings& settings, int level, Rng* rng,
-                SearchStats* stats, const std::atomic<bool>* stop) {
+Move AI::choose(const GameState& input, int side, const SearchSettings& settings, int level,
+                Rng* rng, SearchStats* stats, const std::atomic<bool>* stop) {
   GameState g = search_copy(input, settings);
   g.record_events = false;
   if (stats) *stats = SearchStats{};
@@ -226,7 +227,8 @@ GameState AI::search_copy(const GameState& g, const SearchSettings& settings) {
   return copy;
 }
 
-SearchJob::SearchJob(const GameState& g, int side, int level, uint64_t seed, SearchSettings settings)
+SearchJob::SearchJob(const GameState& g, int side, int level, uint64_t seed,
+                     SearchSettings settings)
     : state_(g.clone()), rng_(seed), settings_(std::move(settings)) {
   thread_ = std::thread([this, side, level] {
     move_ = AI::choose(state_, side, settings_, level, &rng_, &stats_, &stop_);

@@ -8,7 +8,8 @@
 namespace vorlanes {
 
 AudioResampler::AudioResampler(AudioMixer& mixer, int out_rate)
-    : mixer_(mixer), out_rate_(out_rate > 0 ? out_rate : AUDIO_RATE),
+    : mixer_(mixer),
+      out_rate_(out_rate > 0 ? out_rate : AUDIO_RATE),
       step_(double(AUDIO_RATE) / out_rate_) {
   std::fill(block_, block_ + BLOCK, 0.0f);
 }

@@ -145,8 +145,10 @@ void AudioMixer::mix(float* out, int frames) {
       const float frac = float(pos - double(i0));
       int64_t i1 = i0 + 1;
       float b;
-      if (i1 < n) b = pcm[i1];
-      else b = s.stream->loop ? pcm[0] : 0.0f;
+      if (i1 < n)
+        b = pcm[i1];
+      else
+        b = s.stream->loop ? pcm[0] : 0.0f;
       const float a = pcm[i0];
       if (ramp_left > 0) {
         gain += ramp_step;

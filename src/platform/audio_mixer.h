@@ -69,12 +69,12 @@ class AudioMixer {
   struct Slot {
     bool open = false;
     bool playing = false;
-    AudioStreamPtr stream;   // kept alive here; the mix reads it under the lock
+    AudioStreamPtr stream;  // kept alive here; the mix reads it under the lock
     double volume_db = 0.0;
     double pitch = 1.0;
-    double pos = 0.0;        // position in samples of the stream
-    float gain_now = 0.0f;   // gain reached by the last mixed sample (de-click ramp)
-    bool fresh = true;       // started since the last mix: no ramp from the old gain
+    double pos = 0.0;       // position in samples of the stream
+    float gain_now = 0.0f;  // gain reached by the last mixed sample (de-click ramp)
+    bool fresh = true;      // started since the last mix: no ramp from the old gain
   };
 
   void start_locked(Slot& s);
@@ -100,15 +100,25 @@ class AudioPlayer {
   bool valid() const { return mixer_ && id_ >= 0; }
   int id() const { return id_; }
 
-  void set_stream(AudioStreamPtr s) { if (valid()) mixer_->set_stream(id_, std::move(s)); }
+  void set_stream(AudioStreamPtr s) {
+    if (valid()) mixer_->set_stream(id_, std::move(s));
+  }
   AudioStreamPtr stream() const { return valid() ? mixer_->stream(id_) : nullptr; }
-  void play() { if (valid()) mixer_->play(id_); }
-  void stop() { if (valid()) mixer_->stop(id_); }
+  void play() {
+    if (valid()) mixer_->play(id_);
+  }
+  void stop() {
+    if (valid()) mixer_->stop(id_);
+  }
   bool is_playing() const { return valid() && mixer_->is_playing(id_); }
   int64_t position() const { return valid() ? mixer_->position(id_) : 0; }
-  void set_volume_db(double db) { if (valid()) mixer_->set_volume_db(id_, db); }
+  void set_volume_db(double db) {
+    if (valid()) mixer_->set_volume_db(id_, db);
+  }
   double volume_db() const { return valid() ? mixer_->volume_db(id_) : 0.0; }
-  void set_pitch_scale(double p) { if (valid()) mixer_->set_pitch_scale(id_, p); }
+  void set_pitch_scale(double p) {
+    if (valid()) mixer_->set_pitch_scale(id_, p);
+  }
   double pitch_scale() const { return valid() ? mixer_->pitch_scale(id_) : 1.0; }
 
   // Both from their first sample, in step; each alone when they sit on different mixers.

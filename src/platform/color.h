@@ -19,7 +19,9 @@ struct Color {
 
   // Six hex digits rrggbb (or eight, rrggbbaa), with or without '#'; magenta when malformed.
   static Color hex(std::string_view text);
-  static constexpr Color from8(Rgba8 p) { return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f}; }
+  static constexpr Color from8(Rgba8 p) {
+    return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
+  }
   // Clamped to [0, 1] and rounded to the nearest 8-bit step.
   Rgba8 to8() const;
 

@@ -38,7 +38,10 @@ class Control : public Node2D {
   virtual void on_mouse_enter() {}
   virtual void on_mouse_exit() {}
   // Pointer events in local coordinates; true consumes.
-  virtual bool gui_input(const InputEvent& e) { (void)e; return false; }
+  virtual bool gui_input(const InputEvent& e) {
+    (void)e;
+    return false;
+  }
   // The press this control took ends without a release (see above): forget it.
   virtual void on_press_cancelled() {}
   // Local point inside the control: its rectangle (0, 0, size), right and bottom edges outside.

@@ -47,7 +47,10 @@ class DrawTarget {
   bool exact_fills() const { return exact_fills_; }
 
   // The painter's own transform, applied before the base; reset goes back to the base alone.
-  void set_transform_matrix(const Transform2D& local) { local_ = local; update(); }
+  void set_transform_matrix(const Transform2D& local) {
+    local_ = local;
+    update();
+  }
   // Scale, then rotate by `angle` radians, then move to `pos`.
   void set_transform(Vec2 pos, float angle = 0, Vec2 scale = {1, 1}) {
     set_transform_matrix(Transform2D::make(pos, angle, scale));

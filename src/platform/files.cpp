@@ -43,7 +43,8 @@ constexpr size_t TEMP_LETTERS = 6;
 
 bool is_temp_of(std::string_view entry, std::string_view name) {
   if (entry.size() != name.size() + TEMP_MARK.size() + TEMP_LETTERS) return false;
-  if (entry.substr(0, name.size()) != name || entry.substr(name.size(), TEMP_MARK.size()) != TEMP_MARK)
+  if (entry.substr(0, name.size()) != name ||
+      entry.substr(name.size(), TEMP_MARK.size()) != TEMP_MARK)
     return false;
   for (char c : entry.substr(name.size() + TEMP_MARK.size())) {
     const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -56,7 +57,8 @@ bool is_temp_of(std::string_view entry, std::string_view name) {
 
 void remove_stale_temporaries(const std::string& path) {
   const size_t slash = path.rfind('/');
-  const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::string_view name =
+      std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.empty()) return;
   DIR* dir = ::opendir(folder_of(path).c_str());
   if (!dir) return;
@@ -88,16 +90,23 @@ ReadResult read_whole(const std::string& path, size_t max_bytes) {
   }
   r.status = ReadStatus::Ok;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > max_bytes) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<unsigned long long>(st.st_size) > max_bytes) {
     r.status = ReadStatus::Unreadable;
   } else {
     char buf[16384];
     for (;;) {
       ssize_t n = ::read(fd, buf, sizeof buf);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) { r.status = ReadStatus::Unreadable; break; }
+      if (n < 0) {
+        r.status = ReadStatus::Unreadable;
+        break;
+      }
       if (n == 0) break;
-      if (r.text.size() + static_cast<size_t>(n) > max_bytes) { r.status = ReadStatus::Unreadable; break; }
+      if (r.text.size() + static_cast<size_t>(n) > max_bytes) {
+        r.status = ReadStatus::Unreadable;
+        break;
+      }
       r.text.append(buf, static_cast<size_t>(n));
     }
   }

@@ -14,8 +14,16 @@ struct Vec2 {
   constexpr Vec2 operator*(float k) const { return {x * k, y * k}; }
   constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
   constexpr Vec2 operator/(float k) const { return {x / k, y / k}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   float length() const { return std::sqrt(x * x + y * y); }
 };
@@ -29,7 +37,9 @@ struct Rect2 {
   constexpr Vec2 size() const { return {w, h}; }
   constexpr Vec2 end() const { return {x + w, y + h}; }
   // Left and top edges inside, right and bottom edges outside.
-  constexpr bool has_point(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  constexpr bool has_point(Vec2 p) const {
+    return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h;
+  }
   constexpr bool operator==(const Rect2&) const = default;
 };
 
@@ -58,8 +68,8 @@ struct Transform2D {
   Vec2 apply_basis(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
   // This after `o`: (this * o).apply(p) == this->apply(o.apply(p)).
   Transform2D operator*(const Transform2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.e + c * o.f + e, b * o.e + d * o.f + f};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
   }
   float determinant() const { return a * d - b * c; }
   // The identity when the transform cannot be inverted.

@@ -1,4 +1,5 @@
 #include "platform/hash.h"
+
 #include "platform/record.h"
 
 namespace vorlanes {

@@ -32,7 +32,10 @@ class HeadlessHost : public Host {
 
   // The machine it pretends to be, and what the game asked of it.
   bool mobile = false, touch = false;
-  struct Rumble { float weak, strong; int ms; };
+  struct Rumble {
+    float weak, strong;
+    int ms;
+  };
   std::vector<Rumble> rumbles;
   std::vector<int> vibrations;
   Image cursor;
@@ -42,7 +45,9 @@ class HeadlessHost : public Host {
   bool has_touch() const override { return touch; }
   void set_fullscreen(bool on) override { fullscreen_ = on; }
   bool fullscreen() const override { return fullscreen_; }
-  void set_cursor(const Image& image, Vec2 hotspot) override { cursor = image, cursor_hotspot = hotspot; }
+  void set_cursor(const Image& image, Vec2 hotspot) override {
+    cursor = image, cursor_hotspot = hotspot;
+  }
   void rumble(float weak, float strong, int ms) override { rumbles.push_back({weak, strong, ms}); }
   void vibrate_handheld(int ms) override {
     if (mobile) vibrations.push_back(ms);

@@ -1,15 +1,14 @@
 #include "platform/image.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 
-#include <png.h>
-
 namespace vorlanes {
 
-Image::Image(int width, int height, Rgba8 fill)
-    : w_(std::max(0, width)), h_(std::max(0, height)) {
+Image::Image(int width, int height, Rgba8 fill) : w_(std::max(0, width)), h_(std::max(0, height)) {
   if (w_ == 0 || h_ == 0 || static_cast<int64_t>(w_) * h_ > kMaxPixels) w_ = h_ = 0;
   px_.assign(static_cast<size_t>(w_) * h_, fill);
 }
@@ -95,8 +94,7 @@ bool Image::write_png(const std::string& path, std::string* error) const {
   png_set_IHDR(png, info, w_, h_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int j = 0; j < h_; ++j)
-    png_write_row(png, reinterpret_cast<png_const_bytep>(row(j)));
+  for (int j = 0; j < h_; ++j) png_write_row(png, reinterpret_cast<png_const_bytep>(row(j)));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   if (std::fclose(fp) != 0) return fail("cannot finish writing the file");
@@ -110,7 +108,9 @@ uint64_t next_texture_id() {
 }
 }  // namespace
 
-std::shared_ptr<Texture> Texture::make(Image image) { return std::make_shared<Texture>(std::move(image)); }
+std::shared_ptr<Texture> Texture::make(Image image) {
+  return std::make_shared<Texture>(std::move(image));
+}
 
 Texture::Texture(Image image) : image_(std::move(image)), id_(next_texture_id()) {}
 

@@ -22,19 +22,40 @@ constexpr int Back = 0x4000010E;  // the system's back key (a phone's back butto
 
 // Physical key positions: USB HID usage ids, the same whatever the keyboard layout.
 namespace phys {
-constexpr int A = 4;  // A to Z follow: A + (letter − 'a')
+constexpr int A = 4;                     // A to Z follow: A + (letter − 'a')
 constexpr int Digit1 = 30, Digit0 = 39;  // 1 to 9 then 0, the row above the letters
 constexpr int Enter = 40, Escape = 41, Backspace = 42, Tab = 43, Space = 44;
 constexpr int F1 = 58, F11 = 68, F12 = 69;
 constexpr int Right = 79, Left = 80, Down = 81, Up = 82;
 }  // namespace phys
 
-enum class MouseButton : int { None = 0, Left = 1, Middle = 2, Right = 3, WheelUp = 4, WheelDown = 5 };
+enum class MouseButton : int {
+  None = 0,
+  Left = 1,
+  Middle = 2,
+  Right = 3,
+  WheelUp = 4,
+  WheelDown = 5
+};
 
 // Game controller buttons (in the usual south, east, west, north order for A, B, X, Y).
 enum class PadButton : int {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight, Count
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
 };
 
 // Interface focus actions fed into the input stream (gamepad and keys turned into them).
@@ -55,7 +76,7 @@ struct InputEvent {
   int key = 0;       // logical key
   int physical = 0;  // physical key position
   MouseButton button = MouseButton::None;
-  Vec2 pos;          // pointer position: screen pixels, local pixels inside Control::gui_input
+  Vec2 pos;            // pointer position: screen pixels, local pixels inside Control::gui_input
   bool touch = false;  // a touch turned into the primary button
   PadButton pad = PadButton::A;
   FocusAction action = FocusAction::Accept;

@@ -116,7 +116,8 @@ KvRead parse_kv(std::string_view text) {
     section->at(key, [] { return Record(); }) = std::move(v);
   }
   auto values = [](Record& v) { return std::move(v); };
-  out.sections = object_of(sections.items(), [&](Section& s) { return object_of(s.items(), values); });
+  out.sections =
+      object_of(sections.items(), [&](Section& s) { return object_of(s.items(), values); });
   return out;
 }
 
@@ -128,7 +129,8 @@ std::string dump_kv(const Record& sections) {
     if (!out.empty()) out += '\n';
     out += '[' + it.key() + "]\n";
     for (auto kv = it.value().begin(); kv != it.value().end(); ++kv)
-      out += kv.key() + '=' + kv.value().dump(-1, ' ', false, Record::error_handler_t::replace) + '\n';
+      out +=
+          kv.key() + '=' + kv.value().dump(-1, ' ', false, Record::error_handler_t::replace) + '\n';
   }
   return out;
 }

@@ -1,5 +1,4 @@
 #include "platform/net_peer.h"
-#include "platform/record.h"
 
 #include <enet/enet.h>
 
@@ -7,6 +6,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include "platform/record.h"
 
 namespace vorlanes {
 
@@ -66,7 +67,8 @@ class OfflinePeer final : public NetPeer {
 
 class EnetPeer final : public NetPeer {
  public:
-  EnetPeer(ENetHost* host, bool server, const NetOptions& opt) : host_(host), server_(server), opt_(opt) {}
+  EnetPeer(ENetHost* host, bool server, const NetOptions& opt)
+      : host_(host), server_(server), opt_(opt) {}
   ~EnetPeer() override {
     *alive_ = false;
     close();
@@ -126,9 +128,9 @@ class EnetPeer final : public NetPeer {
           std::optional<Record> r;
           const bool mine = ev.peer == remote_ && up_ && ev.channelID == 0;
           if (mine)
-            r = read_net_message(
-                std::string_view(reinterpret_cast<const char*>(ev.packet->data), ev.packet->dataLength),
-                opt_.max_packet);
+            r = read_net_message(std::string_view(reinterpret_cast<const char*>(ev.packet->data),
+                                                  ev.packet->dataLength),
+                                 opt_.max_packet);
           enet_packet_destroy(ev.packet);
           if (!r) {
             ++refused_;

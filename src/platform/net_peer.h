@@ -25,7 +25,8 @@ inline constexpr size_t NET_MAX_PACKET = 16 * 1024;
 inline constexpr int NET_MAX_PER_POLL = 32;
 
 struct NetOptions {
-  uint32_t timeout_ms = 5000;  // a silent peer is lost after this long; also the connection attempt's limit
+  uint32_t timeout_ms =
+      5000;  // a silent peer is lost after this long; also the connection attempt's limit
   size_t max_packet = NET_MAX_PACKET;
 };
 
@@ -40,10 +41,10 @@ std::optional<uint32_t> parse_ipv4(std::string_view text);
 class NetPeer {
  public:
   struct Callbacks {
-    std::function<void(int)> connected;             // a client joined the host, or the client reached the host
-    std::function<void()> lost;                     // the other side left, or stopped answering
-    std::function<void()> failed;                   // the client's connection attempt failed
-    std::function<void(const Record&)> message;     // a well-formed message (always an object)
+    std::function<void(int)> connected;  // a client joined the host, or the client reached the host
+    std::function<void()> lost;          // the other side left, or stopped answering
+    std::function<void()> failed;        // the client's connection attempt failed
+    std::function<void(const Record&)> message;  // a well-formed message (always an object)
   };
 
   virtual ~NetPeer() = default;

@@ -10,7 +10,7 @@ namespace vorlanes {
 Node::Node() : life_(std::make_shared<Node*>(this)) {}
 
 Node::~Node() {
-  life_.reset();  // handles expire before the children go
+  life_.reset();                              // handles expire before the children go
   for (auto& t : waiting_tweens_) t->kill();  // never started: their waiters go on
   children_.clear();
 }
@@ -25,11 +25,13 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& p) { return p.get() == child; });
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const auto& p) { return p.get() == child; });
   if (it == children_.end()) return nullptr;
   if (child->tree_) child->exit();
   // exit callbacks may have moved children: look again
-  it = std::find_if(children_.begin(), children_.end(), [child](const auto& p) { return p.get() == child; });
+  it = std::find_if(children_.begin(), children_.end(),
+                    [child](const auto& p) { return p.get() == child; });
   if (it == children_.end()) return nullptr;
   std::unique_ptr<Node> out = std::move(*it);
   children_.erase(it);
@@ -38,7 +40,8 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
 }
 
 void Node::move_child(Node* child, int index) {
-  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& p) { return p.get() == child; });
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const auto& p) { return p.get() == child; });
   if (it == children_.end()) return;
   std::unique_ptr<Node> c = std::move(*it);
   children_.erase(it);
@@ -98,7 +101,9 @@ TweenRef Node::create_tween() {
 }
 
 void Node::require_tree(const char* what) const {
-  if (!tree_) throw std::logic_error(std::string(what) + " on node '" + name + "', which is outside the tree");
+  if (!tree_)
+    throw std::logic_error(std::string(what) + " on node '" + name +
+                           "', which is outside the tree");
 }
 
 SpawnHandle Node::spawn(Task<void> task) {
@@ -178,7 +183,8 @@ Transform2D Node2D::local_transform() const {
 Transform2D Node2D::global_transform() const {
   Transform2D t = local_transform();
   for (const Node* n = parent(); n; n = n->parent()) {
-    if (n->is_canvas_layer()) return Transform2D::translation(static_cast<const CanvasLayer*>(n)->offset) * t;
+    if (n->is_canvas_layer())
+      return Transform2D::translation(static_cast<const CanvasLayer*>(n)->offset) * t;
     if (n->is_canvas_item()) t = static_cast<const Node2D*>(n)->local_transform() * t;
   }
   return t;

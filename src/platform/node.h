@@ -36,7 +36,9 @@ class Handle {
   T* operator->() const { return get(); }
   explicit operator bool() const { return alive(); }
   template <class U>
-  Handle<U> as() const { return Handle<U>(life_); }
+  Handle<U> as() const {
+    return Handle<U>(life_);
+  }
 
  private:
   std::weak_ptr<Node*> life_;
@@ -83,7 +85,9 @@ class Node {
   void queue_free_children();
 
   template <class T = Node>
-  Handle<T> handle() const { return Handle<T>(life_); }
+  Handle<T> handle() const {
+    return Handle<T>(life_);
+  }
   // Expires when the node is destroyed: a guard for signal slots.
   std::weak_ptr<const void> life() const { return life_; }
 
@@ -117,8 +121,14 @@ class Node {
   virtual void on_enter() {}  // after the node joins the tree, parents before children
   virtual void on_exit() {}   // before it leaves, children before parents
   // Input before the controls, and input no control took; true consumes the event.
-  virtual bool input(const InputEvent& e) { (void)e; return false; }
-  virtual bool unhandled_input(const InputEvent& e) { (void)e; return false; }
+  virtual bool input(const InputEvent& e) {
+    (void)e;
+    return false;
+  }
+  virtual bool unhandled_input(const InputEvent& e) {
+    (void)e;
+    return false;
+  }
 
   // What the tree's walks need to know about a node.
   virtual bool is_canvas_item() const { return false; }
@@ -169,8 +179,8 @@ class Node2D : public Node {
 
 class CanvasLayer : public Node {
  public:
-  int layer = 0;   // higher layers are drawn above (the stage 0, the interface above it)
-  Vec2 offset;     // moves the whole layer (a screen shake moves the stage's)
+  int layer = 0;  // higher layers are drawn above (the stage 0, the interface above it)
+  Vec2 offset;    // moves the whole layer (a screen shake moves the stage's)
   bool visible = true;
   bool is_canvas_layer() const override { return true; }
 };

@@ -22,14 +22,18 @@ inline int first_px(float v) { return static_cast<int>(std::ceil(held(v) - 0.5f)
 
 inline int floor_px(float v) { return static_cast<int>(std::floor(held(v))); }
 
-inline int round_half_away(float v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f)); }
+inline int round_half_away(float v) {
+  return static_cast<int>(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f));
+}
 
 // A colour's channels as 16.16 fixed-point factors, negative ones as 0.
 struct Mul {
   uint32_t r, g, b, a;
   bool identity;
   explicit Mul(const Color& c) {
-    auto fx = [](float v) { return v > 0 ? static_cast<uint32_t>(std::min(v, 255.0f) * 65536.0f + 0.5f) : 0u; };
+    auto fx = [](float v) {
+      return v > 0 ? static_cast<uint32_t>(std::min(v, 255.0f) * 65536.0f + 0.5f) : 0u;
+    };
     r = fx(c.r), g = fx(c.g), b = fx(c.b), a = fx(c.a);
     identity = r == 65536 && g == 65536 && b == 65536 && a == 65536;
   }
@@ -56,8 +60,10 @@ inline bool all_opaque(const Rgba8* p, int n) {
 }
 
 inline void put(Rgba8& d, Rgba8 s) {
-  if (s.a == 255) d = s;
-  else if (s.a) d = blend_over(d, s);
+  if (s.a == 255)
+    d = s;
+  else if (s.a)
+    d = blend_over(d, s);
 }
 
 // A translucent colour of a fill, composited in float from the colour itself (not from its
@@ -117,7 +123,9 @@ struct OverMemo {
     if (d.a != 255) return o(d);
     auto ch = [&](int k, uint8_t v, float s) {
       int16_t& m = seen[k][v];
-      if (m < 0) m = o.oa1 == 1.0f ? unit_to8(v / 255.0f * o.keep + s) : unit_to8((v / 255.0f * o.keep + s) / o.oa1);
+      if (m < 0)
+        m = o.oa1 == 1.0f ? unit_to8(v / 255.0f * o.keep + s)
+                          : unit_to8((v / 255.0f * o.keep + s) / o.oa1);
       return static_cast<uint8_t>(m);
     };
     return {ch(0, d.r, o.sr), ch(1, d.g, o.sg), ch(2, d.b, o.sb), o.a1};
@@ -130,11 +138,17 @@ struct Solid {
   Over over;
   bool clear, solid, exact;
   Solid(const Color& c, bool exact_fills)
-      : opaque(c.to8()), over{c}, clear(opaque.a == 0), solid(opaque.a == 255), exact(exact_fills) {}
+      : opaque(c.to8()),
+        over{c},
+        clear(opaque.a == 0),
+        solid(opaque.a == 255),
+        exact(exact_fills) {}
   Rgba8 blend(Rgba8 d) const { return exact ? over(d) : blend_over(d, opaque); }
   void put(Rgba8& d) const {
-    if (solid) d = opaque;
-    else if (!clear) d = blend(d);
+    if (solid)
+      d = opaque;
+    else if (!clear)
+      d = blend(d);
   }
 };
 
@@ -239,7 +253,8 @@ void DrawTarget::draw_line(Vec2 from, Vec2 to, const Color& color, float width) 
     float len = d.length();
     if (len <= 0) return;
     Vec2 n = Vec2{-d.y, d.x} * (width * 0.5f / len);
-    Vec2 q[4] = {eff_.apply(from + n), eff_.apply(to + n), eff_.apply(to - n), eff_.apply(from - n)};
+    Vec2 q[4] = {eff_.apply(from + n), eff_.apply(to + n), eff_.apply(to - n),
+                 eff_.apply(from - n)};
     fill_quad(q, c);
     return;
   }
@@ -269,7 +284,8 @@ void DrawTarget::draw_texture_rect_region(const Image& tex, const Rect2& dst, co
   int sx = static_cast<int>(held(src.x)), sy = static_cast<int>(held(src.y));
   int sw = static_cast<int>(held(src.w)), sh = static_cast<int>(held(src.h));
   int x0 = std::clamp(sx, 0, tex.width()), y0 = std::clamp(sy, 0, tex.height());
-  int x1 = std::clamp(sx + std::max(0, sw), 0, tex.width()), y1 = std::clamp(sy + std::max(0, sh), 0, tex.height());
+  int x1 = std::clamp(sx + std::max(0, sw), 0, tex.width()),
+      y1 = std::clamp(sy + std::max(0, sh), 0, tex.height());
   if (x0 >= x1 || y0 >= y1) return;
   // A region clipped by the image edge keeps its scale: shrink the destination with it.
   float kx = dst.w / sw, ky = dst.h / sh;
@@ -296,8 +312,10 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
         int tx = std::clamp(floor_px(l.x * kx), 0, sw - 1);
         int ty = std::clamp(floor_px(l.y * ky), 0, sh - 1);
         Rgba8 s = tex.row(sy + ty)[sx + tx];
-        if (mul.identity) put(d[i], s);
-        else tinted.put(d[i], s);
+        if (mul.identity)
+          put(d[i], s);
+        else
+          tinted.put(d[i], s);
       }
     });
     return;
@@ -306,7 +324,8 @@ void DrawTarget::blit(const Image& tex, int sx, int sy, int sw, int sh, const Re
   Vec2 p0 = eff_.apply(dst.pos()), p1 = eff_.apply(dst.end());
   int x0 = first_px(std::min(p0.x, p1.x)), x1 = first_px(std::max(p0.x, p1.x));
   int y0 = first_px(std::min(p0.y, p1.y)), y1 = first_px(std::max(p0.y, p1.y));
-  const int cx0 = std::max(0, x0), cx1 = std::min(W, x1), cy0 = std::max(0, y0), cy1 = std::min(H, y1);
+  const int cx0 = std::max(0, x0), cx1 = std::min(W, x1), cy0 = std::max(0, y0),
+            cy1 = std::min(H, y1);
   if (cx0 >= cx1 || cy0 >= cy1) return;
 
   // Unrotated: the texture resized to the covered pixels as Image::resized does (covered column

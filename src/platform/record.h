@@ -3,10 +3,9 @@
 // a missing key or a wrongly typed value gives the caller's default.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/record_fwd.h"
 
@@ -36,8 +35,8 @@ bool as_str(const Record& v, std::string& out);
 // and takes its last value. Nesting is bounded so that no copy of an accepted record
 // recurses deeper than `max_depth` containers.
 struct RecordLimits {
-  static constexpr size_t DEPTH = 128;          // far above anything the game writes
-  static constexpr size_t BYTES = 32u << 20;    // 32 MiB
+  static constexpr size_t DEPTH = 128;        // far above anything the game writes
+  static constexpr size_t BYTES = 32u << 20;  // 32 MiB
   size_t max_depth = DEPTH;
   size_t max_bytes = BYTES;
 };

@@ -22,9 +22,9 @@ struct Frame {
   static constexpr size_t SCAN_MAX = 16;
 
   bool object = false;
-  std::string key;             // the key whose value comes next
-  std::vector<Item> items;     // an object's entries, in first-seen order
-  Record::array_t values;      // an array's values
+  std::string key;              // the key whose value comes next
+  std::vector<Item> items;      // an object's entries, in first-seen order
+  Record::array_t values;       // an array's values
   std::vector<uint32_t> slots;  // 0 empty, else an index into `items` plus one
 
   void reset(bool is_object) {
@@ -77,9 +77,12 @@ struct Frame {
       return;
     }
     items.emplace_back(std::move(key), std::move(v));
-    if (slots.empty()) grow_index();
-    else if (items.size() * 2 > slots.size()) grow_index();
-    else index(items.size() - 1);
+    if (slots.empty())
+      grow_index();
+    else if (items.size() * 2 > slots.size())
+      grow_index();
+    else
+      index(items.size() - 1);
   }
 
   Record take() {
@@ -128,8 +131,10 @@ class Builder {
     return put(std::move(done));
   }
   bool put(Record&& v) {
-    if (depth_ == 0) result = std::move(v);
-    else frames_[depth_ - 1].put(std::move(v));
+    if (depth_ == 0)
+      result = std::move(v);
+    else
+      frames_[depth_ - 1].put(std::move(v));
     return true;
   }
 

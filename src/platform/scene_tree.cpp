@@ -4,7 +4,8 @@
 
 namespace vorlanes {
 
-SceneTree::SceneTree(int width, int height) : root_(std::make_unique<Node>()), screen_(width, height) {
+SceneTree::SceneTree(int width, int height)
+    : root_(std::make_unique<Node>()), screen_(width, height) {
   root_->name = "root";
   root_->enter(this);
 }
@@ -112,8 +113,8 @@ void SceneTree::flush_frees() {
 
 // ---- drawing order ----
 
-void SceneTree::collect(Node* n, const Transform2D& xf, const Color& mod, int z, int layer, int canvas,
-                        int& canvases, std::vector<PaintItem>& out) const {
+void SceneTree::collect(Node* n, const Transform2D& xf, const Color& mod, int z, int layer,
+                        int canvas, int& canvases, std::vector<PaintItem>& out) const {
   Transform2D t = xf;
   Color m = mod;
   if (n->is_canvas_layer()) {
@@ -261,7 +262,8 @@ void SceneTree::dispatch(const InputEvent& e) {
     return;
   }
   if (swallowed) return;
-  if (e.is_pointer() && gui_dispatch(e)) return;  // keys reach controls through focus, with the controls
+  if (e.is_pointer() && gui_dispatch(e))
+    return;  // keys reach controls through focus, with the controls
   if (!e.is_pointer() && gui_key_input && gui_key_input(e)) return;
   each_front_first([&](Node* n) { return n->unhandled_input(e); });
 }
@@ -269,7 +271,8 @@ void SceneTree::dispatch(const InputEvent& e) {
 bool SceneTree::gui_dispatch(const InputEvent& e) {
   if (Control* c = capture_.get()) {
     if (c->inside_tree() && c->visible_in_tree() && c->can_process()) {
-      bool ends = e.kind == InputEvent::Kind::MouseButton && !e.pressed && e.button == capture_button_;
+      bool ends =
+          e.kind == InputEvent::Kind::MouseButton && !e.pressed && e.button == capture_button_;
       if (ends) capture_ = {}, capture_button_ = MouseButton::None;
       c->gui_input(localised(e, c));
       return true;
@@ -278,7 +281,8 @@ bool SceneTree::gui_dispatch(const InputEvent& e) {
   }
   Control* hit = control_at(e.pos);
   for (Control* c = hit; c; c = parent_control(c)) {
-    if (c->mouse_filter == MouseFilter::Ignore || !c->can_process() || !c->visible_in_tree()) continue;
+    if (c->mouse_filter == MouseFilter::Ignore || !c->can_process() || !c->visible_in_tree())
+      continue;
     Handle<Control> h = c->handle<Control>();
     bool took = c->gui_input(localised(e, c));
     if (!h.alive()) return true;  // it freed itself at once

@@ -83,8 +83,10 @@ class SceneTree {
   template <class T>
   void provide(T* node) {
     static_assert(std::is_base_of_v<Node, T>, "services are nodes");
-    if (node) services_[std::type_index(typeid(T))] = node->template handle<Node>();
-    else services_.erase(std::type_index(typeid(T)));
+    if (node)
+      services_[std::type_index(typeid(T))] = node->template handle<Node>();
+    else
+      services_.erase(std::type_index(typeid(T)));
   }
   template <class T>
   T* service() const {

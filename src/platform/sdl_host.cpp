@@ -78,10 +78,12 @@ struct SdlHost::Impl {
     SDL_Cursor* old = cursor;
     cursor = nullptr;
     if (!image.empty()) {
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
       if (s) {
         for (int y = 0; y < image.height(); ++y)
-          std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, image.row(y), image.width() * 4);
+          std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, image.row(y),
+                      image.width() * 4);
         cursor = SDL_CreateColorCursor(s, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y));
         SDL_FreeSurface(s);
       }
@@ -95,7 +97,8 @@ struct SdlHost::Impl {
       if (pressed) tree.back_requested.emit();
       return;
     }
-    InputEvent e = InputEvent::key_event(static_cast<int>(k.keysym.sym), pressed, static_cast<int>(k.keysym.scancode));
+    InputEvent e = InputEvent::key_event(static_cast<int>(k.keysym.sym), pressed,
+                                         static_cast<int>(k.keysym.scancode));
     e.repeat = k.repeat != 0;
     e.alt = (k.keysym.mod & KMOD_ALT) != 0;
     e.shift = (k.keysym.mod & KMOD_SHIFT) != 0;
@@ -105,10 +108,14 @@ struct SdlHost::Impl {
 
   static MouseButton button_of(Uint8 b) {
     switch (b) {
-      case SDL_BUTTON_LEFT: return MouseButton::Left;
-      case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-      case SDL_BUTTON_RIGHT: return MouseButton::Right;
-      default: return MouseButton::None;
+      case SDL_BUTTON_LEFT:
+        return MouseButton::Left;
+      case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+      case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+      default:
+        return MouseButton::None;
     }
   }
 
@@ -124,8 +131,9 @@ struct SdlHost::Impl {
     } else if (!finger_down || f.fingerId != finger) {
       return;
     }
-    InputEvent e = type == SDL_FINGERMOTION ? InputEvent::mouse_motion(p)
-                                            : InputEvent::mouse_button(MouseButton::Left, type == SDL_FINGERDOWN, p);
+    InputEvent e = type == SDL_FINGERMOTION
+                       ? InputEvent::mouse_motion(p)
+                       : InputEvent::mouse_button(MouseButton::Left, type == SDL_FINGERDOWN, p);
     e.touch = true;
     if (type == SDL_FINGERDOWN) {
       InputEvent m = InputEvent::mouse_motion(p);
@@ -162,43 +170,60 @@ struct SdlHost::Impl {
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
         case SDL_QUIT:
-          if (tree.close_requested.slot_count() == 0) tree.quit();
-          else tree.close_requested.emit();
+          if (tree.close_requested.slot_count() == 0)
+            tree.quit();
+          else
+            tree.close_requested.emit();
           break;
         case SDL_WINDOWEVENT:
-          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED) layout();
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              ev.window.event == SDL_WINDOWEVENT_RESIZED)
+            layout();
           break;
         case SDL_TEXTINPUT:
           if (text_on && ev.text.text[0]) tree.push_input(InputEvent::text_input(ev.text.text));
           break;
-        case SDL_KEYDOWN: key(ev.key, true); break;
-        case SDL_KEYUP: key(ev.key, false); break;
+        case SDL_KEYDOWN:
+          key(ev.key, true);
+          break;
+        case SDL_KEYUP:
+          key(ev.key, false);
+          break;
         case SDL_MOUSEMOTION:
           if (ev.motion.which != SDL_TOUCH_MOUSEID)
-            tree.push_input(InputEvent::mouse_motion(to_screen(float(ev.motion.x), float(ev.motion.y))));
+            tree.push_input(
+                InputEvent::mouse_motion(to_screen(float(ev.motion.x), float(ev.motion.y))));
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
           if (ev.button.which == SDL_TOUCH_MOUSEID) break;
           MouseButton b = button_of(ev.button.button);
           if (b != MouseButton::None)
-            tree.push_input(InputEvent::mouse_button(b, ev.type == SDL_MOUSEBUTTONDOWN,
-                                                     to_screen(float(ev.button.x), float(ev.button.y))));
+            tree.push_input(
+                InputEvent::mouse_button(b, ev.type == SDL_MOUSEBUTTONDOWN,
+                                         to_screen(float(ev.button.x), float(ev.button.y))));
           break;
         }
         case SDL_MOUSEWHEEL: {
           if (ev.wheel.which == SDL_TOUCH_MOUSEID || ev.wheel.y == 0) break;
           MouseButton b = ev.wheel.y > 0 ? MouseButton::WheelUp : MouseButton::WheelDown;
-          if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) b = b == MouseButton::WheelUp ? MouseButton::WheelDown : MouseButton::WheelUp;
+          if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            b = b == MouseButton::WheelUp ? MouseButton::WheelDown : MouseButton::WheelUp;
           tree.push_input(InputEvent::mouse_button(b, true, tree.pointer()));
           tree.push_input(InputEvent::mouse_button(b, false, tree.pointer()));
           break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: touch(ev.tfinger, ev.type); break;
-        case SDL_CONTROLLERDEVICEADDED: pad_added(ev.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: pad_removed(ev.cdevice.which); break;
+        case SDL_FINGERMOTION:
+          touch(ev.tfinger, ev.type);
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          pad_added(ev.cdevice.which);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          pad_removed(ev.cdevice.which);
+          break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
           if (ev.cbutton.button < static_cast<int>(PadButton::Count)) {
@@ -207,7 +232,8 @@ struct SdlHost::Impl {
                                                    ev.type == SDL_CONTROLLERBUTTONDOWN));
           }
           break;
-        default: break;
+        default:
+          break;
       }
     }
   }
@@ -247,7 +273,8 @@ bool SdlHost::open(const std::string& title, std::string* error) {
   int scale = 2;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
-    scale = std::clamp(std::min((mode.w - 80) / SceneTree::kWidth, (mode.h - 120) / SceneTree::kHeight), 1, 3);
+    scale = std::clamp(
+        std::min((mode.w - 80) / SceneTree::kWidth, (mode.h - 120) / SceneTree::kHeight), 1, 3);
   impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    SceneTree::kWidth * scale, SceneTree::kHeight * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -257,9 +284,11 @@ bool SdlHost::open(const std::string& title, std::string* error) {
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
   if (!impl_->renderer) return fail("cannot draw into the window");
   SDL_RendererInfo info;
-  impl_->vsync = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     SceneTree::kWidth, SceneTree::kHeight);
+  impl_->vsync =
+      SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  impl_->texture =
+      SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                        SceneTree::kWidth, SceneTree::kHeight);
   if (!impl_->texture) return fail("cannot make the screen texture");
   SDL_SetTextureScaleMode(impl_->texture, SDL_ScaleModeNearest);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) impl_->pad_added(i);
@@ -280,7 +309,8 @@ bool SdlHost::run_frame() {
   tree_.frame(std::clamp(dt, 0.0, 0.1));  // a stall (a dragged window) is not a leap in time
   impl_->present();
   if (!impl_->vsync) {  // no refresh to wait for: hold about 60 frames a second
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
+    double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
     if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
   }
   return !tree_.quit_requested();
@@ -307,7 +337,8 @@ void SdlHost::set_fullscreen(bool on) {
 }
 
 bool SdlHost::fullscreen() const {
-  return impl_ && impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return impl_ && impl_->window &&
+         (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlHost::set_cursor(const Image& image, Vec2 hotspot) {
@@ -330,8 +361,8 @@ void SdlHost::start_text_input(TextHint hint, const Rect2& area) {
   // Screen pixels to drawable pixels to window points.
   const float ptp = m.points_to_pixels > 0 ? m.points_to_pixels : 1.0f;
   auto px = [&](float origin, float v) { return static_cast<int>((origin + v * m.scale) / ptp); };
-  SDL_Rect r{px(static_cast<float>(m.dest.x), area.x), px(static_cast<float>(m.dest.y), area.y), px(0, area.w),
-             px(0, area.h)};
+  SDL_Rect r{px(static_cast<float>(m.dest.x), area.x), px(static_cast<float>(m.dest.y), area.y),
+             px(0, area.w), px(0, area.h)};
   SDL_SetTextInputRect(&r);
   if (!impl_->text_on) SDL_StartTextInput();
   impl_->text_on = true;
@@ -359,7 +390,8 @@ void SdlHost::vibrate_handheld(int ms) {
     impl_->haptic_tried = true;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
       impl_->haptic = SDL_HapticOpen(0);
-      if (impl_->haptic && SDL_HapticRumbleInit(impl_->haptic) != 0) SDL_HapticClose(impl_->haptic), impl_->haptic = nullptr;
+      if (impl_->haptic && SDL_HapticRumbleInit(impl_->haptic) != 0)
+        SDL_HapticClose(impl_->haptic), impl_->haptic = nullptr;
     }
   }
   if (impl_->haptic) SDL_HapticRumblePlay(impl_->haptic, 0.6f, static_cast<Uint32>(ms));

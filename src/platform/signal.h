@@ -26,7 +26,9 @@ class Signal {
 
   uint64_t connect(Slot fn) { return add(std::move(fn), {}, false); }
   // The slot lives only as long as `guard` (a node's life token, for instance).
-  uint64_t connect(std::weak_ptr<const void> guard, Slot fn) { return add(std::move(fn), std::move(guard), true); }
+  uint64_t connect(std::weak_ptr<const void> guard, Slot fn) {
+    return add(std::move(fn), std::move(guard), true);
+  }
   void disconnect(uint64_t id) {
     for (auto& s : slots_)
       if (s->id == id) s->on = false;
@@ -38,7 +40,8 @@ class Signal {
   }
   size_t slot_count() const { return slots_.size(); }
   size_t waiter_count() const {
-    return std::count_if(waiters_.begin(), waiters_.end(), [](const auto& w) { return w->h != nullptr; });
+    return std::count_if(waiters_.begin(), waiters_.end(),
+                         [](const auto& w) { return w->h != nullptr; });
   }
 
   void emit(const Args&... args) {
@@ -104,7 +107,8 @@ class Signal {
     bool on = true;
   };
   uint64_t add(Slot fn, std::weak_ptr<const void> guard, bool guarded) {
-    slots_.push_back(std::make_shared<SlotEntry>(SlotEntry{++next_, std::move(fn), std::move(guard), guarded}));
+    slots_.push_back(
+        std::make_shared<SlotEntry>(SlotEntry{++next_, std::move(fn), std::move(guard), guarded}));
     return next_;
   }
   std::vector<std::shared_ptr<SlotEntry>> slots_;

@@ -77,7 +77,9 @@ template <class T>
 struct ResultPromise : PromiseBase {
   std::optional<T> value;
   template <class U>
-  void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+  void return_value(U&& v) {
+    value.emplace(std::forward<U>(v));
+  }
   T take() { return std::move(*value); }
 };
 template <>
@@ -95,7 +97,9 @@ template <class T = void>
 class [[nodiscard]] Task {
  public:
   struct promise_type : detail::ResultPromise<T> {
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Task get_return_object() {
+      return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
   };
   using handle_type = std::coroutine_handle<promise_type>;

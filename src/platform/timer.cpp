@@ -21,7 +21,8 @@ TimerQueue::Id TimerQueue::after(ClockKind clock, double seconds, std::function<
 
 TimerQueue::Id TimerQueue::every(ClockKind clock, double period, std::function<void()> fn) {
   if (!(period > 0)) period = -1;  // every frame in which its clock moves
-  timers_.push_back({++next_, clock, clocks_.now(clock) + (period > 0 ? period : kNextStep), period, std::move(fn)});
+  timers_.push_back({++next_, clock, clocks_.now(clock) + (period > 0 ? period : kNextStep), period,
+                     std::move(fn)});
   return next_;
 }
 
@@ -41,10 +42,12 @@ void TimerQueue::fire_due() {
   std::vector<Due> due;
   for (const Entry& e : timers_)
     if (e.due <= clocks_.now(e.clock) + kSlack) due.push_back({e.due, e.id});
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.due < b.due; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Due& a, const Due& b) { return a.due < b.due; });
   for (const Due& d : due) {
     // Looked up again: an earlier callback may have cancelled it.
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Entry& e) { return e.id == d.id; });
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const Entry& e) { return e.id == d.id; });
     if (it == timers_.end()) continue;
     std::function<void()> fn;
     if (it->period == 0) {
@@ -57,7 +60,8 @@ void TimerQueue::fire_due() {
         it->due = now + kNextStep;
       } else {
         it->due += it->period;
-        if (it->due <= now + kSlack) it->due += it->period * std::floor((now + kSlack - it->due) / it->period + 1);
+        if (it->due <= now + kSlack)
+          it->due += it->period * std::floor((now + kSlack - it->due) / it->period + 1);
       }
     }
     if (fn) fn();

@@ -21,15 +21,20 @@ double ease(Ease e, double t) {
   if (!(t > 0)) return 0;
   if (t >= 1) return 1;
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::QuadIn: return t * t;
-    case Ease::QuadOut: return t * (2 - t);
-    case Ease::SineInOut: return t >= 1 ? 1 : -(std::cos(M_PI * t) - 1) / 2;
+    case Ease::Linear:
+      return t;
+    case Ease::QuadIn:
+      return t * t;
+    case Ease::QuadOut:
+      return t * (2 - t);
+    case Ease::SineInOut:
+      return t >= 1 ? 1 : -(std::cos(M_PI * t) - 1) / 2;
     case Ease::BackOut: {
       const double s = 1.70158, u = t - 1;
       return t >= 1 ? 1 : 1 + (s + 1) * u * u * u + s * u * u;
     }
-    case Ease::BounceOut: return t >= 1 ? 1 : bounce_out(t);
+    case Ease::BounceOut:
+      return t >= 1 ? 1 : bounce_out(t);
   }
   return t;
 }

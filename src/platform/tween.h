@@ -2,10 +2,10 @@
 // Tweens: timed changes of properties or setter functions, in steps. Tweeners added one after
 // another run in sequence; `parallel()` joins the next one to the step of the previous one,
 // `set_parallel()` joins every following one to the step before it, and `chain()` makes the
-// next one start a new step (which, under set_parallel, the ones after it join). A step ends when its last tweener
-// ends, and the time left over goes on into the next step, so durations add up exactly.
-// A tween bound to a node takes the node's pause mode and stops when the node leaves the tree
-// (or is freed): no setter or callback of it runs again. A tween made for a node outside the
+// next one start a new step (which, under set_parallel, the ones after it join). A step ends when
+// its last tweener ends, and the time left over goes on into the next step, so durations add up
+// exactly. A tween bound to a node takes the node's pause mode and stops when the node leaves the
+// tree (or is freed): no setter or callback of it runs again. A tween made for a node outside the
 // tree waits and starts when the node enters one.
 //
 // A tween is awaitable: `co_await tw` (or `co_await *tw`) resumes once the tween has ended,
@@ -44,16 +44,23 @@ inline Color lerp(const Color& a, const Color& b, double k) {
 
 class Tweener {
  public:
-  Tweener& set_ease(Ease e) { ease_ = e; return *this; }
+  Tweener& set_ease(Ease e) {
+    ease_ = e;
+    return *this;
+  }
   // Waits this long after its step starts.
-  Tweener& set_delay(double seconds) { delay_ = seconds > 0 ? seconds : 0; return *this; }
+  Tweener& set_delay(double seconds) {
+    delay_ = seconds > 0 ? seconds : 0;
+    return *this;
+  }
 
  private:
   friend class Tween;
   double duration_ = 0, delay_ = 0, elapsed_ = 0;
   Ease ease_ = Ease::Linear;
   bool started_ = false, done_ = false;
-  std::function<std::function<void(double)>()> start_;  // takes the start values, gives the setter of k
+  std::function<std::function<void(double)>()>
+      start_;  // takes the start values, gives the setter of k
   std::function<void(double)> apply_;
   std::function<void()> callback_;
 };
@@ -64,7 +71,8 @@ class Tween {
 
   // A property read when its tweener starts and driven to `to`.
   template <class T>
-  Tweener& property(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to, double seconds) {
+  Tweener& property(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to,
+                    double seconds) {
     Tweener& t = append(seconds);
     t.start_ = [get = std::move(get), set = std::move(set), to] {
       T from = get();
@@ -79,8 +87,8 @@ class Tween {
   }
   // A setter called with values from `from` to `to` (`method<float>(fn, 0, 1, 0.5)`).
   template <class T>
-  Tweener& method(std::function<void(T)> set, std::type_identity_t<T> from, std::type_identity_t<T> to,
-                  double seconds) {
+  Tweener& method(std::function<void(T)> set, std::type_identity_t<T> from,
+                  std::type_identity_t<T> to, double seconds) {
     Tweener& t = append(seconds);
     t.start_ = [set = std::move(set), from, to] {
       return std::function<void(double)>([set, from, to](double k) { set(lerp(from, to, k)); });
@@ -94,17 +102,30 @@ class Tween {
     return t;
   }
 
-  Tween& parallel() { join_next_ = true; return *this; }
-  Tween& set_parallel(bool on = true) { all_parallel_ = on; return *this; }
-  Tween& chain() { join_next_ = false; force_new_ = true; return *this; }
+  Tween& parallel() {
+    join_next_ = true;
+    return *this;
+  }
+  Tween& set_parallel(bool on = true) {
+    all_parallel_ = on;
+    return *this;
+  }
+  Tween& chain() {
+    join_next_ = false;
+    force_new_ = true;
+    return *this;
+  }
   // An unbound tween is pausable unless told otherwise; a bound one follows its node.
-  Tween& set_pause(Pause p) { pause_ = p; return *this; }
+  Tween& set_pause(Pause p) {
+    pause_ = p;
+    return *this;
+  }
 
   // Stops for good: no further setter, callback or `finished`; its waiters go on.
   void kill() { end(); }
   bool is_running() const { return running_; }
   bool is_finished() const { return finished_; }  // ran to its end (not killed)
-  bool has_ended() const { return !running_; }     // finished, killed, or stopped with its node
+  bool has_ended() const { return !running_; }    // finished, killed, or stopped with its node
 
   Signal<> finished;
 

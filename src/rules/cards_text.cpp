@@ -31,10 +31,14 @@ std::string lower_text(std::string_view s) {
       out += s[start];  // a broken byte is kept as it is
       continue;
     }
-    if (cp >= 'A' && cp <= 'Z') cp += 0x20;
-    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 0x20;
-    else if (cp == 0x152) cp = 0x153;  // Œ
-    else if (cp == 0x178) cp = 0xFF;   // Ÿ
+    if (cp >= 'A' && cp <= 'Z')
+      cp += 0x20;
+    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+      cp += 0x20;
+    else if (cp == 0x152)
+      cp = 0x153;  // Œ
+    else if (cp == 0x178)
+      cp = 0xFF;  // Ÿ
     utf8_append(out, cp);
   }
   return out;

@@ -44,7 +44,8 @@ std::string resume_fault(const GameState& g) {
     if (thrones > 1) return side + " has two thrones";
     if (thrones == 0 && g.winner < 0) return side + " has no throne while the match goes on";
     if (card_total(c) == 0) return side + " has no card at all";
-    if (c.hand.size() > static_cast<size_t>(GameState::HAND_MAX)) return side + " holds more cards than a hand takes";
+    if (c.hand.size() > static_cast<size_t>(GameState::HAND_MAX))
+      return side + " holds more cards than a hand takes";
   }
   return {};
 }
@@ -66,7 +67,8 @@ void InvariantWatch::on_events(const Events& events) {
 std::string InvariantWatch::check(const GameState& g) {
   if (std::string f = standing_fault(g); !f.empty()) return f;
   for (int s = 0; s < 2; ++s)
-    if (card_total(g.castles[s]) != cards_[s]) return "cards of side " + std::to_string(s) + " not conserved";
+    if (card_total(g.castles[s]) != cards_[s])
+      return "cards of side " + std::to_string(s) + " not conserved";
   if (winner_ >= 0 && g.winner != winner_) return "the winner changed";
   winner_ = g.winner;
   return {};

@@ -6,14 +6,22 @@ namespace vorlanes {
 
 std::string_view refusal_key(Refusal r) {
   switch (r) {
-    case Refusal::none: return "none";
-    case Refusal::no_such_side: return "no_such_side";
-    case Refusal::match_over: return "match_over";
-    case Refusal::not_your_turn: return "not_your_turn";
-    case Refusal::no_such_card: return "no_such_card";
-    case Refusal::too_dear: return "too_dear";
-    case Refusal::bad_target: return "bad_target";
-    case Refusal::must_play: return "must_play";
+    case Refusal::none:
+      return "none";
+    case Refusal::no_such_side:
+      return "no_such_side";
+    case Refusal::match_over:
+      return "match_over";
+    case Refusal::not_your_turn:
+      return "not_your_turn";
+    case Refusal::no_such_card:
+      return "no_such_card";
+    case Refusal::too_dear:
+      return "too_dear";
+    case Refusal::bad_target:
+      return "bad_target";
+    case Refusal::must_play:
+      return "must_play";
   }
   return "none";
 }
@@ -45,7 +53,8 @@ void legal_moves(const GameState& g, int side, std::vector<Move>& out) {
   for (size_t i = 0; i < c.hand.size(); ++i) {
     CardId id = c.hand[i];
     if (g.cost_of(side, id) > c.gold) continue;
-    for (const Target& t : g.targets_for(side, id)) out.push_back(Move::play(static_cast<int>(i), t));
+    for (const Target& t : g.targets_for(side, id))
+      out.push_back(Move::play(static_cast<int>(i), t));
   }
 }
 

@@ -222,14 +222,14 @@ inline bool see_nothing(const TurnStep&) { return true; }
 // drawn from `chooser`. `see` (may be empty) follows every phase and stops the match by
 // returning false. Returns the turns played to their end.
 template <class See>
-int play_random_match(GameState& g, Rng& chooser, int first_side, int half_turn_limit,
-                      See&& see) {
+int play_random_match(GameState& g, Rng& chooser, int first_side, int half_turn_limit, See&& see) {
   std::vector<Move> moves;
   moves.reserve(64);
   auto pick = [&](const GameState& s, int side) {
     legal_moves(s, side, moves);
     if (moves.empty()) return Move::pass();
-    return moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+    return moves[static_cast<size_t>(
+        chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
   };
   return play_match(g, first_side, half_turn_limit, pick, see, TRUSTED_TURN);
 }

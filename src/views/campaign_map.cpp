@@ -61,7 +61,8 @@ const CampaignMap::Place* find_place(std::string_view id) {
 void ring(DrawTarget& ci, Vec2 c, float r, const Color& col) {
   for (int i = 0; i < 28; ++i) {
     const float a = 2 * static_cast<float>(M_PI) * static_cast<float>(i) / 28;
-    ci.draw_rect({std::floor(c.x + std::cos(a) * r), std::floor(c.y + 0.55f * std::sin(a) * r), 1, 1}, col);
+    ci.draw_rect(
+        {std::floor(c.x + std::cos(a) * r), std::floor(c.y + 0.55f * std::sin(a) * r), 1, 1}, col);
   }
 }
 
@@ -264,7 +265,8 @@ Image CampaignMap::_ground_image() {
   const Rgba8 snow_l = rgb(0xe8e8f0).to8(), snow_r = rgb(0xb8b8cc).to8(), K = Art::K.to8();
   for (int n = 0; n < 22; ++n) {
     const int cx = static_cast<int>(rng.randi_range(-10, 522));
-    const int hh = static_cast<int>(18 + 34.0 * cx / 512 + static_cast<double>(rng.randi_range(0, 10)));
+    const int hh =
+        static_cast<int>(18 + 34.0 * cx / 512 + static_cast<double>(rng.randi_range(0, 10)));
     const int half = static_cast<int>(0.9 * hh);
     for (int y = 0; y < hh; ++y) {
       const int span = static_cast<int>(static_cast<double>(y) / hh * half);
@@ -287,7 +289,8 @@ Image CampaignMap::_ground_image() {
   }
 
   // The river, widening toward the bottom, with a broken light centre line.
-  static constexpr std::array<Vec2, 6> RIVER = {{{262, 0}, {252, 36}, {246, 76}, {238, 112}, {246, 146}, {236, 184}}};
+  static constexpr std::array<Vec2, 6> RIVER = {
+      {{262, 0}, {252, 36}, {246, 76}, {238, 112}, {246, 146}, {236, 184}}};
   const Rgba8 water = rgb(0x3b6fd6).to8(), glint = rgb(0x69d2e7).to8();
   for (size_t i = 0; i + 1 < RIVER.size(); ++i) {
     const Vec2 a = RIVER[i], b = RIVER[i + 1];
@@ -296,7 +299,8 @@ Image CampaignMap::_ground_image() {
       const Vec2 p = a + (b - a) * (static_cast<float>(s) / static_cast<float>(n));
       const int ww = static_cast<int>(2 + 2 * p.y / 184);
       const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
-      for (int dx = -ww; dx <= ww; ++dx) img.set(px + dx, py, dx == 0 && py % 5 < 2 ? glint : water);
+      for (int dx = -ww; dx <= ww; ++dx)
+        img.set(px + dx, py, dx == 0 && py % 5 < 2 ? glint : water);
     }
   }
 
@@ -359,7 +363,8 @@ void CampaignMap::paint(DrawTarget& ci) {
   // Each place's state once per frame; the roads read them too.
   std::array<PlaceState, 32> st{};
   const size_t n_places = std::min(ps.size(), st.size());
-  for (size_t i = 0; i < n_places; ++i) st[i] = campaign ? state_of(campaign->location_state(ps[i].id)) : PlaceState::Available;
+  for (size_t i = 0; i < n_places; ++i)
+    st[i] = campaign ? state_of(campaign->location_state(ps[i].id)) : PlaceState::Available;
 
   ci.draw_texture(_ground(), {0, 0});
 

@@ -19,8 +19,8 @@ struct Art;
 
 class CampaignMap : public UiControl {
  public:
-  static constexpr int ICON = 17;       // a place icon's side
-  static constexpr float PICK_R = 11;   // a press picks a place strictly within this distance
+  static constexpr int ICON = 17;      // a place icon's side
+  static constexpr float PICK_R = 11;  // a press picks a place strictly within this distance
   static constexpr unsigned GROUND_SEED = 1207;
 
   // One place of the act, read once from the campaign's tables, in table order.
@@ -35,9 +35,9 @@ class CampaignMap : public UiControl {
   // Set by the map screen before the widget is shown. Without a campaign every place counts
   // as available.
   const CampaignState* campaign = nullptr;
-  std::string target;   // the objective place, "" for none
-  std::string hovered;  // the place under the pointer, "" for none
-  double t = 0;         // the widget's clock (pulses, bobs and hops)
+  std::string target;         // the objective place, "" for none
+  std::string hovered;        // the place under the pointer, "" for none
+  double t = 0;               // the widget's clock (pulses, bobs and hops)
   MatchLook* look = nullptr;  // the game's look, whose art paints the icons; the tree's when unset
 
   Signal<std::string> picked;

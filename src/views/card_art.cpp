@@ -33,25 +33,44 @@ struct SpellRow {
 };
 
 constexpr SpellRow SPELLS[] = {
-    {Effect::army, 0x3a1e24, 0xe8873a, Theme::army},       {Effect::assassin, 0x221c2e, 0xc45a6a, Theme::night},
-    {Effect::betray, 0x2e2440, 0xc45ab3, Theme::night},    {Effect::blaze, 0x401a14, 0xe8873a, Theme::fire},
-    {Effect::bless, 0x3a3628, 0xfff6d8, Theme::faith},     {Effect::coalition, 0x2e2a24, 0xf0a050, Theme::siege},
-    {Effect::conscript, 0x2e3a2e, 0xc89a5a, Theme::siege}, {Effect::desert, 0x2e2a2e, 0xa7a9be, Theme::night},
-    {Effect::dragon, 0x2a1830, 0xc8323c, Theme::fire},     {Effect::fetch_room, 0x2e3440, 0xa8c8f8, Theme::build},
-    {Effect::fire, 0x3a1418, 0xe8873a, Theme::fire},       {Effect::fortify, 0x3a3a2e, 0xeadcb4, Theme::build},
-    {Effect::greek, 0x1e3424, 0x8ae07a, Theme::fire},      {Effect::hourds, 0x3a2c20, 0xc89a5a, Theme::siege},
-    {Effect::move_room, 0x34302a, 0xc89a5a, Theme::build}, {Effect::oil, 0x3a2418, 0xe8873a, Theme::fire},
-    {Effect::order, 0x3a2e1a, 0xf5d061, Theme::siege},     {Effect::plague, 0x26301e, 0x8ac05a, Theme::plague},
-    {Effect::pray, 0x3a3628, 0xfff6d8, Theme::faith},      {Effect::promote, 0x2e3450, 0xf5d061, Theme::army},
-    {Effect::quake, 0x40281e, 0xe8873a, Theme::siege},     {Effect::rain, 0x33404e, 0xa8c8f8, Theme::siege},
-    {Effect::ram, 0x3e3028, 0xc89a5a, Theme::siege},       {Effect::repair, 0x3e4458, 0xc8cadc, Theme::build},
-    {Effect::revenge, 0x3a1c1c, 0xe86a5a, Theme::siege},   {Effect::revolt, 0x3a2a1a, 0xe8873a, Theme::village},
-    {Effect::sabotage, 0x3a2e24, 0xc89a5a, Theme::siege},  {Effect::sally, 0x2a3440, 0xa8c8f8, Theme::siege},
-    {Effect::sape, 0x4a3228, 0xc89a5a, Theme::siege},      {Effect::shieldwall, 0x2a3048, 0xa8c8f8, Theme::siege},
-    {Effect::spy, 0x2a3a44, 0xa8c8f8, Theme::night},       {Effect::steal, 0x3a2e1a, 0xf5d061, Theme::night},
-    {Effect::tocsin, 0x2e3048, 0xf5d061, Theme::siege},    {Effect::trebuchet, 0x33302a, 0xc8b48a, Theme::siege},
-    {Effect::turncoat, 0x261e30, 0xc45ab3, Theme::night},  {Effect::ultimatum, 0x3a2a1a, 0xf5d061, Theme::village},
-    {Effect::underpin, 0x34343e, 0xeadcb4, Theme::build},  {Effect::volley, 0x3a1e24, 0xe8873a, Theme::siege},
+    {Effect::army, 0x3a1e24, 0xe8873a, Theme::army},
+    {Effect::assassin, 0x221c2e, 0xc45a6a, Theme::night},
+    {Effect::betray, 0x2e2440, 0xc45ab3, Theme::night},
+    {Effect::blaze, 0x401a14, 0xe8873a, Theme::fire},
+    {Effect::bless, 0x3a3628, 0xfff6d8, Theme::faith},
+    {Effect::coalition, 0x2e2a24, 0xf0a050, Theme::siege},
+    {Effect::conscript, 0x2e3a2e, 0xc89a5a, Theme::siege},
+    {Effect::desert, 0x2e2a2e, 0xa7a9be, Theme::night},
+    {Effect::dragon, 0x2a1830, 0xc8323c, Theme::fire},
+    {Effect::fetch_room, 0x2e3440, 0xa8c8f8, Theme::build},
+    {Effect::fire, 0x3a1418, 0xe8873a, Theme::fire},
+    {Effect::fortify, 0x3a3a2e, 0xeadcb4, Theme::build},
+    {Effect::greek, 0x1e3424, 0x8ae07a, Theme::fire},
+    {Effect::hourds, 0x3a2c20, 0xc89a5a, Theme::siege},
+    {Effect::move_room, 0x34302a, 0xc89a5a, Theme::build},
+    {Effect::oil, 0x3a2418, 0xe8873a, Theme::fire},
+    {Effect::order, 0x3a2e1a, 0xf5d061, Theme::siege},
+    {Effect::plague, 0x26301e, 0x8ac05a, Theme::plague},
+    {Effect::pray, 0x3a3628, 0xfff6d8, Theme::faith},
+    {Effect::promote, 0x2e3450, 0xf5d061, Theme::army},
+    {Effect::quake, 0x40281e, 0xe8873a, Theme::siege},
+    {Effect::rain, 0x33404e, 0xa8c8f8, Theme::siege},
+    {Effect::ram, 0x3e3028, 0xc89a5a, Theme::siege},
+    {Effect::repair, 0x3e4458, 0xc8cadc, Theme::build},
+    {Effect::revenge, 0x3a1c1c, 0xe86a5a, Theme::siege},
+    {Effect::revolt, 0x3a2a1a, 0xe8873a, Theme::village},
+    {Effect::sabotage, 0x3a2e24, 0xc89a5a, Theme::siege},
+    {Effect::sally, 0x2a3440, 0xa8c8f8, Theme::siege},
+    {Effect::sape, 0x4a3228, 0xc89a5a, Theme::siege},
+    {Effect::shieldwall, 0x2a3048, 0xa8c8f8, Theme::siege},
+    {Effect::spy, 0x2a3a44, 0xa8c8f8, Theme::night},
+    {Effect::steal, 0x3a2e1a, 0xf5d061, Theme::night},
+    {Effect::tocsin, 0x2e3048, 0xf5d061, Theme::siege},
+    {Effect::trebuchet, 0x33302a, 0xc8b48a, Theme::siege},
+    {Effect::turncoat, 0x261e30, 0xc45ab3, Theme::night},
+    {Effect::ultimatum, 0x3a2a1a, 0xf5d061, Theme::village},
+    {Effect::underpin, 0x34343e, 0xeadcb4, Theme::build},
+    {Effect::volley, 0x3a1e24, 0xe8873a, Theme::siege},
     {Effect::warcry, 0x3e1e1e, 0xe8873a, Theme::siege},
 };
 
@@ -67,19 +86,30 @@ struct Prop {
 };
 
 const Prop ROCK{8, 4, {"..kkkk..", ".kllgdk.", "klgggddk", "kkkkkkkk"}};
-const Prop PINE{7, 12, {"...k...", "..kek..", "..kek..", ".keGek.", ".keeek.", "keGeeek", ".keeek.", "keeGeek",
-                        "keeeeek", "kkkbkkk", "...b...", "...b..."}};
-const Prop BANNER{6, 13, {"y.....", "bkkkk.", "brrrrk", "brRrk.", "brrk..", "bk....", "b.....", "b.....", "b.....",
-                          "b.....", "b.....", "b.....", "kk...."}};
+const Prop PINE{7,
+                12,
+                {"...k...", "..kek..", "..kek..", ".keGek.", ".keeek.", "keGeeek", ".keeek.",
+                 "keeGeek", "keeeeek", "kkkbkkk", "...b...", "...b..."}};
+const Prop BANNER{6,
+                  13,
+                  {"y.....", "bkkkk.", "brrrrk", "brRrk.", "brrk..", "bk....", "b.....", "b.....",
+                   "b.....", "b.....", "b.....", "b.....", "kk...."}};
 const Prop CRATE{6, 5, {"kkkkkk", "kMBBMk", "kBMMBk", "kMBBMk", "kkkkkk"}};
 const Prop TOMB{5, 7, {".kkk.", "klllk", "klgdk", "kgggk", "klgdk", "kgggk", "kkkkk"}};
-const Prop HOUSE{9, 9, {"...kkk...", "..kRRRk..", ".kRrrrRk.", "kRrrrrrRk", "kkkkkkkkk", "kMMMMMMMk", "kMykMbbMk",
-                        "kMMMMbbMk", "kkkkkkkkk"}};
+const Prop HOUSE{9,
+                 9,
+                 {"...kkk...", "..kRRRk..", ".kRrrrRk.", "kRrrrrrRk", "kkkkkkkkk", "kMMMMMMMk",
+                  "kMykMbbMk", "kMMMMbbMk", "kkkkkkkkk"}};
 const Prop FENCE{9, 4, {"B...B...B", "BBBBBBBBB", "B...B...B", "b...b...b"}};
-const Prop TOWER{5, 12, {"#.#.#", "#####", "#####", ".###.", ".#y#.", ".###.", ".###.", ".###.", ".###.", "#####",
-                         "#####", "#####"}};
+const Prop TOWER{5,
+                 12,
+                 {"#.#.#", "#####", "#####", ".###.", ".#y#.", ".###.", ".###.", ".###.", ".###.",
+                  "#####", "#####", "#####"}};
 const Prop MOON{5, 5, {".ww..", "wl...", "wl...", "wl...", ".ww.."}};
-const Prop SNAG{6, 9, {"b...b.", ".b.b..", "..b..b", "..b.b.", "..bb..", "..b...", "..b...", "..b...", ".bbb.."}};
+const Prop SNAG{
+    6,
+    9,
+    {"b...b.", ".b.b..", "..b..b", "..b.b.", "..bb..", "..b...", "..b...", "..b...", ".bbb.."}};
 
 struct Placed {
   const Prop* prop;
@@ -88,15 +118,24 @@ struct Placed {
 
 std::vector<Placed> theme_props(Theme th) {
   switch (th) {
-    case Theme::night: return {{&MOON, 6}, {&ROCK, 7}, {&PINE, 57}};
-    case Theme::fire: return {{&TOWER, 57}, {&ROCK, 7}};
-    case Theme::siege: return {{&BANNER, 7}, {&CRATE, 57}, {&ROCK, 61}};
-    case Theme::army: return {{&BANNER, 7}, {&BANNER, 59}};
-    case Theme::faith: return {{&TOMB, 7}, {&PINE, 57}};
-    case Theme::plague: return {{&TOMB, 7}, {&SNAG, 57}};
-    case Theme::build: return {{&CRATE, 7}, {&ROCK, 57}};
-    case Theme::village: return {{&HOUSE, 7}, {&FENCE, 57}};
-    case Theme::none: break;
+    case Theme::night:
+      return {{&MOON, 6}, {&ROCK, 7}, {&PINE, 57}};
+    case Theme::fire:
+      return {{&TOWER, 57}, {&ROCK, 7}};
+    case Theme::siege:
+      return {{&BANNER, 7}, {&CRATE, 57}, {&ROCK, 61}};
+    case Theme::army:
+      return {{&BANNER, 7}, {&BANNER, 59}};
+    case Theme::faith:
+      return {{&TOMB, 7}, {&PINE, 57}};
+    case Theme::plague:
+      return {{&TOMB, 7}, {&SNAG, 57}};
+    case Theme::build:
+      return {{&CRATE, 7}, {&ROCK, 57}};
+    case Theme::village:
+      return {{&HOUSE, 7}, {&FENCE, 57}};
+    case Theme::none:
+      break;
   }
   return {};
 }
@@ -121,12 +160,24 @@ Color warmed(const Color& c, float ks, float kv) {
   const float cc = v * s, x = cc * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = v - cc;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(h) % 6) {
-    case 0: r = cc, g = x; break;
-    case 1: r = x, g = cc; break;
-    case 2: g = cc, b = x; break;
-    case 3: g = x, b = cc; break;
-    case 4: r = x, b = cc; break;
-    default: r = cc, b = x; break;
+    case 0:
+      r = cc, g = x;
+      break;
+    case 1:
+      r = x, g = cc;
+      break;
+    case 2:
+      g = cc, b = x;
+      break;
+    case 3:
+      g = x, b = cc;
+      break;
+    case 4:
+      r = x, b = cc;
+      break;
+    default:
+      r = cc, b = x;
+      break;
   }
   return {r + m, g + m, b + m, c.a};
 }
@@ -146,7 +197,8 @@ Image build_room_backdrop(const Art& art, const Mood* mood, int sd) {
   Art::rect(img, 0, 5, 64, 1, st[3]);
   for (int y = 5; y <= 32; ++y)
     for (int x = 0; x < 64; ++x)
-      img.set_color(x, y, Art::darken(img.get_color(x, y), Art::bayer(x, y) < 0.5f ? 0.25f : 0.12f));
+      img.set_color(x, y,
+                    Art::darken(img.get_color(x, y), Art::bayer(x, y) < 0.5f ? 0.25f : 0.12f));
   Art::rect(img, 0, 33, 64, 3, rgb(0x3e7a3a));
   Art::rect(img, 0, 33, 64, 1, rgb(0x6aa84f));
   for (int x = 1; x <= 61; x += 5) Art::px(img, x, 32, rgb(0x6aa84f));
@@ -157,7 +209,8 @@ Image build_spell_backdrop(Effect effect) {
   const SpellRow row = spell_row(effect);
   const Color base = rgb(row.bg), glow = rgb(row.glow);
   const Color warm = warmed(base, 1.35f, 1.5f);
-  const std::array<Color, 3> tones = {Art::darken(base, 0.3f), warm, Art::mix(Art::lighten(warm, 0.25f), glow, 0.25f)};
+  const std::array<Color, 3> tones = {Art::darken(base, 0.3f), warm,
+                                      Art::mix(Art::lighten(warm, 0.25f), glow, 0.25f)};
   Rng rng(static_cast<uint64_t>(hash_abs(hash32(CardDB::effect_key(effect)))));
   Image img = Art::_img(64, 36);
   for (int y = 0; y < 36; ++y) {
@@ -178,7 +231,8 @@ Image build_spell_backdrop(Effect effect) {
   }
   const float ph = static_cast<float>(rng.randf() * 2 * PI);
   for (int x = 0; x < 64; ++x) {
-    const int top = static_cast<int>(25 + 2.5 * std::sin(0.09 * x + ph) + 1.5 * std::sin(0.23 * x + 2 * ph));
+    const int top =
+        static_cast<int>(25 + 2.5 * std::sin(0.09 * x + ph) + 1.5 * std::sin(0.23 * x + 2 * ph));
     for (int y = top; y < 36; ++y) Art::px(img, x, y, Art::darken(base, 0.4f));
   }
   for (int x = 0; x < 64; ++x) {
@@ -189,7 +243,8 @@ Image build_spell_backdrop(Effect effect) {
   const Color hash_col = Art::darken(base, 0.5f);
   for (const Placed& p : theme_props(row.theme)) {
     const int left = p.x - p.prop->w / 2;
-    const int top = p.prop == &MOON ? 3 : CardView::_ground_y(static_cast<float>(p.x), ph) + 1 - p.prop->h;
+    const int top =
+        p.prop == &MOON ? 3 : CardView::_ground_y(static_cast<float>(p.x), ph) + 1 - p.prop->h;
     for (int ry = 0; ry < p.prop->h; ++ry)
       for (int rx = 0; rx < p.prop->w; ++rx) {
         const char ch = p.prop->rows[ry][rx];
@@ -323,7 +378,9 @@ void anim_effect(const Marks& m, Effect effect) {
   const double t = m.t;
   const int f = m.f;
   switch (effect) {
-    case Effect::trebuchet: anim_trebuchet(m); break;
+    case Effect::trebuchet:
+      anim_trebuchet(m);
+      break;
     case Effect::army: {
       if (m.blink(4, 2)) m.px(13, 3, 1, 6, P('n'));
       for (int i = 0; i < 4; ++i)
@@ -346,17 +403,20 @@ void anim_effect(const Marks& m, Effect effect) {
       for (int i = 0; i < 5; ++i) {
         const double k = m.ph(1.1, 0.2 * i);
         const Color cs[3] = {P('y'), P('o'), P('r')};
-        m.dot(8 + 4 * i + 1.5 * std::sin(5 * t + i), 2 - 10 * k, cs[std::min(2, static_cast<int>(3 * k))]);
+        m.dot(8 + 4 * i + 1.5 * std::sin(5 * t + i), 2 - 10 * k,
+              cs[std::min(2, static_cast<int>(3 * k))]);
       }
       const double d = m.ph(0.9, 0);
-      m.dot(nearest(20 + std::sin(9 * d)), nearest(12 + 10 * d), P('o').with_alpha(static_cast<float>(1 - 0.5 * d)));
+      m.dot(nearest(20 + std::sin(9 * d)), nearest(12 + 10 * d),
+            P('o').with_alpha(static_cast<float>(1 - 0.5 * d)));
       break;
     }
     case Effect::bless: {
       if (m.blink(4, 3)) m.sparkle(16 + 8 * std::cos(2 * t), 6 + 8 * std::sin(2 * t), P('y'));
       for (int i = 0; i < 3; ++i) {
         const double k = m.ph(0.8, i / 3.0);
-        if (k < 0.6) m.cross(nearest(9 + 7 * i), nearest(18 - 14 * k), H(0x8ae07a, static_cast<float>(1 - k)));
+        if (k < 0.6)
+          m.cross(nearest(9 + 7 * i), nearest(18 - 14 * k), H(0x8ae07a, static_cast<float>(1 - k)));
       }
       break;
     }
@@ -379,7 +439,8 @@ void anim_effect(const Marks& m, Effect effect) {
     case Effect::desert: {
       for (int i = 0; i < 3; ++i) {
         const double d = m.ph(1.5, i / 3.0);
-        m.dot(nearest(16 - 5 * d), nearest(28 - 3 * d), P('l').with_alpha(static_cast<float>(1 - d)));
+        m.dot(nearest(16 - 5 * d), nearest(28 - 3 * d),
+              P('l').with_alpha(static_cast<float>(1 - d)));
       }
       break;
     }
@@ -403,7 +464,8 @@ void anim_effect(const Marks& m, Effect effect) {
       for (int i = 0; i < 4; ++i) {
         const double k = m.ph(0.9, 0.25 * i);
         const Color cs[4] = {P('y'), P('o'), P('r'), P('R')};
-        m.dot(20 - 22 * k - 2 * i, 18 - 16 * k + 1.5 * std::sin(6 * t + i), cs[std::min(3, static_cast<int>(4 * k))]);
+        m.dot(20 - 22 * k - 2 * i, 18 - 16 * k + 1.5 * std::sin(6 * t + i),
+              cs[std::min(3, static_cast<int>(4 * k))]);
       }
       for (int i = 0; i < 3; ++i) {
         const double a = 0.9 * f + 2.1 * i;
@@ -428,7 +490,8 @@ void anim_effect(const Marks& m, Effect effect) {
     case Effect::greek: {
       for (int i = 0; i < 4; ++i) {
         const double k = m.ph(1.3, 0.25 * i);
-        m.dot(16 + 4 * i + nearest(std::sin(7 * t + i)), nearest(26 - 20 * k), H(0xb8f070, static_cast<float>(1 - 0.6 * k)));
+        m.dot(16 + 4 * i + nearest(std::sin(7 * t + i)), nearest(26 - 20 * k),
+              H(0xb8f070, static_cast<float>(1 - 0.6 * k)));
       }
       if (m.blink(4, 2)) m.sparkle(11, 3, P('Y'));
       break;
@@ -463,7 +526,8 @@ void anim_effect(const Marks& m, Effect effect) {
         for (int i = 0; i < 3; ++i) {
           const double u = std::clamp(k / 0.35 - 0.15 * i, 0.0, 1.0);
           if (u > 0 && u < 1)
-            m.dot(nearest(14 + 10 * u), nearest(5 + 9 * u - 4 * std::sin(PI * u)), i == 0 ? P('y') : P('y').with_alpha(0.5f));
+            m.dot(nearest(14 + 10 * u), nearest(5 + 9 * u - 4 * std::sin(PI * u)),
+                  i == 0 ? P('y') : P('y').with_alpha(0.5f));
         }
       if (k >= 0.35 && k < 0.5) {
         m.px(23, 15, 7, 1, P('Y'));
@@ -483,7 +547,8 @@ void anim_effect(const Marks& m, Effect effect) {
       for (int i = 0; i < 5; ++i) {
         const double k = m.ph(0.35, 0.2 * i);
         const int s = i % 2 == 0 ? 2 : 1;
-        m.px(-10 + 12 * i + 2 * std::sin(2 * t + 1.7 * i), 33 - 36 * k, s, s, H(k < 0.7 ? 0x8ac05a : 0x5a8a3a));
+        m.px(-10 + 12 * i + 2 * std::sin(2 * t + 1.7 * i), 33 - 36 * k, s, s,
+             H(k < 0.7 ? 0x8ac05a : 0x5a8a3a));
       }
       if (m.blink(10, 2)) m.dot(13, 7, H(0xe8ffd0));
       if (m.blink(4, 2)) {
@@ -633,7 +698,8 @@ void anim_effect(const Marks& m, Effect effect) {
     case Effect::steal: {
       for (int i = 0; i < 3; ++i) {
         const double d = m.ph(2, i / 3.0);
-        m.dot(nearest(13 - 6 * d), nearest(28 - 3 * d), P('M').with_alpha(static_cast<float>(1 - d)));
+        m.dot(nearest(13 - 6 * d), nearest(28 - 3 * d),
+              P('M').with_alpha(static_cast<float>(1 - d)));
       }
       const double k = m.ph(0.8, 0);
       const int x = nearest(10 - 4 * k), y = nearest(16 + 13 * k * k);
@@ -673,7 +739,9 @@ void anim_effect(const Marks& m, Effect effect) {
       if (m.blink(6, 3)) m.sparkle(4, 2, P('w'));
       break;
     }
-    case Effect::underpin: m.px(27, 19 - 4 * (static_cast<int>(3 * t) % 3), 1, 2, H(0xfff6d8)); break;
+    case Effect::underpin:
+      m.px(27, 19 - 4 * (static_cast<int>(3 * t) % 3), 1, 2, H(0xfff6d8));
+      break;
     case Effect::volley: {
       if (m.blink(4, 2)) m.px(0, 2, 1, 6, m.art.col('q', 0));
       if (m.blink(8, 4)) {
@@ -692,18 +760,22 @@ void anim_effect(const Marks& m, Effect effect) {
       if (m.blink(4, 2)) m.px(11, 0, 1, 6, m.art.col('q', 0));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
 std::string_view icon_id(const CardDef& c) {
-  if (c.effect == Effect::promote) return c.to == Cls::noble ? "promote_noble" : "promote_chevalier";
+  if (c.effect == Effect::promote)
+    return c.to == Cls::noble ? "promote_noble" : "promote_chevalier";
   return CardDB::effect_key(c.effect);
 }
 
 }  // namespace
 
-int CardView::_ground_y(float x, float ph) { return static_cast<int>(33 + 1.2 * std::sin(0.17 * x + ph)); }
+int CardView::_ground_y(float x, float ph) {
+  return static_cast<int>(33 + 1.2 * std::sin(0.17 * x + ph));
+}
 
 TextureRef CardView::_room_backdrop(const MatchLook& lk, int sd) {
   sd = sd == 1 ? 1 : 0;
@@ -750,7 +822,8 @@ void CardView::draw_people(DrawTarget& ci, const Art& art, const CardDef& c) con
   const int sd = side == 1 ? 1 : 0;
   const std::vector<RoomKind> rooms = CardDB::class_rooms(c.cls);
   if (!rooms.empty())
-    ci.draw_texture_rect_region(art.room_tex(CardDB::room_key(rooms.front()), sd), WIN, {4, 9, 32, 18});
+    ci.draw_texture_rect_region(art.room_tex(CardDB::room_key(rooms.front()), sd), WIN,
+                                {4, 9, 32, 18});
   ci.draw_rect(WIN, Color(0.08f, 0.05f, 0.12f, 0.45f));
   const int n = std::clamp(c.n, 1, 3);
   const float gap = n <= 2 ? 20.0f : 15.0f;
@@ -776,7 +849,8 @@ void CardView::_draw_levy(DrawTarget& ci, const Art& art, const CardDef& c) cons
     const float x = 16 + (52.0f / m) * (i + 0.5f);
     const bool hop = static_cast<int64_t>(std::floor(2 * t + 1.7 * i)) % 7 == 0;
     art.draw_person(ci, def.sprite, {x, hop ? 45.0f : 46.0f}, t + 1.3 * i, 1, false, sd, 2, i % 4);
-    Art::text_centered(ci, {x, 20}, std::to_string(CardDB::levy_n(c, shown[i])), 11, Art::lighten(rgb(def.color), 0.35f));
+    Art::text_centered(ci, {x, 20}, std::to_string(CardDB::levy_n(c, shown[i])), 11,
+                       Art::lighten(rgb(def.color), 0.35f));
   }
 }
 

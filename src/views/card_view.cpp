@@ -171,13 +171,15 @@ std::vector<CardView::TextPart> CardView::_word_parts(std::string_view word, boo
     const std::u32string cps = code_points(word);
     if (nb != std::string_view::npos && nb >= 1 && cps.size() >= 2 && is_digit(cps[1])) {
       std::string rest(word), tail;
-      while (!rest.empty() && std::string_view(".,;:").find(rest.back()) != std::string_view::npos) {
+      while (!rest.empty() &&
+             std::string_view(".,;:").find(rest.back()) != std::string_view::npos) {
         tail.insert(tail.begin(), rest.back());
         rest.pop_back();
       }
       const size_t at = rest.find(NBSP);
-      const std::string_view unit =
-          at == std::string::npos ? std::string_view{} : std::string_view(rest).substr(at + NBSP.size());
+      const std::string_view unit = at == std::string::npos
+                                        ? std::string_view{}
+                                        : std::string_view(rest).substr(at + NBSP.size());
       if (const std::string_view ic = unit_icon(unit); !ic.empty())
         forms.push_back({std::move(rest), std::string(ic), std::move(tail)});
     }
@@ -203,24 +205,25 @@ std::vector<CardView::TextLine> CardView::_wrap_words(std::string_view s, float 
   // A word takes the first of its forms (with a unit's icon, then plain) that fits the line;
   // one that starts a line after a break takes its icon form only when that fits the width.
   float width = 0;
-  return fill_lines<TextLine>(bind_marks(s), [&](TextLine& line, std::string_view word, bool broke) {
-    std::vector<TextPart> forms = _word_parts(word, icons);
-    if (broke) {
-      TextPart& first = _part_width(forms.front()) <= max_w ? forms.front() : forms.back();
-      width = _part_width(first);
-      line.push_back(std::move(first));
-      return true;
-    }
-    for (TextPart& f : forms) {
-      const float fw = _part_width(f);
-      if (line.empty() || width + SPACE_W + fw <= max_w) {
-        width = line.empty() ? fw : width + SPACE_W + fw;
-        line.push_back(std::move(f));
-        return true;
-      }
-    }
-    return false;
-  });
+  return fill_lines<TextLine>(
+      bind_marks(s), [&](TextLine& line, std::string_view word, bool broke) {
+        std::vector<TextPart> forms = _word_parts(word, icons);
+        if (broke) {
+          TextPart& first = _part_width(forms.front()) <= max_w ? forms.front() : forms.back();
+          width = _part_width(first);
+          line.push_back(std::move(first));
+          return true;
+        }
+        for (TextPart& f : forms) {
+          const float fw = _part_width(f);
+          if (line.empty() || width + SPACE_W + fw <= max_w) {
+            width = line.empty() ? fw : width + SPACE_W + fw;
+            line.push_back(std::move(f));
+            return true;
+          }
+        }
+        return false;
+      });
 }
 
 bool CardView::_under_key(const TextLine& ln) { return (SIZE.x + line_width(ln)) / 2 > 63; }
@@ -230,13 +233,15 @@ std::vector<CardView::TextLine> CardView::text_lines(std::string_view s, float m
   std::vector<TextLine> rich = _wrap_words(s, max_w, true);
   if (rich.size() > plain.size()) return plain;
   const size_t r = room > 0 ? static_cast<size_t>(room) : 0;
-  if (r > 0 && rich.size() >= r && _under_key(rich[r - 1]) && !(plain.size() >= r && _under_key(plain[r - 1])))
+  if (r > 0 && rich.size() >= r && _under_key(rich[r - 1]) &&
+      !(plain.size() >= r && _under_key(plain[r - 1])))
     return plain;
   return rich;
 }
 
 const std::vector<CardView::TextLine>& CardView::layout_for(Layout& slot, float width, int room) {
-  if (slot.width != width || slot.room != room) slot = {width, room, text_lines(short_text_, width, room)};
+  if (slot.width != width || slot.room != room)
+    slot = {width, room, text_lines(short_text_, width, room)};
   return slot.lines;
 }
 
@@ -281,8 +286,8 @@ void CardView::paint(DrawTarget& ci) {
 }
 
 void CardView::bake_layers(const Art& art) {
-  if (baked_.under && baked_.id == card_id && baked_.compact == compact && baked_.visible_w == visible_w &&
-      baked_.key == key)
+  if (baked_.under && baked_.id == card_id && baked_.compact == compact &&
+      baked_.visible_w == visible_w && baked_.key == key)
     return;
   baked_ = {card_id, compact, visible_w, key, nullptr, nullptr};
   // The ink reaches left of the card where a compact card's stats line is wider than its
@@ -342,7 +347,8 @@ void CardView::paint_face(DrawTarget& ci, const MatchLook& lk) {
       text = CardDB::SURPLUS[static_cast<int>(CardDB::surplus_cls(card))].tag;
     else
       text = (compact ? "+" : "max +") + std::to_string(space);
-    tag_box(ci, {16, card.is_levy ? 40.0f : 15.0f}, text, rgb(space == 0 ? 0xa8283a : 0x2c1a4a), false, TITLE);
+    tag_box(ci, {16, card.is_levy ? 40.0f : 15.0f}, text, rgb(space == 0 ? 0xa8283a : 0x2c1a4a),
+            false, TITLE);
   }
   if (!now_tag.empty()) tag_box(ci, {16, 15}, now_tag, rgb(0x6a1c1c), false, TITLE);
   if (riposte) {
@@ -374,7 +380,8 @@ void CardView::paint_under(DrawTarget& ci) {
   ci.draw_rect({2, 2, 1, 92}, main);
   ci.draw_rect({69, 2, 1, 92}, main);
   ci.draw_rect({3, 93, 66, 1}, main);
-  // Inner black, the title band and the text panel (the art window's frame lies over rows 13 to 50).
+  // Inner black, the title band and the text panel (the art window's frame lies over rows 13 to
+  // 50).
   ci.draw_rect({3, 2, 1, 91}, Art::K);
   ci.draw_rect({68, 2, 1, 91}, Art::K);
   ci.draw_rect({4, 11, 64, 1}, Art::K);
@@ -417,15 +424,16 @@ void CardView::paint_ink(DrawTarget& ci, const Art& art) {
   }
 
   if (y <= 87 && !compact)
-    Art::draw_string(ci, {7, 90}, TYPE_NAME[kind_index(card.kind)], 11, Art::lighten(main_col(card.kind), 0.25f));
+    Art::draw_string(ci, {7, 90}, TYPE_NAME[kind_index(card.kind)], 11,
+                     Art::lighten(main_col(card.kind), 0.25f));
   if (key > 0) {
     const char digit[2] = {static_cast<char>('0' + key % 10), 0};
     Art::text_centered(ci, {compact ? 6.0f : 66.0f, 87}, digit, 11, DIM.with_alpha(0.8f), false);
   }
 }
 
-void CardView::tag_box(DrawTarget& ci, Vec2 at, std::string_view text, const Color& fill, bool shadow,
-                       const Color& ink) const {
+void CardView::tag_box(DrawTarget& ci, Vec2 at, std::string_view text, const Color& fill,
+                       bool shadow, const Color& ink) const {
   const float w = Art::text_width(text) + 4;
   ci.draw_rect({at.x, at.y, w, 9}, Art::K);
   ci.draw_rect({at.x + 1, at.y + 1, w - 2, 7}, fill);
@@ -466,7 +474,8 @@ void CardView::_value_line(DrawTarget& ci, const Art& art, Vec2 centre, const Te
   for (const TextPart& p : ln) {
     if (!first) pen += SPACE_W;
     first = false;
-    const std::u32string head = code_points(std::string_view(p.text).substr(0, std::min<size_t>(p.text.size(), 8)));
+    const std::u32string head =
+        code_points(std::string_view(p.text).substr(0, std::min<size_t>(p.text.size(), 8)));
     Color c = INK;
     if (head.size() >= 2 && head[0] == U'+' && is_digit(head[1]))
       c = VALUE_PLUS;
@@ -495,7 +504,8 @@ void CardView::_draw_shine(DrawTarget& ci) const {
   for (int y = 1; y <= 94; ++y) {
     const int x0 = static_cast<int>(std::floor(b + 0.35 * (96 - y)));
     const int a = std::max(x0, 1), e = std::min(x0 + 4, 71);
-    if (e > a) ci.draw_rect({static_cast<float>(a), static_cast<float>(y), static_cast<float>(e - a), 1}, c);
+    if (e > a)
+      ci.draw_rect({static_cast<float>(a), static_cast<float>(y), static_cast<float>(e - a), 1}, c);
   }
 }
 

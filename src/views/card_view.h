@@ -28,7 +28,8 @@ class CardView : public UiControl {
   static constexpr const auto& TYPE_COL = KindColors::TYPE_COL;
   static Color main_col(Kind k);
   static Color dark_col(Kind k);
-  static constexpr std::array<std::string_view, 3> TYPE_NAME = {"attaque", "protection", "construction"};
+  static constexpr std::array<std::string_view, 3> TYPE_NAME = {"attaque", "protection",
+                                                                "construction"};
   static constexpr Color PANEL = rgb(0x221933);
   static constexpr Color PANEL_LINE = rgb(0x3a2e55);
   static constexpr Color INK = rgb(0xece6d6);

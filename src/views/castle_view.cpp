@@ -9,8 +9,10 @@
 namespace vorlanes {
 
 void CastleView::drop(RoomView* v) {
-  if (inside_tree()) v->queue_free();
-  else remove_child(v);  // outside a tree there is no end of frame to wait for
+  if (inside_tree())
+    v->queue_free();
+  else
+    remove_child(v);  // outside a tree there is no end of frame to wait for
 }
 
 void CastleView::clear() {
@@ -35,7 +37,8 @@ Vec2 CastleView::center_of(int id, Vec2 fallback) const {
 }
 
 void CastleView::remove_view(int id) {
-  auto it = std::find_if(views.begin(), views.end(), [id](RoomView* v) { return v->room_id == id; });
+  auto it =
+      std::find_if(views.begin(), views.end(), [id](RoomView* v) { return v->room_id == id; });
   if (it == views.end()) return;
   RoomView* v = *it;
   views.erase(it);
@@ -91,7 +94,8 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
           v->set_opacity(0);
           TweenRef tw = v->create_tween();
           tw->set_parallel();
-          tw->property(&v->position, target, under ? 0.4 : 0.45).set_ease(under ? Ease::QuadOut : Ease::BounceOut);
+          tw->property(&v->position, target, under ? 0.4 : 0.45)
+              .set_ease(under ? Ease::QuadOut : Ease::BounceOut);
           tw->property(&v->modulate.a, 1.0f, 0.2);
           v->tw = tw;
         }
@@ -137,8 +141,10 @@ void CastleView::sync(const Castle& c, bool animate, bool remove) {
   if (remove) {
     std::vector<RoomView*> kept;
     for (RoomView* v : views) {
-      if (std::find(seen.begin(), seen.end(), v->room_id) != seen.end()) kept.push_back(v);
-      else drop(v);
+      if (std::find(seen.begin(), seen.end(), v->room_id) != seen.end())
+        kept.push_back(v);
+      else
+        drop(v);
     }
     views = std::move(kept);
   }

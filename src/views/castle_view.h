@@ -23,7 +23,7 @@ class CastleView : public Node2D {
   MatchLook* look = nullptr;
   // The room views in creation order: the tie-break of the perch and the drawing order.
   std::vector<RoomView*> views;
-  std::vector<int> empty_cols;   // the columns that were empty at the last sync, ascending
+  std::vector<int> empty_cols;        // the columns that were empty at the last sync, ascending
   std::string throne_person = "roi";  // the king's person kind on a throne room made by sync
 
   // 0.14 s into a room's animated fall into a lower cell: the bottom centre of that cell.

@@ -33,9 +33,9 @@ void dot(DrawTarget& ci, Vec2 p, const Color& c) { px(ci, ifloor(p.x), ifloor(p.
 
 }  // namespace
 
-const std::array<std::string_view, 13> Fx::SHOT_KINDS = {"arrow", "boulder", "fire", "heal", "rocket",
-                                                         "coin", "carreau", "cannonball", "falcon", "carte",
-                                                         "saboteur", "prisoner", "potion"};
+const std::array<std::string_view, 13> Fx::SHOT_KINDS = {
+    "arrow",      "boulder", "fire",  "heal",     "rocket",   "coin",  "carreau",
+    "cannonball", "falcon",  "carte", "saboteur", "prisoner", "potion"};
 
 Fx::ShotKind Fx::shot_kind(std::string_view name) {
   for (size_t i = 0; i < SHOT_KINDS.size(); ++i)
@@ -106,7 +106,8 @@ void Fx::dust(Vec2 pos, int n, const Color& col) {
   for (int i = 0; i < n; ++i) {
     const Vec2 p = pos + Vec2(randf(-12, 12), 0);
     const float a = randf(PI, 2 * PI);
-    parts.push_back({p, Vec2(24 * std::cos(a), 10 * std::sin(a)), randf(0.5f, 1.0f), 1.0f, col, -4, 2, randi(1, 3)});
+    parts.push_back({p, Vec2(24 * std::cos(a), 10 * std::sin(a)), randf(0.5f, 1.0f), 1.0f, col, -4,
+                     2, randi(1, 3)});
   }
 }
 
@@ -143,7 +144,8 @@ void Fx::bolt(Vec2 a, Vec2 b) {
   const Vec2 nrm(-d.y / len, d.x / len);
   Bolt bo;
   bo.pts[0] = floored(a);
-  for (int i = 1; i <= 6; ++i) bo.pts[i] = floored(a + d * (i / 7.0f) + nrm * static_cast<float>(randi(-5, 5)));
+  for (int i = 1; i <= 6; ++i)
+    bo.pts[i] = floored(a + d * (i / 7.0f) + nrm * static_cast<float>(randi(-5, 5)));
   bo.pts[7] = floored(b);
   bo.life = 0.35f;
   bolts.push_back(bo);
@@ -153,7 +155,8 @@ void Fx::bolt(Vec2 a, Vec2 b) {
 void Fx::float_text(Vec2 pos, std::string_view s, const Color& col, int size) {
   // The line height follows the size asked for; the text is drawn at the nearest whole scale.
   const float L = 10.0f * static_cast<float>(size) / 11.0f;
-  size = PixelFont::CELL_H * std::max(1, static_cast<int>(std::lround(size / float(PixelFont::CELL_H))));
+  size = PixelFont::CELL_H *
+         std::max(1, static_cast<int>(std::lround(size / float(PixelFont::CELL_H))));
   for (int moves = 0; moves < 4; ++moves) {
     const bool crowded = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
       return o.life > 0.9f && std::fabs(o.pos.x - pos.x) <= 24 && std::fabs(o.pos.y - pos.y) < L;
@@ -200,9 +203,9 @@ Vec2 Fx::flight_point(const Shot& s, float k) {
 }
 
 size_t Fx::count() const {
-  return parts.size() + texts.size() + shots.size() + bolts.size() + marches.size() + fallers.size() +
-         rubble.size() + rings.size() + flashes.size() + booms.size() + arrivals.size() + flags.size() +
-         crows.size() + (drag ? 1 : 0);
+  return parts.size() + texts.size() + shots.size() + bolts.size() + marches.size() +
+         fallers.size() + rubble.size() + rings.size() + flashes.size() + booms.size() +
+         arrivals.size() + flags.size() + crows.size() + (drag ? 1 : 0);
 }
 
 // ---- the frame step ---------------------------------------------------------------------------
@@ -223,7 +226,8 @@ void Fx::process(double step) {
   for (size_t i = 0; i < rubble.size(); ++i) {
     rubble[i].life -= dt;
     if (rng.randf() < 3 * dt)
-      spark(rubble[i].pos + Vec2(randf(-6, 6), -2), Color(0.55f, 0.5f, 0.5f, 0.6f), 1, 6, 1.4f, -14, 2);
+      spark(rubble[i].pos + Vec2(randf(-6, 6), -2), Color(0.55f, 0.5f, 0.5f, 0.6f), 1, 6, 1.4f, -14,
+            2);
   }
   drop_if(rubble, [](const Rubble& r) { return r.life <= 0; });
 
@@ -334,7 +338,9 @@ void Fx::paint(DrawTarget& ci) {
     rect(ci, b.x - 1, b.y - h - 2, 3.0f, 2.0f, Art::GOLD);
     if (f.t <= 0.25f) continue;
     const float w = 14 * std::min(1.0f, (f.t - 0.25f) / 0.3f);
-    auto wave = [this](int x) { return static_cast<float>(nearest(1.2 * std::sin(6 * t - 0.6 * x))); };
+    auto wave = [this](int x) {
+      return static_cast<float>(nearest(1.2 * std::sin(6 * t - 0.6 * x)));
+    };
     for (int x = 0; x < static_cast<int>(w); ++x) {
       const float y = b.y - h + 1 + wave(x);
       rect(ci, b.x + 1 + x, y, 1.0f, 8.0f, x % 6 == 5 ? B[2] : B[1]);
@@ -346,13 +352,15 @@ void Fx::paint(DrawTarget& ci) {
   for (const Arrival& a : arrivals) {
     const float d = Layout::dir(a.side);
     const float x0 = a.side == 0 ? -4.0f : 644.0f;
-    const float x1 = a.side == 0 ? Layout::castle_rect(0).x : Layout::castle_rect(1).x + Layout::castle_rect(1).w;
+    const float x1 = a.side == 0 ? Layout::castle_rect(0).x
+                                 : Layout::castle_rect(1).x + Layout::castle_rect(1).w;
     for (int i = 0; i < a.n; ++i) {
       const float kk = clamp01(a.t * (1 + 0.25f * (a.n - 1)) - 0.25f * i);
       if (kk <= 0 || kk >= 1) continue;
       const float x = a.leave ? x1 + (x0 - x1) * kk : x0 + (x1 - x0) * kk;
       // Walkers stand on the terrain, which lies lower than the base line outside the castles.
-      art.draw_person(ci, a.sprite, {x, ground(x) + 1}, t * 1.3 + 0.7 * i, a.leave ? -d : d, true, a.side, 1, i % 4);
+      art.draw_person(ci, a.sprite, {x, ground(x) + 1}, t * 1.3 + 0.7 * i, a.leave ? -d : d, true,
+                      a.side, 1, i % 4);
     }
   }
 
@@ -368,7 +376,8 @@ void Fx::paint(DrawTarget& ci) {
     const Vec2 h(0.5f, 0.5f);
     for (size_t i = 0; i + 1 < b.pts.size(); ++i)
       ci.draw_line(b.pts[i] + h, b.pts[i + 1] + h, Color(0.41f, 0.82f, 0.9f, a), 3);
-    for (size_t i = 0; i + 1 < b.pts.size(); ++i) ci.draw_line(b.pts[i] + h, b.pts[i + 1] + h, Color(1, 1, 1, a), 1);
+    for (size_t i = 0; i + 1 < b.pts.size(); ++i)
+      ci.draw_line(b.pts[i] + h, b.pts[i + 1] + h, Color(1, 1, 1, a), 1);
   }
 
   for (const Ring& r : rings) {
@@ -379,7 +388,8 @@ void Fx::paint(DrawTarget& ci) {
     int lx = 0, ly = 0;
     for (int i = 0; i < steps; ++i) {
       const float a = 2 * PI * i / steps;
-      const int x = static_cast<int>(r.pos.x + std::cos(a) * rad), y = static_cast<int>(r.pos.y + 0.8f * std::sin(a) * rad);
+      const int x = static_cast<int>(r.pos.x + std::cos(a) * rad),
+                y = static_cast<int>(r.pos.y + 0.8f * std::sin(a) * rad);
       if (i > 0 && x == lx && y == ly) continue;
       px(ci, x, y, c);
       lx = x, ly = y;
@@ -475,7 +485,8 @@ void Fx::paint_shot(DrawTarget& ci, const Shot& s) {
       break;
     case ShotKind::Cannonball:
       for (int j = 1; j <= 4; ++j)
-        at(ci, floored(p - u * (3.0f * j)), 0, 0, 2, 2, Color(0.75f, 0.73f, 0.8f, 0.45f - 0.09f * j));
+        at(ci, floored(p - u * (3.0f * j)), 0, 0, 2, 2,
+           Color(0.75f, 0.73f, 0.8f, 0.45f - 0.09f * j));
       at(ci, p, -1, -2, 3, 5, Art::K);
       at(ci, p, -2, -1, 5, 3, Art::K);
       at(ci, p, -1, -1, 3, 3, rgb(0x2e2c38));
@@ -542,8 +553,10 @@ void Fx::paint_march(DrawTarget& ci, const Art& art, const March& m) {
     const float x = head - i * g * d;
     if ((x - m.x0) * d < 0) continue;  // still behind the castle's front
     const double c = t * 1.3 + 0.7 * i;
-    if (riders) paint_rider(ci, art, x, d, c, i, m.side);
-    else art.draw_person(ci, m.sprite, {x, ground(x) + 1}, c, d, true, m.side, 1, i % 4);
+    if (riders)
+      paint_rider(ci, art, x, d, c, i, m.side);
+    else
+      art.draw_person(ci, m.sprite, {x, ground(x) + 1}, c, d, true, m.side, 1, i % 4);
   }
 }
 

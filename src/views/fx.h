@@ -27,8 +27,22 @@ class Fx : public Node2D {
   static constexpr float BOOM_DUR = 0.5f;
 
   // The 13 shot kinds; a name outside them flies unseen.
-  enum class ShotKind { Arrow, Boulder, Fire, Heal, Rocket, Coin, Carreau, Cannonball, Falcon, Carte, Saboteur,
-                        Prisoner, Potion, Unknown };
+  enum class ShotKind {
+    Arrow,
+    Boulder,
+    Fire,
+    Heal,
+    Rocket,
+    Coin,
+    Carreau,
+    Cannonball,
+    Falcon,
+    Carte,
+    Saboteur,
+    Prisoner,
+    Potion,
+    Unknown
+  };
   static const std::array<std::string_view, 13> SHOT_KINDS;
   static ShotKind shot_kind(std::string_view name);
 
@@ -124,9 +138,11 @@ class Fx : public Node2D {
   Landing march(int side, int n, Vec2 to, bool ram = false, std::string_view sprite = "soldat");
   void arrive(int side, int n, std::string_view sprite);
   void leave(int side, int n, std::string_view sprite);
-  void spark(Vec2 pos, const Color& col, int n, float speed, float life, float grav = 80, float size = 1);
+  void spark(Vec2 pos, const Color& col, int n, float speed, float life, float grav = 80,
+             float size = 1);
   void debris(Vec2 pos, const Color& col, int n, float power = 1);
-  void dust(Vec2 pos, int n = 14, const Color& col = Color(0xc8 / 255.0f, 0xb8 / 255.0f, 0xa0 / 255.0f));
+  void dust(Vec2 pos, int n = 14,
+            const Color& col = Color(0xc8 / 255.0f, 0xb8 / 255.0f, 0xa0 / 255.0f));
   void smoke(Vec2 pos, int n = 10);
   void crosses(Vec2 pos, int n = 5);
   void ring(Vec2 pos, const Color& col, float r1, float life = 0.35f, float r0 = 2);

@@ -48,7 +48,8 @@ void WorldView::draw_ground_picture(DrawTarget& ci) {
     return;
   }
   auto& cache = tinted_grounds();
-  auto it = std::find_if(cache.begin(), cache.end(), [&](const TintedGround& g) { return g.tint == tint; });
+  auto it = std::find_if(cache.begin(), cache.end(),
+                         [&](const TintedGround& g) { return g.tint == tint; });
   if (it == cache.end()) {
     if (cache.size() >= 8) {  // a tint that keeps changing: draw it tinted as it comes
       ci.draw_texture_rect_region(_ground_tex, band, band);
@@ -74,8 +75,10 @@ void WorldView::paint_ground(DrawTarget& ci, const MatchLook& look) {
   draw_ground_picture(ci);
   if (m == "brume") _draw_fog(ci, 2, 226, 2);
   paint_sheep(ci, look.camp);
-  if (look.camp) paint_camp(ci, look);
-  else paint_cart(ci);
+  if (look.camp)
+    paint_camp(ci, look);
+  else
+    paint_cart(ci);
   paint_critters(ci, mi);
   paint_cellars(ci);
   paint_river(ci, mi);
@@ -148,7 +151,8 @@ void WorldView::paint_camp(DrawTarget& ci, const MatchLook& look) {
   rect(ci, 394, F - 3 - f % 2, 3, 2 + f % 2, rgb(0xe8873a));
   rect(ci, 395, F - 4 - (f == 2 ? 1 : 0), 1, 2, Art::GOLD);
   if (look.mood == "nuit" || look.mood == "orage")
-    ci.draw_texture(look.art.glow_tex(), {385, static_cast<float>(F - 13)}, Color(1, 1, 1, 0.85f + 0.15f * (f % 2)));
+    ci.draw_texture(look.art.glow_tex(), {385, static_cast<float>(F - 13)},
+                    Color(1, 1, 1, 0.85f + 0.15f * (f % 2)));
   for (int k = 0; k < 3; ++k) {
     const double p = fmod_pos(0.5 * t + 0.33 * k, 1);
     rect(ci, ifloor(395 + 2 * std::sin(t + k) + 3 * p), ifloor(F - 6 - 14 * p), 2, 2,
@@ -264,15 +268,18 @@ void WorldView::paint_river(DrawTarget& ci, int mi) {
         if (dx < 298 || dx > 340) continue;
         const int bob = pmod(ifloor(3 * t + i), 2) == 0 ? 1 : 0;
         const bool mother = i == 0;
-        if (mother) rect(ci, dx - 2, sy - 1, 4, 1, rgb(0x8a6a3a));
-        else rect(ci, dx - 1, sy - 1, 3, 1, rgb(0xe8c060));
+        if (mother)
+          rect(ci, dx - 2, sy - 1, 4, 1, rgb(0x8a6a3a));
+        else
+          rect(ci, dx - 1, sy - 1, 3, 1, rgb(0xe8c060));
         px(ci, dx + 1, sy - 2 - bob, mother ? rgb(0x2e6a3a) : rgb(0xe8c060));
         px(ci, dx + 2, sy - 2, rgb(0xe8873a));
         rect(ci, mother ? dx - 2 : dx - 1, sy, 3, 1, Color(0.66f, 0.91f, 0.96f, 0.5f));
       }
     }
   }
-  for (int i = 0; i < 4; ++i) rect(ci, ifloor(302 + fmod_pos(11.0 * i + 6 * t, 36)), 256, 2, 1, rgb(0xa8e8f4));
+  for (int i = 0; i < 4; ++i)
+    rect(ci, ifloor(302 + fmod_pos(11.0 * i + 6 * t, 36)), 256, 2, 1, rgb(0xa8e8f4));
 }
 
 }  // namespace vorlanes

@@ -14,7 +14,9 @@ HudLine::HudLine() {
   set_size(min_);
 }
 
-float HudLine::_text_step(std::string_view s) { return s.empty() ? 2.0f : Art::text_width(s, 11) + GAP; }
+float HudLine::_text_step(std::string_view s) {
+  return s.empty() ? 2.0f : Art::text_width(s, 11) + GAP;
+}
 
 void HudLine::set_items(std::vector<HudItem> new_items) {
   for (const HudItem& it : new_items) {
@@ -55,7 +57,8 @@ Color HudLine::text_color(const HudItem& item) const {
   if (item.icon.empty()) return c;
   if (auto f = flash.find(item.icon); f != flash.end())
     c = Art::mix(c, Color::white(), std::clamp(f->second / FLASH_S, 0.0f, 1.0f));
-  if (blink.count(item.icon) && static_cast<long long>(std::floor(4 * _bt)) % 2 == 0) c = Color::white();
+  if (blink.count(item.icon) && static_cast<long long>(std::floor(4 * _bt)) % 2 == 0)
+    c = Color::white();
   return c;
 }
 

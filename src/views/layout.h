@@ -14,8 +14,18 @@ struct Layout {
   static constexpr float BASE_Y = 214.0f;  // bottom edge of row 0 in both castles
   static constexpr float MARGIN = 40.0f;   // screen edge to the outer side of its castle
   static constexpr std::array<Vec2, 12> HALF_PROFILE = {{
-      {0, 252}, {14, 238}, {26, 224}, {34, 214}, {206, 214}, {216, 219},
-      {232, 229}, {252, 239}, {272, 247}, {292, 253}, {306, 256}, {320, 257},
+      {0, 252},
+      {14, 238},
+      {26, 224},
+      {34, 214},
+      {206, 214},
+      {216, 219},
+      {232, 229},
+      {252, 239},
+      {272, 247},
+      {292, 253},
+      {306, 256},
+      {320, 257},
   }};
   static constexpr int PROFILE_N = 23;
 

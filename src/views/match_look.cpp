@@ -27,6 +27,8 @@ Color MatchLook::lamp_boost() const {
   return {l.r / a.r, l.g / a.g, l.b / a.b, 1};
 }
 
-MatchLook* tree_look(const Node& view) { return view.tree() ? view.tree()->service<MatchLook>() : nullptr; }
+MatchLook* tree_look(const Node& view) {
+  return view.tree() ? view.tree()->service<MatchLook>() : nullptr;
+}
 
 }  // namespace vorlanes

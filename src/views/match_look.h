@@ -50,6 +50,8 @@ class MatchLook : public Node {
 MatchLook* tree_look(const Node& view);
 // The look a view paints with: `given` (its owner's) when set, else the one its tree provides;
 // nullptr with neither, and then the view draws nothing that depends on it.
-inline MatchLook* look_for(const Node& view, MatchLook* given) { return given ? given : tree_look(view); }
+inline MatchLook* look_for(const Node& view, MatchLook* given) {
+  return given ? given : tree_look(view);
+}
 
 }  // namespace vorlanes

@@ -21,7 +21,8 @@ void Portcullis::set_k(float k) {
 void Portcullis::paint(DrawTarget& ci) {
   if (!(k_ > 0)) return;
   const float w = size().x, h = size().y;
-  const float bottom = std::floor(h * k_) + 8;  // the gate's lower edge, 8 px below the screen at k = 1
+  const float bottom =
+      std::floor(h * k_) + 8;  // the gate's lower edge, 8 px below the screen at k = 1
 
   ci.draw_rect({0, 0, w, std::min(h, bottom)}, Art::K.with_alpha(std::min(1.3f * k_, 1.0f)));
   if (bottom < h) ci.draw_rect({0, bottom, w, h - bottom}, Art::K.with_alpha(0.45f * k_));
@@ -42,7 +43,8 @@ void Portcullis::paint(DrawTarget& ci) {
       const float in = static_cast<float>(i / 2);
       ci.draw_rect({x + in, len + i, BAR_W - 2 * in, 1}, i == 5 ? IRON_LIGHT : IRON);
     }
-    for (float ry = bottom - 10; ry > -GAP_Y; ry -= GAP_Y) ci.draw_rect({x + 2, ry + 1, 2, 2}, rivet);
+    for (float ry = bottom - 10; ry > -GAP_Y; ry -= GAP_Y)
+      ci.draw_rect({x + 2, ry + 1, 2, 2}, rivet);
   }
 }
 

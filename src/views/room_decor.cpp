@@ -20,12 +20,15 @@ Vec2 floored(Vec2 p) { return {std::floor(p.x), std::floor(p.y)}; }
 struct At {
   DrawTarget& ci;
   Vec2 o;
-  void operator()(float x, float y, float w, float h, const Color& c) const { rect(ci, o.x + x, o.y + y, w, h, c); }
+  void operator()(float x, float y, float w, float h, const Color& c) const {
+    rect(ci, o.x + x, o.y + y, w, h, c);
+  }
 };
 
 }  // namespace
 
-void RoomView::_draw_mascot(DrawTarget& ci, const MatchLook& lk, std::string_view style, Vec2 foot) {
+void RoomView::_draw_mascot(DrawTarget& ci, const MatchLook& lk, std::string_view style,
+                            Vec2 foot) {
   const float tf = static_cast<float>(t);
   const At r{ci, floored(foot)};
   if (style == "paysan") {  // the rooster crows 0.8 s in every 6 s
@@ -178,7 +181,8 @@ void RoomView::_draw_chat(DrawTarget& ci, Vec2 foot, float dir) {
   rect(ci, p.x, p.y, 7, 5, Art::K);
   rect(ci, p.x + 1, p.y + 1, 5, 3, rgb(0xf2f0e6));
   pixel(ci, p.x + 3 - 2 * dir, p.y + 5, Art::K);
-  for (int i = 0; i < 3; ++i) pixel(ci, p.x + 1 + 2 * static_cast<float>(i), p.y + 2, rgb(0x3a2420));
+  for (int i = 0; i < 3; ++i)
+    pixel(ci, p.x + 1 + 2 * static_cast<float>(i), p.y + 2, rgb(0x3a2420));
 }
 
 void RoomView::_draw_zzz(DrawTarget& ci, Vec2 foot, double tt) {
@@ -216,7 +220,8 @@ void RoomView::_draw_gesture(DrawTarget& ci, Vec2 foot, float dir, double tt) {
     case RoomKind::mage:
       for (int i = 0; i < 2; ++i)
         if (static_cast<int64_t>(5 * tt + 2 * i) % 3 == 0)
-          px(foot + Vec2(4 * dir + 2 * static_cast<float>(i) - 1, -13 - 2 * static_cast<float>(i)), rgb(0xe8d0ff));
+          px(foot + Vec2(4 * dir + 2 * static_cast<float>(i) - 1, -13 - 2 * static_cast<float>(i)),
+             rgb(0xe8d0ff));
       break;
     case RoomKind::chapelle:
       if (ph < 0.8f) box(foot + Vec2(-2, -14), 4, 1, Color(1.0f, 0.9f, 0.5f, 0.8f));
@@ -298,8 +303,10 @@ void RoomView::_draw_sconce(DrawTarget& ci, float wx, bool front) {
   const int64_t f = static_cast<int64_t>(8 * t + room_id) % 3;
   rect(ci, x, 14, 2, 1, Art::K);
   rect(ci, x + o, 11, 1, 4, Art::WOOD_D);
-  if (f == 0) rect(ci, x + o, 8, 1, 3, rgb(0xe8873a));
-  else rect(ci, x + o, 9, 1, 2, rgb(0xe8873a));
+  if (f == 0)
+    rect(ci, x + o, 8, 1, 3, rgb(0xe8873a));
+  else
+    rect(ci, x + o, 9, 1, 2, rgb(0xe8873a));
   rect(ci, x + o, 10, 1, 1, Art::GOLD);
   if (f == 2) pixel(ci, x + 1 - o, 9, rgb(0xe8873a));
 }
@@ -325,8 +332,10 @@ void RoomView::_draw_fire(DrawTarget& ci) {
   for (int i = 0; i < 7; ++i) {
     const float fi = static_cast<float>(i);
     const float k = pmod(0.35f * tf + fi / 7, 1);
-    const float y = -4 - 34 * k, x = 12 + 3 * std::sin(1.3f * tf + 2.1f * fi) + 10 * k, s = 2 + 4 * k;
-    rect(ci, std::floor(x), std::floor(y), std::floor(s), std::floor(0.7f * s), Color(0.22f, 0.2f, 0.24f, 0.55f * (1 - k)));
+    const float y = -4 - 34 * k, x = 12 + 3 * std::sin(1.3f * tf + 2.1f * fi) + 10 * k,
+                s = 2 + 4 * k;
+    rect(ci, std::floor(x), std::floor(y), std::floor(s), std::floor(0.7f * s),
+         Color(0.22f, 0.2f, 0.24f, 0.55f * (1 - k)));
   }
 }
 
@@ -357,7 +366,8 @@ void RoomView::_draw_gate(DrawTarget& ci, const MatchLook& lk) {
   rect(ci, 14, 10, 12, 20, Art::K);
   // Open 3 s in every 14 s: half a second to open, two open, half a second to close.
   const float c = pmod(static_cast<float>(t) + 3.1f * static_cast<float>(room_id), 14);
-  const float open = c > 10 && c < 13 ? std::clamp(std::min(c - 10, 13 - c) / 0.5f, 0.0f, 1.0f) : 0.0f;
+  const float open =
+      c > 10 && c < 13 ? std::clamp(std::min(c - 10, 13 - c) / 0.5f, 0.0f, 1.0f) : 0.0f;
   const float lw = std::floor(6 * (1 - 0.75f * open));
   if (open > 0) {
     rect(ci, 19, 16, 3, 2, rgb(0x8a8ca0));

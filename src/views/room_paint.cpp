@@ -33,14 +33,17 @@ void RoomView::paint(DrawTarget& ci) {
   Vec2 off;
   if (shake > 0) {
     const float m = std::ceil(2 * shake);
-    off = Vec2(static_cast<float>(rng().randi_range(-1, 1)), static_cast<float>(rng().randi_range(-1, 1))) * m;
+    off = Vec2(static_cast<float>(rng().randi_range(-1, 1)),
+               static_cast<float>(rng().randi_range(-1, 1))) *
+          m;
     ci.set_transform(off);
   }
 
   // 2-4. The room, its interior lit again by the lamp, its moving details.
   const Art& art = lk.art;
   const TextureRef tex = art.room_tex(key, side);
-  if (tex && (!_look.tex || _look.src != tex->id() || !(_look.bake == lit.bake) || !(_look.undo == lit.undo))) {
+  if (tex && (!_look.tex || _look.src != tex->id() || !(_look.bake == lit.bake) ||
+              !(_look.undo == lit.undo))) {
     Image img;
     if (lamp.is_white()) {
       img = tex->image();
@@ -51,29 +54,36 @@ void RoomView::paint(DrawTarget& ci) {
       bake.draw_texture(tex, {0, 0}, lk.light());
       bake.draw_texture_rect_region(tex, INSIDE, INSIDE, lit.bake);
     }
-    _look = {tex->id(), lit.bake, lit.undo, Texture::make(side == 1 ? img.mirrored_x() : std::move(img))};
+    _look = {tex->id(), lit.bake, lit.undo,
+             Texture::make(side == 1 ? img.mirrored_x() : std::move(img))};
   }
   // Drawn mirrored into a mirrored view: the picture of the texture, copied row by row.
-  ci.draw_texture_rect(_look.tex, side == 1 ? Rect2(40, 0, -40, 30) : Rect2(0, 0, 40, 30), lit.undo);
+  ci.draw_texture_rect(_look.tex, side == 1 ? Rect2(40, 0, -40, 30) : Rect2(0, 0, 40, 30),
+                       lit.undo);
   art.room_anim(ci, key, t);
 
   // 5. The ground-floor rampart's gate (valley side) or drain (outer side).
   if (rampart && row == 0) {
-    if (col == 3) _draw_gate(ci, lk);
-    else if (col == 0) _draw_drain(ci, lk);
+    if (col == 3)
+      _draw_gate(ci, lk);
+    else if (col == 0)
+      _draw_drain(ci, lk);
   }
 
   // 6. Rubble below two thirds of the hp.
   if (hp * 3 < max_hp * 2)
-    ci.draw_texture(_baked("debris", [this, &lk](DrawTarget& c) { _draw_debris(c, lk, uint64_t(room_id) * 13 + 7); }),
-                    {0, 0}, lamp);
+    ci.draw_texture(
+        _baked("debris",
+               [this, &lk](DrawTarget& c) { _draw_debris(c, lk, uint64_t(room_id) * 13 + 7); }),
+        {0, 0}, lamp);
 
   // 7. Stuck arrows: shaft and feathers behind the tip, which is in the wall.
   for (const Stuck& s : stuck) {
     const float a = std::clamp(s.life, 0.0f, 1.0f);
     for (int j = 1; j <= 5; ++j) {
       const Vec2 q = s.p - s.dir * static_cast<float>(j);
-      pixel(ci, std::floor(q.x), std::floor(q.y), (j <= 3 ? Art::WOOD : rgb(0xf2f0e6)).with_alpha(a) * lamp);
+      pixel(ci, std::floor(q.x), std::floor(q.y),
+            (j <= 3 ? Art::WOOD : rgb(0xf2f0e6)).with_alpha(a) * lamp);
     }
   }
 
@@ -85,9 +95,14 @@ void RoomView::paint(DrawTarget& ci) {
   if (shield > 0) _draw_shield(ci);
 
   // 11. Damage: a crack below two thirds; below a third a second one, a veil and fire.
-  if (ratio < 0.67f) ci.draw_texture(_baked("crack1", [this](DrawTarget& c) { _draw_crack(c, uint64_t(room_id) * 31); }), {0, 0});
+  if (ratio < 0.67f)
+    ci.draw_texture(
+        _baked("crack1", [this](DrawTarget& c) { _draw_crack(c, uint64_t(room_id) * 31); }),
+        {0, 0});
   if (ratio < 0.34f) {
-    ci.draw_texture(_baked("crack2", [this](DrawTarget& c) { _draw_crack(c, uint64_t(room_id) * 57 + 3); }), {0, 0});
+    ci.draw_texture(
+        _baked("crack2", [this](DrawTarget& c) { _draw_crack(c, uint64_t(room_id) * 57 + 3); }),
+        {0, 0});
     rect(ci, 0, 0, 40, 30, Color(0.1f, 0.04f, 0.06f, 0.22f));
     _draw_fire(ci);
   }
@@ -106,7 +121,9 @@ void RoomView::paint(DrawTarget& ci) {
     if (style == "roi") {
       if (!lk.dragon_out) _draw_perched_dragon(ci, lk, py);
     } else {
-      _draw_mascot(ci, lk, style.empty() ? (side == 0 ? "faucon" : "corbeau") : std::string_view(style), {20, py});
+      _draw_mascot(ci, lk,
+                   style.empty() ? (side == 0 ? "faucon" : "corbeau") : std::string_view(style),
+                   {20, py});
     }
   }
   if (flag) _draw_flag(ci, lk, top_y);
@@ -115,7 +132,8 @@ void RoomView::paint(DrawTarget& ci) {
   const Rect2 box{0, 0, 40, 30};
   if (dim) ci.draw_rect(box, Color(0.05f, 0.03f, 0.1f, 0.35f));
   if (kind == RoomKind::trone && hp > 0 && hp * 3 < max_hp)
-    Art::frame(ci, box, Color(1.0f, 0.25f, 0.2f, 0.35f + 0.35f * std::fabs(std::sin(4 * float(t)))));
+    Art::frame(ci, box,
+               Color(1.0f, 0.25f, 0.2f, 0.35f + 0.35f * std::fabs(std::sin(4 * float(t)))));
   if (pulse > 0) {
     ci.draw_rect(box, Color(1.0f, 0.9f, 0.4f, 0.22f * pulse));
     Art::frame(ci, box, Color(1.0f, 0.9f, 0.4f, pulse));
@@ -135,7 +153,8 @@ void RoomView::_draw_residents(DrawTarget& ci, const MatchLook& lk, const Lamp& 
     _draw_treasury(ci, lk, lamp);
     if (people <= 0) return;
     float h = std::floor(3 * std::sin(float(M_PI) * king_jump / 0.35f));
-    if (lk.talking == side && static_cast<int64_t>(7 * t) % 2 == 0) h += 1;  // the speaking king bobs
+    if (lk.talking == side && static_cast<int64_t>(7 * t) % 2 == 0)
+      h += 1;  // the speaking king bobs
     const float idle = pmod(tf + 1.3f * static_cast<float>(room_id), 9);
     if (h == 0 && idle < 0.35f) h = -1;
     const float facing = idle > 5 && idle < 6.2f ? -1.0f : 1.0f;
@@ -160,7 +179,9 @@ void RoomView::_draw_residents(DrawTarget& ci, const MatchLook& lk, const Lamp& 
       _person(ci, lk, foot, 0, w.dir, false, w.skin, lit);
       continue;
     }
-    const float hop = w.jump > 0 ? std::floor(3 * std::sin(float(M_PI) * std::clamp(w.jump / 0.4f, 0.0f, 1.0f))) : 0;
+    const float hop =
+        w.jump > 0 ? std::floor(3 * std::sin(float(M_PI) * std::clamp(w.jump / 0.4f, 0.0f, 1.0f)))
+                   : 0;
     _person(ci, lk, {w.x, 26 - hop}, t + w.ph, w.dir, w.wait <= 0, w.skin, lit);
     if (w.wait > 0 && hop == 0) {
       const Vec2 foot{w.x, 26};
@@ -174,13 +195,15 @@ void RoomView::_draw_residents(DrawTarget& ci, const MatchLook& lk, const Lamp& 
   }
 }
 
-void RoomView::_person(DrawTarget& ci, const MatchLook& lk, Vec2 foot, double clock, float facing, bool walking,
-                       int skin, const Lamp& lit) {
+void RoomView::_person(DrawTarget& ci, const MatchLook& lk, Vec2 foot, double clock, float facing,
+                       bool walking, int skin, const Lamp& lit) {
   const Shades3& ban = lk.art.BANNER[side];
   if (_sprites.person != person || _sprites.ban != ban || !(_sprites.bake == lit.bake)) {
     _sprites = {person, ban, lit.bake, {}};
   }
-  const int frame = walking && std::isfinite(clock) ? static_cast<int>(std::fmod(std::floor(std::fabs(clock) * 6), 2.0)) : 0;
+  const int frame = walking && std::isfinite(clock)
+                        ? static_cast<int>(std::fmod(std::floor(std::fabs(clock) * 6), 2.0))
+                        : 0;
   const bool flip = facing < 0;
   const int s = skin & 3;
   TextureRef& tex = _sprites.tex[static_cast<size_t>(frame * 8 + (flip ? 4 : 0) + s)];
@@ -211,7 +234,8 @@ void RoomView::_draw_treasury(DrawTarget& ci, const MatchLook& lk, const Color& 
       x = static_cast<float>(h.x);
       y = 24.0f - 2.0f * static_cast<float>(h.y);
     }
-    const float part = std::clamp(coins - static_cast<float>(i), 0.0f, 1.0f);  // a coin still arriving drops in
+    const float part =
+        std::clamp(coins - static_cast<float>(i), 0.0f, 1.0f);  // a coin still arriving drops in
     y -= std::floor(10 * (1 - part));
     const float a = std::clamp(2 * part, 0.0f, 1.0f);
     rect(ci, x, y, 4, 1, Art::GOLD.with_alpha(a) * lamp);
@@ -219,7 +243,8 @@ void RoomView::_draw_treasury(DrawTarget& ci, const MatchLook& lk, const Color& 
   }
   if (n > 0 && static_cast<int64_t>(2 * t + side) % 5 == 0) {
     const int top = std::min(n, 12) - 1;
-    pixel(ci, COIN_STACKS[static_cast<size_t>(top % 2)] + 1, 24.0f - 2.0f * static_cast<float>(top / 2), rgb(0xfff6d8) * lamp);
+    pixel(ci, COIN_STACKS[static_cast<size_t>(top % 2)] + 1,
+          24.0f - 2.0f * static_cast<float>(top / 2), rgb(0xfff6d8) * lamp);
   }
 }
 
@@ -234,8 +259,10 @@ void RoomView::_draw_oil(DrawTarget& ci) {
   rect(ci, 32, 8, 5, 1, even(4 * t) ? rgb(0xc8323c) : rgb(0xe8873a));
   for (int i = 0; i < 2; ++i) {
     const float k = pmod(0.8f * tf + 0.5f * static_cast<float>(i), 1);
-    pixel(ci, std::floor(32.0f + 2.0f * static_cast<float>(i) + std::sin(3 * tf + static_cast<float>(i))),
-          std::floor(3 - 6 * k), Color(0.85f, 0.83f, 0.9f, 0.6f * (1 - k)));
+    pixel(
+        ci,
+        std::floor(32.0f + 2.0f * static_cast<float>(i) + std::sin(3 * tf + static_cast<float>(i))),
+        std::floor(3 - 6 * k), Color(0.85f, 0.83f, 0.9f, 0.6f * (1 - k)));
   }
 }
 
@@ -248,7 +275,10 @@ void RoomView::_draw_shield(DrawTarget& ci) {
   rect(ci, 39, 1, 1, 28, c);
   // The glint runs round the outline at 30 px/s; held on the outline at its corners.
   const float k = pmod(30 * tf + 17 * static_cast<float>(room_id), 140);
-  Vec2 g = k < 40 ? Vec2(k, 0) : k < 70 ? Vec2(39, k - 40) : k < 110 ? Vec2(110 - k, 29) : Vec2(0, 140 - k);
+  Vec2 g = k < 40    ? Vec2(k, 0)
+           : k < 70  ? Vec2(39, k - 40)
+           : k < 110 ? Vec2(110 - k, 29)
+                     : Vec2(0, 140 - k);
   g = {std::clamp(std::floor(g.x), 0.0f, 39.0f), std::clamp(std::floor(g.y), 0.0f, 29.0f)};
   pixel(ci, g.x, g.y, Color(0.9f, 0.95f, 1.0f, 0.8f));
 }
@@ -259,7 +289,8 @@ void RoomView::_draw_pips(DrawTarget& ci) {
   const int n = std::min(cap, 12);
   const int per_row = n <= 6 ? n : (n + 1) / 2;
   for (int i = 0; i < n; ++i) {
-    const float x = 3.0f + 3.0f * static_cast<float>(i % per_row), y = 3.0f + 3.0f * static_cast<float>(i / per_row);
+    const float x = 3.0f + 3.0f * static_cast<float>(i % per_row),
+                y = 3.0f + 3.0f * static_cast<float>(i / per_row);
     rect(ci, x, y, 2, 2, Art::K);
     if (i < people) rect(ci, x, y, 2, 2, on);
   }
@@ -279,8 +310,9 @@ void RoomView::_draw_sides(DrawTarget& ci, const MatchLook& lk) {
     const bool front = s == 1;
     if (row == 0) {
       const std::string_view key = front ? "ivy1" : "ivy0";
-      ci.draw_texture(_baked(key, [this, front](DrawTarget& c) { _draw_ivy(c, 8, front); }, {16, 30}),
-                      {wx - 8, 0});
+      ci.draw_texture(
+          _baked(key, [this, front](DrawTarget& c) { _draw_ivy(c, 8, front); }, {16, 30}),
+          {wx - 8, 0});
     } else if ((room_id + s) % 2 == 0) {
       _draw_sconce(ci, wx, front);
     } else if ((room_id + s) % 3 == 0) {
@@ -296,7 +328,8 @@ float RoomView::_draw_top(DrawTarget& ci, const MatchLook& lk) {
   if (roof) {
     ci.draw_texture(art.roof_tex(side), {-float(Art::ROOF_OVER), -float(Art::ROOF_H)});
     if (style == "alchimiste")
-      _draw_chimney_smoke(ci, {float(Art::ROOF_W / 2 + 7 - Art::ROOF_OVER), float(-Art::ROOF_H + 3)});
+      _draw_chimney_smoke(ci,
+                          {float(Art::ROOF_W / 2 + 7 - Art::ROOF_OVER), float(-Art::ROOF_H + 3)});
     if (!flag && !perch) _draw_finial(ci, lk, -21);
     return -21;
   }
@@ -311,7 +344,8 @@ float RoomView::_draw_top(DrawTarget& ci, const MatchLook& lk) {
     if (lk.mood == "nuit" || lk.mood == "orage") {
       const float tx = fx + 3 * facing;
       const int flick = static_cast<int>(static_cast<int64_t>(8 * t) % 2);
-      rect(ci, tx - 2, -12, 5, 4, Color(1.0f, 0.7f, 0.3f, 0.15f + 0.05f * static_cast<float>(flick)));
+      rect(ci, tx - 2, -12, 5, 4,
+           Color(1.0f, 0.7f, 0.3f, 0.15f + 0.05f * static_cast<float>(flick)));
       rect(ci, tx, -10, 1, 2, even(8 * t) ? rgb(0xe8873a) : Art::GOLD);
     }
   }
@@ -322,7 +356,8 @@ float RoomView::_draw_top(DrawTarget& ci, const MatchLook& lk) {
   }
   rect(ci, 0, -1, 40, 1, st[3]);
   for (float x = 4; x <= 36; x += 8) rect(ci, x - 1, 0, 2, 1, st[3]);
-  if (!flag && !perch && (style == "moine" || style == "mage" || style == "soldat" || style == "roi"))
+  if (!flag && !perch &&
+      (style == "moine" || style == "mage" || style == "soldat" || style == "roi"))
     _draw_finial(ci, lk, -5);
   return -1;
 }
@@ -338,7 +373,8 @@ void RoomView::_draw_flag(DrawTarget& ci, const MatchLook& lk, float top_y) {
   rect(ci, 20, top - 1, 1, 1, Art::GOLD);
   for (int i = 0; i < 8; ++i) {
     const float x = 21.0f + static_cast<float>(i);
-    const float w = i > 1 && std::sin(5 * tf * wind - 0.9f * static_cast<float>(i)) > 0.3f ? 1.0f : 0.0f;
+    const float w =
+        i > 1 && std::sin(5 * tf * wind - 0.9f * static_cast<float>(i)) > 0.3f ? 1.0f : 0.0f;
     rect(ci, x, top - 1 + w, 1, 8, Art::K);
     rect(ci, x, top + w, 1, 6, ban[1]);
     rect(ci, x, top + 5 + w, 1, 1, ban[2]);

@@ -18,6 +18,8 @@ inline bool even(double v) { return static_cast<int64_t>(v) % 2 == 0; }
 inline void rect(DrawTarget& ci, float x, float y, float w, float h, const Color& c) {
   ci.draw_rect({x, y, w, h}, c);
 }
-inline void pixel(DrawTarget& ci, float x, float y, const Color& c) { ci.draw_rect({x, y, 1, 1}, c); }
+inline void pixel(DrawTarget& ci, float x, float y, const Color& c) {
+  ci.draw_rect({x, y, 1, 1}, c);
+}
 
 }  // namespace vorlanes::room_paint

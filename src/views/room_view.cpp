@@ -82,7 +82,8 @@ Vec2 RoomView::center() const {
 
 std::vector<Vec2> RoomView::extra_lights() const {
   std::vector<Vec2> out;
-  if (static_cast<float>(hp) / static_cast<float>(std::max(1, max_hp)) < 0.34f) out.push_back({20, 22});
+  if (static_cast<float>(hp) / static_cast<float>(std::max(1, max_hp)) < 0.34f)
+    out.push_back({20, 22});
   if (row > 0) {
     if (back_open && room_id % 2 == 0) out.push_back({-2, 9});
     if (front_open && room_id % 2 != 0) out.push_back({41, 9});

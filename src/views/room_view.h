@@ -31,7 +31,8 @@ class RoomView : public Node2D {
   static constexpr float STUCK_LIFE = 6.0f;
   static constexpr std::array<float, 4> COIN_STACKS{4, 32, 10, 26};  // in filling order
   static constexpr int COIN_STACK = 6;
-  static constexpr std::array<Pt, 6> COIN_HEAP{{{14, 0}, {18, 0}, {22, 0}, {16, 1}, {20, 1}, {18, 2}}};
+  static constexpr std::array<Pt, 6> COIN_HEAP{
+      {{14, 0}, {18, 0}, {22, 0}, {16, 1}, {20, 1}, {18, 2}}};
   static constexpr int MAX_COINS = 30;
   static constexpr Color C_COIN_D = rgb(0xc8963a);
 
@@ -86,7 +87,8 @@ class RoomView : public Node2D {
   TweenRef tw;
 
   // Baked decals, made on first use: "debris", "crack1", "crack2", "ivy0", "ivy1".
-  static constexpr std::array<std::string_view, 5> BAKE_KEYS{"debris", "crack1", "crack2", "ivy0", "ivy1"};
+  static constexpr std::array<std::string_view, 5> BAKE_KEYS{"debris", "crack1", "crack2", "ivy0",
+                                                             "ivy1"};
   // Forgets one decal so that it is made again (the debris after a change of stone colours).
   void erase_bake(std::string_view key);
   bool has_bake(std::string_view key) const;
@@ -129,7 +131,8 @@ class RoomView : public Node2D {
   void _draw_pips(DrawTarget& ci);
   void _draw_hp_bar(DrawTarget& ci);
   void _draw_sides(DrawTarget& ci, const MatchLook& lk);
-  float _draw_top(DrawTarget& ci, const MatchLook& lk);  // gives the top line the perch and flag stand on
+  float _draw_top(DrawTarget& ci,
+                  const MatchLook& lk);  // gives the top line the perch and flag stand on
   void _draw_flag(DrawTarget& ci, const MatchLook& lk, float top_y);
   void _draw_highlight(DrawTarget& ci);
   void _draw_preview(DrawTarget& ci);
@@ -154,8 +157,8 @@ class RoomView : public Node2D {
   // The residents' person drawn as Art::draw_person draws it, from sprites kept by the view in
   // the lamp's bake tint and drawn under its undo: a frame of 48 rooms cannot afford a cache
   // lookup per walker.
-  void _person(DrawTarget& ci, const MatchLook& lk, Vec2 foot, double clock, float facing, bool walking, int skin,
-               const Lamp& lamp);
+  void _person(DrawTarget& ci, const MatchLook& lk, Vec2 foot, double clock, float facing,
+               bool walking, int skin, const Lamp& lamp);
 
   std::array<TextureRef, BAKE_KEYS.size()> _bake;
   // The room texture with its interior lit by the lamp (under a lamp that is not white: walls ×

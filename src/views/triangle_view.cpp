@@ -48,7 +48,9 @@ std::optional<Kind> TriangleView::hot() const {
   return counter(last[1 - me]);
 }
 
-Rect2 TriangleView::chip_rect(int side) { return {side == 0 ? 4.0f : W - CHIP.x - 4, 24, CHIP.x, CHIP.y}; }
+Rect2 TriangleView::chip_rect(int side) {
+  return {side == 0 ? 4.0f : W - CHIP.x - 4, 24, CHIP.x, CHIP.y};
+}
 
 void TriangleView::flash(int side, std::optional<Kind> kind) {
   (void)side;
@@ -101,14 +103,18 @@ void TriangleView::paint(DrawTarget& ci) {
 
   // Tokens, the sides' rings, the hot kind's blinking ring and its bonus.
   for (const Token& tk : POS) {
-    ci.draw_texture(art.tri_token_tex(CardDB::kind_key(tk.kind)), nearest(tk.pos - Vec2(7.5f, 7.5f)));
+    ci.draw_texture(art.tri_token_tex(CardDB::kind_key(tk.kind)),
+                    nearest(tk.pos - Vec2(7.5f, 7.5f)));
     for (int s = 0; s < 2; ++s)
-      if (last[s] == tk.kind) ci.draw_texture(art.tri_ring_tex(s), nearest(tk.pos - Vec2(10.5f, 10.5f)));
+      if (last[s] == tk.kind)
+        ci.draw_texture(art.tri_ring_tex(s), nearest(tk.pos - Vec2(10.5f, 10.5f)));
     if (hot_kind == tk.kind) {
       if (static_cast<int64_t>(std::floor(3 * t)) % 2 == 0)
         ci.draw_texture(art.tri_ring_tex(-1), nearest(tk.pos - Vec2(10.5f, 10.5f)));
-      const float dx = tk.kind == Kind::protect ? 22.0f : (tk.kind == Kind::attack ? -24.0f : 24.0f);
-      Art::text_centered(ci, tk.pos + Vec2(dx, 0), "+" + std::to_string(CardDB::RIPOSTE), 11, Art::GOLD);
+      const float dx =
+          tk.kind == Kind::protect ? 22.0f : (tk.kind == Kind::attack ? -24.0f : 24.0f);
+      Art::text_centered(ci, tk.pos + Vec2(dx, 0), "+" + std::to_string(CardDB::RIPOSTE), 11,
+                         Art::GOLD);
     }
   }
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float TAU = 6.28318530717958647692f;
 
-int whole(double v) { return static_cast<int>(v); }           // drops the fraction
+int whole(double v) { return static_cast<int>(v); }  // drops the fraction
 int nearest(double v) { return static_cast<int>(std::lround(v)); }
 int pmod(int a, int m) { return ((a % m) + m) % m; }
 
@@ -41,7 +41,8 @@ void pine(Image& img, int x, int base, int height, const Color& col, const Color
 
 // The hamlet on the near ridge: five houses (one a chapel) and a windmill.
 VillagePoints village(Image& img, const Color& S, const std::function<int(int)>& ridge) {
-  static constexpr int HOUSES[5][3] = {{298, 7, 5}, {306, 9, 6}, {316, 5, 12}, {322, 8, 5}, {331, 7, 6}};
+  static constexpr int HOUSES[5][3] = {
+      {298, 7, 5}, {306, 9, 6}, {316, 5, 12}, {322, 8, 5}, {331, 7, 6}};
   const Color R = Art::darken(S, 0.25f), pane = Art::darken(S, 0.4f);
   VillagePoints at;
   for (const auto& hs : HOUSES) {
@@ -104,7 +105,8 @@ void cellar(Image& img, const Rect2& r) {
     for (int y = cy; y <= cy + 5; ++y)
       for (int x = bx + 3; x <= bx + bw - 4; ++x) {
         const double q = std::fabs(x - bx - 16.0) / 16.0;
-        if (y - cy < 6 * (1 - std::sqrt(std::max(0.0, 1 - q * q))) + 1) Art::px(img, x, y, rgb(0x1e1420));
+        if (y - cy < 6 * (1 - std::sqrt(std::max(0.0, 1 - q * q))) + 1)
+          Art::px(img, x, y, rgb(0x1e1420));
       }
     if (b > 0) {
       Art::rect(img, bx - 1, cy, 3, ch - 2, rgb(0x4a3642));
@@ -235,7 +237,8 @@ Image WorldView::_make_sky(int mi) {
     if (sy > 60 && b < 0.85) continue;
     Art::px(img, sx, sy, b > 0.85 ? rgb(0xfff6d8) : b > 0.4 ? rgb(0xb9a8e0) : rgb(0x5e4f8e));
     if (b > 0.97)
-      for (const Pt d : {Pt{-1, 0}, Pt{1, 0}, Pt{0, -1}, Pt{0, 1}}) Art::px(img, sx + d.x, sy + d.y, rgb(0x8a78c0));
+      for (const Pt d : {Pt{-1, 0}, Pt{1, 0}, Pt{0, -1}, Pt{0, 1}})
+        Art::px(img, sx + d.x, sy + d.y, rgb(0x8a78c0));
   }
 
   // 3. The sun or the moon with its dithered halo.
@@ -248,7 +251,8 @@ Image WorldView::_make_sky(int mi) {
         const float th = Art::bayer(x, y);
         if (d <= r)
           Art::px(img, x, y, d < 0.66 * r || (d < 0.85 * r && th < 0.5f) ? md.sun[0] : md.sun[1]);
-        else if (d <= R && th < (R - d) / 18) Art::px(img, x, y, md.sun[2]);
+        else if (d <= R && th < (R - d) / 18)
+          Art::px(img, x, y, md.sun[2]);
       }
     if (md.id == "nuit") {
       const int mx = whole(cx), my = whole(cy);
@@ -294,7 +298,8 @@ Image WorldView::_make_sky(int mi) {
       double n = 0.6 * std::sin(0.011 * x + p1) + 0.4 * std::sin(0.027 * x + p2);
       if (ri == 0) {
         double best = 0.1;
-        for (const auto& pk : peaks) best = std::max(best, (1 - std::fabs(x - pk[0]) / pk[1]) * pk[2]);
+        for (const auto& pk : peaks)
+          best = std::max(best, (1 - std::fabs(x - pk[0]) / pk[1]) * pk[2]);
         n = 1.4 * best - 0.35 + 0.06 * n;
       }
       const int top = whole(RANGES[ri].base - RANGES[ri].amp * n);
@@ -313,7 +318,8 @@ Image WorldView::_make_sky(int mi) {
 
   // 5.5. Along the near ridge: pines, then the village and the waterfall's top.
   auto ridge = [near_p1, near_p2](int x) {
-    return whole(204 - 14 * (0.6 * std::sin(0.011 * x + near_p1) + 0.4 * std::sin(0.027 * x + near_p2)));
+    return whole(204 -
+                 14 * (0.6 * std::sin(0.011 * x + near_p1) + 0.4 * std::sin(0.027 * x + near_p2)));
   };
   const Color pine_c = Art::darken(md.ranges[2][0], 0.35f);
   for (int x = 3; x < 637;) {
@@ -340,9 +346,12 @@ Image WorldView::_make_cloud(int i, int mi) {
     for (int x = 0; x < w; ++x) {
       if (!in_cloud(blobs, x, y)) continue;
       Color c = md.cloud[0];
-      if (!in_cloud(blobs, x, y + 1)) c = md.cloud[1];
-      else if (!in_cloud(blobs, x, y + 2) && Art::bayer(x, y) < 0.5f) c = md.cloud[2];
-      else if (!in_cloud(blobs, x, y - 1)) c = md.cloud[3];
+      if (!in_cloud(blobs, x, y + 1))
+        c = md.cloud[1];
+      else if (!in_cloud(blobs, x, y + 2) && Art::bayer(x, y) < 0.5f)
+        c = md.cloud[2];
+      else if (!in_cloud(blobs, x, y - 1))
+        c = md.cloud[3];
       Art::px(img, x, y, c);
     }
   return img;
@@ -359,9 +368,12 @@ Image WorldView::_make_ground() {
     for (int y = std::max(top, 0); y < H; ++y) {
       const int d = y - top;
       Color c;
-      if (d == 0) c = (7 * x) % 5 == 0 ? rgb(0x8ac85a) : rgb(0x6aa84f);
-      else if (d <= 2) c = (x + y) % 4 == 0 ? rgb(0x4e8a42) : rgb(0x3e7a3a);
-      else if (d == 3 && x % 3 != 0) c = rgb(0x2e5a30);
+      if (d == 0)
+        c = (7 * x) % 5 == 0 ? rgb(0x8ac85a) : rgb(0x6aa84f);
+      else if (d <= 2)
+        c = (x + y) % 4 == 0 ? rgb(0x4e8a42) : rgb(0x3e7a3a);
+      else if (d == 3 && x % 3 != 0)
+        c = rgb(0x2e5a30);
       else {
         const double dd = d + 3 * std::sin(0.045 * x + 0.02 * d) + 2 * std::sin(0.13 * x);
         int j = 5;
@@ -404,7 +416,8 @@ Image WorldView::_make_ground() {
   // 4. The cellars with their stairs and torch sticks.
   for (int s = 0; s < 2; ++s) {
     cellar(img, _cave_rect(s));
-    for (int k = 0; k < 4; ++k) Art::rect(img, s == 0 ? 179 - 3 * k : 455 + 3 * k, 221 + 2 * k, 4, 2, rgb(0x4a3238));
+    for (int k = 0; k < 4; ++k)
+      Art::rect(img, s == 0 ? 179 - 3 * k : 455 + 3 * k, 221 + 2 * k, 4, 2, rgb(0x4a3238));
     Art::rect(img, s == 0 ? 120 : 520, 233, 1, 3, rgb(0x6b3f2a));
   }
   // 5. Below the surface.
@@ -412,7 +425,8 @@ Image WorldView::_make_ground() {
   // 6. The river.
   for (int x = 298; x <= 342; ++x) {
     const int top = nearest(ty(x));
-    for (int y = 255; y <= top + 2; ++y) Art::px(img, x, y, y == 255 ? rgb(0x69d2e7) : rgb(0x3b6fd6));
+    for (int y = 255; y <= top + 2; ++y)
+      Art::px(img, x, y, y == 255 ? rgb(0x69d2e7) : rgb(0x3b6fd6));
     Art::px(img, x, top + 3, rgb(0x263063));
   }
   // 7. The bridge.
@@ -443,7 +457,8 @@ Image WorldView::_make_fog(int k) {
       const double a = TAU * x / 640.0;
       const double n = 0.5 + 0.3 * std::sin(3 * a + 2 * k) + 0.2 * std::sin(7 * a + k);
       const double d = vy * n * dens;
-      if (Art::bayer(x, y) < d) Art::px(img, x, y, Color(0.9f, 0.9f, 0.96f, static_cast<float>(0.16 + 0.1 * d)));
+      if (Art::bayer(x, y) < d)
+        Art::px(img, x, y, Color(0.9f, 0.9f, 0.96f, static_cast<float>(0.16 + 0.1 * d)));
     }
   }
   return img;

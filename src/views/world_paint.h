@@ -23,9 +23,13 @@ inline int ifloor(double v) {
 }
 inline int nearest(double v) { return ifloor(v + 0.5); }
 
-inline void rect(DrawTarget& ci, float x, float y, float w, float h, const Color& c) { ci.draw_rect({x, y, w, h}, c); }
+inline void rect(DrawTarget& ci, float x, float y, float w, float h, const Color& c) {
+  ci.draw_rect({x, y, w, h}, c);
+}
 inline void rect(DrawTarget& ci, int x, int y, int w, int h, const Color& c) {
-  ci.draw_rect({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, c);
+  ci.draw_rect(
+      {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+      c);
 }
 inline void px(DrawTarget& ci, int x, int y, const Color& c) { rect(ci, x, y, 1, 1, c); }
 inline void px(DrawTarget& ci, float x, float y, const Color& c) { rect(ci, x, y, 1.0f, 1.0f, c); }

@@ -24,18 +24,18 @@ class MatchLook;
 
 struct Mood {
   std::string_view id;
-  std::string_view label;          // the sky button's French name
-  std::array<Color, 7> sky;        // top of the sky down to the horizon
-  float stars;                     // the sky picture gets int(150 × stars) stars
+  std::string_view label;    // the sky button's French name
+  std::array<Color, 7> sky;  // top of the sky down to the horizon
+  float stars;               // the sky picture gets int(150 × stars) stars
   bool has_sun;
   Vec2 sun_pos;
   float sun_r;
-  std::array<Color, 3> sun;        // core, rim, halo
+  std::array<Color, 3> sun;                    // core, rim, halo
   std::array<std::array<Color, 2>, 3> ranges;  // far, middle, near: body and crest
   std::array<Color, 2> snow;
-  std::array<Color, 4> cloud;      // body, underside, lower band, top edge
-  Color light;                     // ambient tint
-  Color lamp;                      // lamp tint
+  std::array<Color, 4> cloud;  // body, underside, lower band, top edge
+  Color light;                 // ambient tint
+  Color lamp;                  // lamp tint
 };
 
 // What the sky builder records of a mood's village for the animation.
@@ -59,7 +59,8 @@ class WorldView : public Node2D {
   static constexpr float FALL_X = 291.0f, FALL_BOTTOM = 256.0f;
   static constexpr std::array<std::array<int, 2>, 9> FALL_STEPS = {
       {{4, -2}, {6, 3}, {5, -3}, {7, 2}, {6, -2}, {8, 3}, {7, -2}, {9, 2}, {10, 0}}};
-  static constexpr std::array<uint32_t, 6> STRATA = {0x6b4a3a, 0x5a3a30, 0x4a2f2e, 0x3e2836, 0x30202e, 0x251828};
+  static constexpr std::array<uint32_t, 6> STRATA = {0x6b4a3a, 0x5a3a30, 0x4a2f2e,
+                                                     0x3e2836, 0x30202e, 0x251828};
   static constexpr std::array<float, 5> STRATA_DEPTH = {9, 20, 36, 58, 88};
   static constexpr int VILLAGE_X0 = 296, VILLAGE_X1 = 350;
   static constexpr uint32_t C_CHEST = 0x7a4a2a, C_CHEST_D = 0x5a3418, C_COIN_D = 0xc8963a;
@@ -89,9 +90,9 @@ class WorldView : public Node2D {
   static Image _make_fog(int k);                    // 640 × 22 (bands 0, 1) or 640 × 30 (band 2)
 
   // ---- one instance ----
-  int layer = 0;   // 0 the sky, 1 the ground
+  int layer = 0;              // 0 the sky, 1 the ground
   MatchLook* look = nullptr;  // the game's look; the tree's when unset
-  double t = 0;    // this instance's clock, game time
+  double t = 0;               // this instance's clock, game time
   // Per side: the treasury gold (first element) that the ground layer shows.
   std::array<std::array<int, 2>, 2> goods{};
   std::array<float, 2> _shown{};

@@ -110,8 +110,9 @@ TEST_F(CampaignHubTest, EachButtonLeadsToItsScreen) {
     PanelKind to;
   };
   const Row rows[] = {
-      {K::Hub, 0, K::Domain},  {K::Hub, 2, K::Hero},    {K::Hub, 3, K::Journal}, {K::Domain, 0, K::Hero},
-      {K::Domain, 1, K::Hub},  {K::Hero, 0, K::Domain}, {K::Hero, 1, K::Hub},
+      {K::Hub, 0, K::Domain},  {K::Hub, 2, K::Hero},   {K::Hub, 3, K::Journal},
+      {K::Domain, 0, K::Hero}, {K::Domain, 1, K::Hub}, {K::Hero, 0, K::Domain},
+      {K::Hero, 1, K::Hub},
   };
   auto open = [&](PanelKind screen) {
     if (screen == K::Hub) m->_campaign_hub();

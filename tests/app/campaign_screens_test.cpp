@@ -114,49 +114,118 @@ TEST_F(CampaignScreensTest, EachButtonLeadsWhereItSaysAndTheBackRequestLeavesByC
     ASSERT_TRUE(c.finished());
   };
   const std::vector<ScreenCase> cases = {
-      {"the map of a new campaign", fresh(nullptr, [](Main& m) { m._campaign_map(); }), "ACTE I",
-       {"Y aller", "Retour", "Vorlane", "Journal"}, "menu solo",
+      {"the map of a new campaign",
+       fresh(nullptr, [](Main& m) { m._campaign_map(); }),
+       "ACTE I",
+       {"Y aller", "Retour", "Vorlane", "Journal"},
+       "menu solo",
        {{"Y aller", "LES COMBES"}, {"Retour", "menu solo"}}},
       {"the map with a reward waiting",
-       fresh([](CampaignState& c) { won(c, "q_greniers", "", true); }, [](Main& m) { m._campaign_map(); }),
-       "ACTE I", {"Récompense", "Retour", "Vorlane", "Journal"}, "menu solo", {{"Récompense", "RÉCOMPENSE"}}},
-      {"the map of a finished campaign", fresh(finished, [](Main& m) { m._campaign_map(); }), "ACTE I",
-       {"Recommencer l'acte", "Retour", "Vorlane", "Journal"}, "menu solo", {{"Recommencer l'acte", "ACTE I"}}},
-      {"a place with a duel", fresh(nullptr, [](Main& m) { m._campaign_place("combes"); }), "LES COMBES",
-       {"À l'assaut !", "Carte"}, "ACTE I", {{"À l'assaut !", "duel"}, {"Carte", "ACTE I"}}},
-      {"a locked place", fresh(nullptr, [](Main& m) { m._campaign_place("col"); }), "LE COL DES LOUPS", {"Carte"},
-       "ACTE I", {{"Carte", "ACTE I"}}},
-      {"the market while closed", fresh(nullptr, [](Main& m) { m._campaign_place("marche"); }),
-       "LE MARCHÉ DE LA VALLÉE", {"Carte"}, "ACTE I", {}},
-      {"the market once open", fresh(past_col, [](Main& m) { m._campaign_place("marche"); }), "MARCHÉ",
-       {"Bannir une carte (15 or)", "Carte"}, "ACTE I", {{"Carte", "ACTE I"}}},
-      {"a done place", fresh([](CampaignState& c) { won(c, "q_greniers"); }, [](Main& m) { m._campaign_place("combes"); }),
-       "LES COMBES", {"Carte"}, "ACTE I", {{"Carte", "ACTE I"}}},
-      {"a place with a choice", fresh(past_col, [](Main& m) { m._campaign_place("pont"); }), "LE PONT DES CENDRES",
-       {"Défendre le convoi", "Prendre ta part", "Payer les deux (20 or)", "Carte"}, "ACTE I",
-       {{"Défendre le convoi", "duel"}, {"Prendre ta part", "LE PONT DES CENDRES"}, {"Carte", "ACTE I"}}},
+       fresh([](CampaignState& c) { won(c, "q_greniers", "", true); },
+             [](Main& m) { m._campaign_map(); }),
+       "ACTE I",
+       {"Récompense", "Retour", "Vorlane", "Journal"},
+       "menu solo",
+       {{"Récompense", "RÉCOMPENSE"}}},
+      {"the map of a finished campaign",
+       fresh(finished, [](Main& m) { m._campaign_map(); }),
+       "ACTE I",
+       {"Recommencer l'acte", "Retour", "Vorlane", "Journal"},
+       "menu solo",
+       {{"Recommencer l'acte", "ACTE I"}}},
+      {"a place with a duel",
+       fresh(nullptr, [](Main& m) { m._campaign_place("combes"); }),
+       "LES COMBES",
+       {"À l'assaut !", "Carte"},
+       "ACTE I",
+       {{"À l'assaut !", "duel"}, {"Carte", "ACTE I"}}},
+      {"a locked place",
+       fresh(nullptr, [](Main& m) { m._campaign_place("col"); }),
+       "LE COL DES LOUPS",
+       {"Carte"},
+       "ACTE I",
+       {{"Carte", "ACTE I"}}},
+      {"the market while closed",
+       fresh(nullptr, [](Main& m) { m._campaign_place("marche"); }),
+       "LE MARCHÉ DE LA VALLÉE",
+       {"Carte"},
+       "ACTE I",
+       {}},
+      {"the market once open",
+       fresh(past_col, [](Main& m) { m._campaign_place("marche"); }),
+       "MARCHÉ",
+       {"Bannir une carte (15 or)", "Carte"},
+       "ACTE I",
+       {{"Carte", "ACTE I"}}},
+      {"a done place",
+       fresh([](CampaignState& c) { won(c, "q_greniers"); },
+             [](Main& m) { m._campaign_place("combes"); }),
+       "LES COMBES",
+       {"Carte"},
+       "ACTE I",
+       {{"Carte", "ACTE I"}}},
+      {"a place with a choice",
+       fresh(past_col, [](Main& m) { m._campaign_place("pont"); }),
+       "LE PONT DES CENDRES",
+       {"Défendre le convoi", "Prendre ta part", "Payer les deux (20 or)", "Carte"},
+       "ACTE I",
+       {{"Défendre le convoi", "duel"},
+        {"Prendre ta part", "LE PONT DES CENDRES"},
+        {"Carte", "ACTE I"}}},
       {"a choice too dear",
-       fresh([&](CampaignState& c) {
-         past_col(c);
-         c.gold = 5;
-       }, [](Main& m) { m._campaign_place("pont"); }),
-       "LE PONT DES CENDRES", {"Défendre le convoi", "Prendre ta part", "Payer les deux (20 or)", "Carte"}, "ACTE I",
+       fresh(
+           [&](CampaignState& c) {
+             past_col(c);
+             c.gold = 5;
+           },
+           [](Main& m) { m._campaign_place("pont"); }),
+       "LE PONT DES CENDRES",
+       {"Défendre le convoi", "Prendre ta part", "Payer les deux (20 or)", "Carte"},
+       "ACTE I",
        {{"Payer les deux (20 or)", "PAS ENCORE"}}},
-      {"a quest completed at once", fresh(past_col, [](Main& m) { m._campaign_fight("q_pont", "peage"); }),
-       "LE PONT DES CENDRES", {"Récompense"}, "", {{"Récompense", "RÉCOMPENSE"}}},
-      {"a refused start", fresh(nullptr, [](Main& m) { m._campaign_fight("q_col", ""); }), "PAS ENCORE", {"Carte"},
-       "ACTE I", {{"Carte", "ACTE I"}}},
+      {"a quest completed at once",
+       fresh(past_col, [](Main& m) { m._campaign_fight("q_pont", "peage"); }),
+       "LE PONT DES CENDRES",
+       {"Récompense"},
+       "",
+       {{"Récompense", "RÉCOMPENSE"}}},
+      {"a refused start",
+       fresh(nullptr, [](Main& m) { m._campaign_fight("q_col", ""); }),
+       "PAS ENCORE",
+       {"Carte"},
+       "ACTE I",
+       {{"Carte", "ACTE I"}}},
       {"the reward choice",
-       fresh([](CampaignState& c) { won(c, "q_greniers", "", true); }, [](Main& m) { m._campaign_pick(); }),
-       "RÉCOMPENSE", {"Passer"}, "", {{"Passer", "ACTE I"}}},
-      {"the market", fresh([](CampaignState& c) { c.gold = 0; }, [](Main& m) { m._campaign_market(); }), "MARCHÉ",
-       {"Bannir une carte (15 or)", "Carte"}, "ACTE I", {{"Bannir une carte (15 or)", "PAS ASSEZ D'OR"}}},
-      {"the market with gold", fresh([](CampaignState& c) { c.gold = 40; }, [](Main& m) { m._campaign_market(); }),
-       "MARCHÉ", {"Bannir une carte (15 or)", "Carte"}, "ACTE I", {{"Bannir une carte (15 or)", "BANNIR"}}},
-      {"the ban", fresh([](CampaignState& c) { c.gold = 40; }, [](Main& m) { m._campaign_ban(); }), "BANNIR",
-       {"Garder mon paquet"}, "", {{"Garder mon paquet", "MARCHÉ"}}},
-      {"too poor to ban", fresh([](CampaignState& c) { c.gold = 14; }, [](Main& m) { m._campaign_ban(); }),
-       "PAS ASSEZ D'OR", {"Marché"}, "", {{"Marché", "LE MARCHÉ DE LA VALLÉE"}}},
+       fresh([](CampaignState& c) { won(c, "q_greniers", "", true); },
+             [](Main& m) { m._campaign_pick(); }),
+       "RÉCOMPENSE",
+       {"Passer"},
+       "",
+       {{"Passer", "ACTE I"}}},
+      {"the market",
+       fresh([](CampaignState& c) { c.gold = 0; }, [](Main& m) { m._campaign_market(); }),
+       "MARCHÉ",
+       {"Bannir une carte (15 or)", "Carte"},
+       "ACTE I",
+       {{"Bannir une carte (15 or)", "PAS ASSEZ D'OR"}}},
+      {"the market with gold",
+       fresh([](CampaignState& c) { c.gold = 40; }, [](Main& m) { m._campaign_market(); }),
+       "MARCHÉ",
+       {"Bannir une carte (15 or)", "Carte"},
+       "ACTE I",
+       {{"Bannir une carte (15 or)", "BANNIR"}}},
+      {"the ban",
+       fresh([](CampaignState& c) { c.gold = 40; }, [](Main& m) { m._campaign_ban(); }),
+       "BANNIR",
+       {"Garder mon paquet"},
+       "",
+       {{"Garder mon paquet", "MARCHÉ"}}},
+      {"too poor to ban",
+       fresh([](CampaignState& c) { c.gold = 14; }, [](Main& m) { m._campaign_ban(); }),
+       "PAS ASSEZ D'OR",
+       {"Marché"},
+       "",
+       {{"Marché", "LE MARCHÉ DE LA VALLÉE"}}},
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,9 +259,11 @@ TEST_F(CampaignScreensTest, TheTextsOfTheScreens) {
   CampaignState& c = m.campaign;
   EXPECT_EQ(m._campaign_status(), "Niveau 1 (0/40 XP) · 0 or · 0 essence");
   c.xp = 45, c.gold = 12, c.essence = 2;
-  EXPECT_EQ(m._campaign_status(), "Niveau 2 (45/100 XP) · 12 or · 2 essences · 1 point de talent à dépenser");
+  EXPECT_EQ(m._campaign_status(),
+            "Niveau 2 (45/100 XP) · 12 or · 2 essences · 1 point de talent à dépenser");
   c.xp = 500;
-  EXPECT_EQ(m._campaign_status(), "Niveau 6 (500 XP) · 12 or · 2 essences · 5 points de talent à dépenser");
+  EXPECT_EQ(m._campaign_status(),
+            "Niveau 6 (500 XP) · 12 or · 2 essences · 5 points de talent à dépenser");
 
   struct GainCase {
     QuestResult r;
@@ -203,13 +274,15 @@ TEST_F(CampaignScreensTest, TheTextsOfTheScreens) {
       {{"q", 15, 40, 0, 0, "Fini."}, "Fini.\n+15 or, +40 XP."},
       {{"q", -20, 0, 1, 0, ""}, "-20 or, +1 essence."},
       {{"q", 0, 0, 0, 0, "Rien."}, "Rien."},
-      {{"q", 0, 60, 0, 1, "Fini."}, "Fini.\n+60 XP. Niveau 6 ! Un point de talent à dépenser (Vorlane, Héros)."},
+      {{"q", 0, 60, 0, 1, "Fini."},
+       "Fini.\n+60 XP. Niveau 6 ! Un point de talent à dépenser (Vorlane, Héros)."},
   };
   for (const GainCase& gc : gains) EXPECT_EQ(m._campaign_gains(gc.r), gc.text);
 
   EXPECT_EQ(m._campaign_reward_text(Record::object()), "");
   EXPECT_EQ(m._campaign_reward_text(rec_obj(rec_obj(CampaignData::QUESTS, "q_fortin"), "reward")),
-            "Récompense : +25 or, +70 XP, +1 essence, une récompense au choix (carte, remparts ou trésor), le lieu "
+            "Récompense : +25 or, +70 XP, +1 essence, une récompense au choix (carte, remparts ou "
+            "trésor), le lieu "
             "passe sous ta bannière.");
 
   // A quest titled as its place: the label and a bare full stop.
@@ -217,12 +290,15 @@ TEST_F(CampaignScreensTest, TheTextsOfTheScreens) {
   won(c, "q_greniers");
   m._campaign_place("col");
   EXPECT_EQ(m.panel_title->text, "LE COL DES LOUPS");
-  EXPECT_NE(m.panel_body->text.find("\n\nQuête principale : L'embuscade du col.\n"), std::string::npos);
-  EXPECT_NE(m.panel_body->text.find("\n\nRécompense : +15 or, +40 XP, une récompense au choix"), std::string::npos);
+  EXPECT_NE(m.panel_body->text.find("\n\nQuête principale : L'embuscade du col.\n"),
+            std::string::npos);
+  EXPECT_NE(m.panel_body->text.find("\n\nRécompense : +15 or, +40 XP, une récompense au choix"),
+            std::string::npos);
   EXPECT_TRUE(m.panel_portrait->visible);
   EXPECT_EQ(m.panel_portrait_kind, "soldat");
   m._campaign_place("combes");
-  EXPECT_NE(m.panel_body->text.find("\n\nFait. Les greniers des Combes sont à toi"), std::string::npos);
+  EXPECT_NE(m.panel_body->text.find("\n\nFait. Les greniers des Combes sont à toi"),
+            std::string::npos);
   EXPECT_FALSE(m.panel_portrait->visible);
   won(c, "q_col");
   m._campaign_place("pont");
@@ -230,7 +306,8 @@ TEST_F(CampaignScreensTest, TheTextsOfTheScreens) {
   EXPECT_NE(m.panel_body->text.find("\n• Prendre ta part : Tu empoches 20 or"), std::string::npos);
   m._campaign_map();
   EXPECT_FALSE(m.panel_portrait->visible);
-  EXPECT_NE(m.panel_body->text.find("\nObjectif : Le Pont des Cendres (Le Pont des Cendres). Touche un lieu"),
+  EXPECT_NE(m.panel_body->text.find(
+                "\nObjectif : Le Pont des Cendres (Le Pont des Cendres). Touche un lieu"),
             std::string::npos);
   EXPECT_EQ(m.camp_map->target, "pont");
   EXPECT_TRUE(m.camp_map->visible);
@@ -361,11 +438,13 @@ TEST_F(CampaignScreensTest, APendingDuelLivesOnlyWithItsSavedGame) {
     ASSERT_FALSE(m.campaign.pending.empty());
     m._campaign_map();
     EXPECT_EQ(m.panel_button->text, "Reprendre le duel");
-    EXPECT_NE(m.panel_body->text.find("\nUn duel est en cours : Les greniers des Combes."), std::string::npos);
+    EXPECT_NE(m.panel_body->text.find("\nUn duel est en cours : Les greniers des Combes."),
+              std::string::npos);
     const Record before = m.campaign.to_dict();
     m._campaign_fight("q_greniers", "");
     EXPECT_EQ(m.panel_title->text, "PAS ENCORE");
-    EXPECT_EQ(m.panel_body->text, "Un duel t'attend déjà : reprends-le avec « Continuer » au menu principal.");
+    EXPECT_EQ(m.panel_body->text,
+              "Un duel t'attend déjà : reprends-le avec « Continuer » au menu principal.");
     EXPECT_TRUE(sounding(g, "error"));
     EXPECT_EQ(m.campaign.to_dict(), before);
     EXPECT_FALSE(m.fading);
@@ -430,7 +509,8 @@ TEST_F(CampaignScreensTest, ARefusedPurchaseChangesNothingAndTheMarketStaysAsItI
   for (CardView* cv : cards) EXPECT_TRUE(cv->too_expensive);
   EXPECT_NE(m.panel_body->text.find("\nTon or : 0."), std::string::npos);
   const std::string price_line = std::string(CardDB::card(cards[0]->card_id).name) + " : " +
-                                 std::to_string(m.campaign.market_price(m.campaign.market[0])) + " or";
+                                 std::to_string(m.campaign.market_price(m.campaign.market[0])) +
+                                 " or";
   EXPECT_NE(m.panel_body->text.find(price_line), std::string::npos);
   const Record before = m.campaign.to_dict();
   const std::string file_before = slurp(cfg());
@@ -505,11 +585,13 @@ TEST_F(CampaignScreensTest, TheRewardRowOffersRampartsAndTreasureAsButtons) {
 
 TEST_F(CampaignScreensTest, TheLabRendersEachCampaignScreen) {
   std::map<std::string, std::string> pictures;
-  for (const char* screen : {"map", "place", "reward", "market", "hub", "domain", "hero", "journal"}) {
+  for (const char* screen :
+       {"map", "place", "reward", "market", "hub", "domain", "hero", "journal"}) {
     SCOPED_TRACE(screen);
     const std::string out = dir + "/" + screen + ".png";
-    const std::string cmd = std::string(VORLANES_LAB) + " render --scene campaign --seed 3 --screen " + screen +
-                            " --out " + out + " > /dev/null";
+    const std::string cmd = std::string(VORLANES_LAB) +
+                            " render --scene campaign --seed 3 --screen " + screen + " --out " +
+                            out + " > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     pictures[screen] = slurp(out);
     EXPECT_FALSE(pictures[screen].empty());
@@ -521,7 +603,8 @@ TEST_F(CampaignScreensTest, TheLabRendersEachCampaignScreen) {
         EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
       }
     }
-  const std::string bad = std::string(VORLANES_LAB) + " render --scene campaign --screen atlas --out " + dir +
+  const std::string bad = std::string(VORLANES_LAB) +
+                          " render --scene campaign --screen atlas --out " + dir +
                           "/x.png > /dev/null 2>&1";
   EXPECT_NE(std::system(bad.c_str()), 0);
 }

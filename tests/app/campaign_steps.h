@@ -12,7 +12,8 @@ namespace vorlanes::test {
 
 // Completes quest q as if its duel (or its choice) had been won, and drops its reward offers
 // unless they are to be kept.
-inline void won(CampaignState& c, const std::string& q, const std::string& choice = "", bool keep_pick = false) {
+inline void won(CampaignState& c, const std::string& q, const std::string& choice = "",
+                bool keep_pick = false) {
   const std::string b = c.start(q, choice);
   if (!b.empty()) c.win();
   ASSERT_TRUE(c.done.has(q)) << q;

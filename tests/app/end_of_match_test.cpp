@@ -42,7 +42,11 @@ TEST(Feats, EachConditionEarnsItsMedalAndNoOther) {
       {"dragon", [](FeatFacts& f) { f.beat_last_lord = true; }, true},
       {"foule", [](FeatFacts& f) { f.peak_gueux = 20; }, false},
       {"cour", [](FeatFacts& f) { f.peak_noble = 4; }, false},
-      {"ordres", [](FeatFacts& f) { f.people = {10, 5, 3, 2}; }, true},
+      {"ordres",
+       [](FeatFacts& f) {
+         f.people = {10, 5, 3, 2};
+       },
+       true},
       {"enigmes", [](FeatFacts& f) { f.all_puzzles = true; }, false},
       {"fuite", [](FeatFacts& f) { f.foe_fled = true; }, true},
       {"allies", [](FeatFacts& f) { f.alliance_peak = 3; }, false},
@@ -120,7 +124,9 @@ TEST_F(EndPanelTest, AQuickDuelWonAndLost) {
   EXPECT_EQ(m.panel_button->text, "Rejouer");
   EXPECT_EQ(m.panel_button2->text, "Menu");
   EXPECT_TRUE(m.level_row->visible);
-  EXPECT_NE(m.panel_body->text.find("La salle du trône ennemie s'est effondrée. Les deux montagnes sont à toi."), std::string::npos);
+  EXPECT_NE(m.panel_body->text.find(
+                "La salle du trône ennemie s'est effondrée. Les deux montagnes sont à toi."),
+            std::string::npos);
   EXPECT_NE(m.panel_body->text.find("\n\nEn 11 tours.\n"), std::string::npos);
   EXPECT_NE(m.panel_body->text.find("Difficile 1-0"), std::string::npos);
   Settings s = stored();
@@ -135,7 +141,9 @@ TEST_F(EndPanelTest, AQuickDuelWonAndLost) {
   // A medal is announced and stored once.
   finish(m, Mode::Free, 1);
   EXPECT_EQ(m.panel_title->text, "DÉFAITE");
-  EXPECT_NE(m.panel_body->text.find("Ton trône est tombé. L'ennemi plante sa bannière sur ta montagne."), std::string::npos);
+  EXPECT_NE(
+      m.panel_body->text.find("Ton trône est tombé. L'ennemi plante sa bannière sur ta montagne."),
+      std::string::npos);
   s = stored();
   EXPECT_EQ(s.games_done, 2);
   EXPECT_EQ(s.record[2][1], 1);
@@ -156,7 +164,8 @@ TEST_F(EndPanelTest, SiegeWavesAndTheirBest) {
   EXPECT_EQ(m.panel_title->text, "VAGUE 3 TENUE !");
   Foe next = Campaign::siege_foe(31, 4);
   int gold = std::clamp<int>(13 + static_cast<int>(rec_int(next, "gold")), 0, 60);
-  EXPECT_NE(m.panel_body->text.find("Vague suivante : " + rec_str(next, "name")), std::string::npos);
+  EXPECT_NE(m.panel_body->text.find("Vague suivante : " + rec_str(next, "name")),
+            std::string::npos);
   EXPECT_NE(m.panel_body->text.find(std::to_string(gold) + " or au départ)."), std::string::npos);
   EXPECT_EQ(stored().siege_best, 3);
   m.siege_wave = 1;
@@ -200,7 +209,8 @@ TEST_F(EndPanelTest, PuzzlesFixedAndGenerated) {
   EXPECT_EQ(m.panel_button2->text, "Énigmes");
   // The last one solved earns the strategist's medal.
   for (const PuzzleSpec& p : Puzzles::LIST())
-    if (p.id != Puzzles::LIST().back().id && !has(m.puzzles_solved, p.id)) m.puzzles_solved.push_back(p.id);
+    if (p.id != Puzzles::LIST().back().id && !has(m.puzzles_solved, p.id))
+      m.puzzles_solved.push_back(p.id);
   m._puzzle_panel(Puzzles::count() - 1);
   finish(m, Mode::Puzzle, 0);
   EXPECT_EQ(m.panel_button->text, "Énigmes");
@@ -275,7 +285,8 @@ TEST_F(EndPanelTest, TheChartFollowsTheWayTheMatchWasWon) {
   ASSERT_EQ(m.hp_history.size(), 1u);
   const Room* t0 = m.state.throne(0);
   const Room* t1 = m.state.throne(1);
-  EXPECT_EQ(m.hp_history[0], (std::vector<int>{t0->hp, t1->hp, m.state.cells(0), m.state.cells(1)}));
+  EXPECT_EQ(m.hp_history[0],
+            (std::vector<int>{t0->hp, t1->hp, m.state.cells(0), m.state.cells(1)}));
   EXPECT_EQ(rec_int(m.class_peak, "gueux"), 50);
   EXPECT_EQ(rec_int(m.class_peak, "bourgeois", -1), m.state.class_count(0, Cls::bourgeois));
 }
@@ -289,7 +300,9 @@ TEST_F(EndPanelTest, TheMedalsPanelListsAllNineteen) {
   m.siege_best = 1;
   m._feats_panel();
   EXPECT_EQ(m.panel_title->text, "HAUTS FAITS 2/19");
-  EXPECT_EQ(m.panel_body->text.rfind("Parties jouées : 4. Ton bilan (victoires-défaites) : Normal 3-1.", 0), 0u);
+  EXPECT_EQ(m.panel_body->text.rfind(
+                "Parties jouées : 4. Ton bilan (victoires-défaites) : Normal 3-1.", 0),
+            0u);
   EXPECT_NE(m.panel_body->text.find("Siège sans fin : record de 1 vague."), std::string::npos);
   EXPECT_EQ(m.feats_grid->child_count(), 19);
   EXPECT_EQ(m.panel_button->text, "Retour");

@@ -153,7 +153,8 @@ TEST_F(InputMatchTest, AWholeMatchPlayedWithGamepadEventsOnly) {
       // Walk the highlight to the card with the shoulders, then A selects it.
       const int n = static_cast<int>(m->state.castles[0].hand.size());
       for (int k = 0; k < 12 && m->pad_card != i; ++k) {
-        pad((i - m->pad_card + n) % n <= n / 2 ? PadButton::RightShoulder : PadButton::LeftShoulder);
+        pad((i - m->pad_card + n) % n <= n / 2 ? PadButton::RightShoulder
+                                               : PadButton::LeftShoulder);
         g->host.step();
       }
       if (m->pad_card != i) return false;
@@ -250,7 +251,8 @@ TEST_F(InputMatchTest, TheHintKeySelectsTheAdvisedCardAndEnterPlaysIt) {
   m->busy = false;
   m->_hint();
   EXPECT_FALSE(m->hinting);
-  EXPECT_EQ(m->msg_label->text, "Pas de conseil pour une énigme : la solution, c'est à toi de la trouver !");
+  EXPECT_EQ(m->msg_label->text,
+            "Pas de conseil pour une énigme : la solution, c'est à toi de la trouver !");
 }
 
 }  // namespace

@@ -81,11 +81,13 @@ class MatchPlayTest : public test::TempHome {
   }
 
   bool played(const std::string& name, double pitch = 1.0) const {
-    return std::any_of(sounds.begin(), sounds.end(),
-                       [&](const auto& s) { return s.first == name && std::abs(s.second - pitch) < 1e-9; });
+    return std::any_of(sounds.begin(), sounds.end(), [&](const auto& s) {
+      return s.first == name && std::abs(s.second - pitch) < 1e-9;
+    });
   }
   bool shown_text(const std::string& t) const {
-    return std::any_of(m->fx->texts.begin(), m->fx->texts.end(), [&](const Fx::Text& x) { return x.text == t; });
+    return std::any_of(m->fx->texts.begin(), m->fx->texts.end(),
+                       [&](const Fx::Text& x) { return x.text == t; });
   }
   int shots() const { return static_cast<int>(m->fx->shots.size()); }
   CardView* card_at(int idx) const {
@@ -111,75 +113,119 @@ TEST_F(MatchPlayTest, EachEventKindShowsPlaysAndLastsAsItShould) {
   struct Row {
     const char* name;
     std::function<GameEvent(const GameState&)> make;
-    Sounds sounds;          // each must have played
-    std::string message;    // the message line afterwards ("" : unchanged)
-    std::string text;       // a floating text shown ("" : none looked for)
-    int shots;              // projectiles in flight right after
-    double seconds;         // game time taken
+    Sounds sounds;        // each must have played
+    std::string message;  // the message line afterwards ("" : unchanged)
+    std::string text;     // a floating text shown ("" : none looked for)
+    int shots;            // projectiles in flight right after
+    double seconds;       // game time taken
   };
   const std::vector<Row> rows = {
-      {"pass", [](const GameState&) { return event(EventKind::pass); }, {{"tick", 0.6}}, "", "Tour passé", 0, 0.4},
+      {"pass",
+       [](const GameState&) { return event(EventKind::pass); },
+       {{"tick", 0.6}},
+       "",
+       "Tour passé",
+       0,
+       0.4},
       {"gold",
        [](const GameState&) {
          GameEvent e = event(EventKind::gold);
          e.src = -1, e.amount = 25;
          return e;
        },
-       {{"coin", 1.0}}, "", "+25 or", 4, 0.3},
+       {{"coin", 1.0}},
+       "",
+       "+25 or",
+       4,
+       0.3},
       {"wall",
        [](const GameState&) {
          GameEvent e = event(EventKind::wall);
          e.amount = 2, e.turns = 3;
          return e;
        },
-       {{"heal", 0.8}}, "Boucliers levés : chaque coup fait 2 de moins pendant 3 tours ennemis.", "", 0, 0.3},
+       {{"heal", 0.8}},
+       "Boucliers levés : chaque coup fait 2 de moins pendant 3 tours ennemis.",
+       "",
+       0,
+       0.3},
       {"riposte",
        [](const GameState&) {
          GameEvent e = event(EventKind::riposte);
          e.type = Kind::protect, e.against = Kind::attack;
          return e;
        },
-       {{"coin", 1.3}}, "Riposte ! Protection bat attaque : +2.", "", 0, 0.3},
+       {{"coin", 1.3}},
+       "Riposte ! Protection bat attaque : +2.",
+       "",
+       0,
+       0.3},
       {"cry",
        [](const GameState&) {
          GameEvent e = event(EventKind::cry);
          e.amount = 2;
          return e;
        },
-       {{"march", 1.3}}, "Cri de guerre : +2 dégâts à tes attaques, à la fin de ce tour !", "", 0, 0.3},
+       {{"march", 1.3}},
+       "Cri de guerre : +2 dégâts à tes attaques, à la fin de ce tour !",
+       "",
+       0,
+       0.3},
       {"stun",
        [](const GameState& s) {
          GameEvent e = event(EventKind::stun);
          e.tside = 1, e.room = s.castles[1].cols[3][0].id;
          return e;
        },
-       {{"hit", 1.4}}, "", "sabotée !", 1, 0.3},
+       {{"hit", 1.4}},
+       "",
+       "sabotée !",
+       1,
+       0.3},
       {"spy",
        [](const GameState&) {
          GameEvent e = event(EventKind::draw);
          e.from = 1;
          return e;
        },
-       {{"card", 1.0}}, "L'espion vole une carte !", "", 1, 0.2},
+       {{"card", 1.0}},
+       "L'espion vole une carte !",
+       "",
+       1,
+       0.2},
       {"theft by the player",
        [](const GameState&) {
          GameEvent e = event(EventKind::steal, 0);
          e.src = -1, e.amount = 7, e.got = 7;
          return e;
        },
-       {{"steal", 1.0}, {"coin", 1.0}}, "Tu voles 7 or !", "-7 or", 5, 1.05},
+       {{"steal", 1.0}, {"coin", 1.0}},
+       "Tu voles 7 or !",
+       "-7 or",
+       5,
+       1.05},
       {"theft by the enemy",
        [](const GameState&) {
          GameEvent e = event(EventKind::steal, 1);
          e.src = -1, e.amount = 2, e.got = 2;
          return e;
        },
-       {{"steal", 1.0}, {"coin", 1.0}}, "L'ennemi vole 2 or !", "+2 or", 2, 1.05},
-      {"order on a room gone", [](const GameState&) {
+       {{"steal", 1.0}, {"coin", 1.0}},
+       "L'ennemi vole 2 or !",
+       "+2 or",
+       2,
+       1.05},
+      {"order on a room gone",
+       [](const GameState&) {
          GameEvent e = event(EventKind::order);
          e.room = 999;
          return e;
-       }, {}, "", "", 0, 0.0},
+       },
+       {},
+       "",
+       "",
+       0,
+       0.0},
       {"hit of 1",
        [](const GameState& s) {
          GameEvent e = event(EventKind::hit);
@@ -188,14 +234,22 @@ TEST_F(MatchPlayTest, EachEventKindShowsPlaysAndLastsAsItShould) {
          e.dmg = 1, e.hp_after = r.hp - 1, e.kind = r.kind;
          return e;
        },
-       {{"bolt", 1.0}, {"hit", 1.26}}, "", "-1", 0, 0.4},
+       {{"bolt", 1.0}, {"hit", 1.26}},
+       "",
+       "-1",
+       0,
+       0.4},
       {"power",
        [](const GameState&) {
          GameEvent e = event(EventKind::power);
          e.name = "Dîme";
          return e;
        },
-       {{"turn", 1.0}}, "Ton pouvoir : Dîme !", "", 0, 0.45},
+       {{"turn", 1.0}},
+       "Ton pouvoir : Dîme !",
+       "",
+       0,
+       0.45},
       {"none", [](const GameState&) { return event(EventKind::none); }, {}, "", "", 0, 0.0},
   };
   for (const Row& row : rows) {
@@ -212,7 +266,8 @@ TEST_F(MatchPlayTest, EachEventKindShowsPlaysAndLastsAsItShould) {
     while (!done && frames < 600) g->host.step(), ++frames;
     ASSERT_TRUE(done);
     EXPECT_NEAR(frames * g->host.dt(), row.seconds, 2.5 * g->host.dt());
-    for (const auto& [name, pitch] : row.sounds) EXPECT_TRUE(played(name, pitch)) << name << " " << pitch;
+    for (const auto& [name, pitch] : row.sounds)
+      EXPECT_TRUE(played(name, pitch)) << name << " " << pitch;
     if (row.sounds.empty()) {
       EXPECT_TRUE(sounds.empty());
     }
@@ -262,7 +317,9 @@ TEST_F(MatchPlayTest, AReplacedStateStopsTheEventsWithoutResyncing) {
   m->state_serial += 1;  // a new match replaced the state
   g->host.step(60);
   EXPECT_TRUE(done);
-  EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& s) { return s.first == "tick"; }), 1);
+  EXPECT_EQ(
+      std::count_if(sounds.begin(), sounds.end(), [](const auto& s) { return s.first == "tick"; }),
+      1);
 }
 
 TEST_F(MatchPlayTest, AnimatedTurnsLeaveEveryRoomViewInItsCell) {
@@ -274,7 +331,8 @@ TEST_F(MatchPlayTest, AnimatedTurnsLeaveEveryRoomViewInItsCell) {
     const int side = half % 2;
     Events evs = half == 0 ? Events{} : m->state.start_turn(side);
     legal_moves(m->state, side, moves);
-    Move mv = moves.empty() ? Move::pass() : moves[chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
+    Move mv = moves.empty() ? Move::pass()
+                            : moves[chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1)];
     MoveResult r = play_move(m->state, side, mv);
     ASSERT_TRUE(r.played());
     evs.insert(evs.end(), r.events.begin(), r.events.end());
@@ -290,7 +348,8 @@ TEST_F(MatchPlayTest, AnimatedTurnsLeaveEveryRoomViewInItsCell) {
         RoomView* v = m->castle_views[s]->view_of(r->id);
         ASSERT_NE(v, nullptr) << "side " << s << " room " << r->id;
         Pos p = m->state.locate(s, r->id);
-        EXPECT_EQ(v->position, m->castle_views[s]->room_pos(p.col, p.row)) << "side " << s << " room " << r->id;
+        EXPECT_EQ(v->position, m->castle_views[s]->room_pos(p.col, p.row))
+            << "side " << s << " room " << r->id;
         EXPECT_EQ(v->hp, r->hp);
         ids.push_back(r->id);
       }
@@ -335,7 +394,8 @@ TEST_F(MatchPlayTest, ARefusedCardSaysWhyWithTheErrorSoundAndChangesNothing) {
   int cells = m->state.cells(0);
   EXPECT_EQ(m->msg_label->text, "« " + std::string(CardDB::card(CardId::coalition).name) +
                                     " » : l'ennemi doit avoir plus de cases que toi (" +
-                                    std::to_string(m->state.cells(1)) + " contre " + std::to_string(cells) + ").");
+                                    std::to_string(m->state.cells(1)) + " contre " +
+                                    std::to_string(cells) + ").");
   EXPECT_EQ(m->selected, 2);
   me.gold = gold;
   // A play the rules refuse (a target that is not offered) changes nothing either.
@@ -372,7 +432,9 @@ TEST_F(MatchPlayTest, ACardWithOneTargetPlaysAtOnceAndOneWithSeveralAsks) {
   m->_on_card_clicked(card_at(1), MouseButton::Left);
   EXPECT_EQ(m->selected, 1);
   EXPECT_GE(m->targets.size(), 2u);
-  EXPECT_EQ(m->msg_label->text.rfind("Choisis une colonne de ton château : la salle se pose au sommet.", 0), 0u);
+  EXPECT_EQ(m->msg_label->text.rfind(
+                "Choisis une colonne de ton château : la salle se pose au sommet.", 0),
+            0u);
   m->_on_card_clicked(card_at(1), MouseButton::Right);
   EXPECT_EQ(m->selected, -1);
   EXPECT_EQ(m->msg_label->text, std::string(Main::HINT));
@@ -480,8 +542,9 @@ TEST_F(MatchPlayTest, TheHudShowsBothSidesFromTheState) {
 TEST_F(MatchPlayTest, TheSabotagePromptSaysHowLongTheRulesStopTheRoom) {
   GameState s;
   s.setup(3);
-  EXPECT_EQ(Main::_target_prompt(s, 0, CardDB::card(CardId::sabotage)),
-            "Choisis une salle ennemie à saboter : elle n'agira pas pendant ses trois prochains tours.");
+  EXPECT_EQ(
+      Main::_target_prompt(s, 0, CardDB::card(CardId::sabotage)),
+      "Choisis une salle ennemie à saboter : elle n'agira pas pendant ses trois prochains tours.");
   static_assert(GameState::SABOTAGE_TURNS == 3, "the prompt names three turns");
 }
 
@@ -509,7 +572,8 @@ TEST_F(MatchPlayTest, TheBeatenCastleFallsAndOnlyTheLeftOneGetsFireworks) {
     for (int i = 0; i < 600 && !done; ++i) g->host.step();
     ASSERT_TRUE(done);
     g->host.step(180);  // the fireworks outlive the collapse
-    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& s) { return s.first == "firework"; }),
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                            [](const auto& s) { return s.first == "firework"; }),
               c.fireworks);
     for (RoomView* v : m->castle_views[c.side]->views) EXPECT_FLOAT_EQ(v->modulate.a, 0.0f);
     for (RoomView* v : m->castle_views[1 - c.side]->views) EXPECT_TRUE(v->cheer);
@@ -530,7 +594,8 @@ TEST_F(MatchPlayTest, TheOtherSidesCardIsNamedAlsoForTheNetworkClient) {
     m->net_side = c.net_side;
     m->human = c.net_side;
     m->spawn(m->_show_played(CardId::caserne, c.played_by));
-    EXPECT_EQ(m->msg_label->text, "L'ennemi joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
+    EXPECT_EQ(m->msg_label->text,
+              "L'ennemi joue « " + std::string(CardDB::card(CardId::caserne).name) + " ».");
     EXPECT_TRUE(played("card"));
     g->host.step(120);
   }
@@ -545,21 +610,22 @@ TEST_F(MatchPlayTest, ARoomsTooltipNamesOnlyTheOtherSidesRooms) {
     const char* suffix;
   };
   const Case cases[] = {
-      {Mode::Free, 0, 0, ""},      {Mode::Free, 0, 1, " (ennemi)"}, {Mode::Duo, 0, 0, ""},
-      {Mode::Duo, 0, 1, " (Rouge)"}, {Mode::Duo, 1, 0, " (Bleu)"},    {Mode::Duo, 1, 1, ""},
+      {Mode::Free, 0, 0, ""},         {Mode::Free, 0, 1, " (ennemi)"}, {Mode::Duo, 0, 0, ""},
+      {Mode::Duo, 0, 1, " (Rouge)"},  {Mode::Duo, 1, 0, " (Bleu)"},    {Mode::Duo, 1, 1, ""},
       {Mode::Lan, 1, 0, " (ennemi)"}, {Mode::Lan, 1, 1, ""},
   };
   start();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(mode_key(c.mode)) + ", player " + std::to_string(c.human) + ", room of side " +
-                 std::to_string(c.room_side));
+    SCOPED_TRACE(std::string(mode_key(c.mode)) + ", player " + std::to_string(c.human) +
+                 ", room of side " + std::to_string(c.room_side));
     m->mode = c.mode;
     m->human = c.human;
     m->net_side = c.human;
     RoomView* v = m->castle_views[c.room_side]->view_of(m->state.throne(c.room_side)->id);
     ASSERT_NE(v, nullptr);
     const std::string tip = m->_room_tooltip(*v, c.room_side);
-    EXPECT_EQ(tip.substr(0, tip.find('\n')), std::string(CardDB::room_def(RoomKind::trone).name) + c.suffix);
+    EXPECT_EQ(tip.substr(0, tip.find('\n')),
+              std::string(CardDB::room_def(RoomKind::trone).name) + c.suffix);
   }
 }
 
@@ -618,7 +684,8 @@ TEST_F(MatchPlayTest, TheSaveIsWrittenBeforeEachLocalActionAndDeletedAtTheEnd) {
   }
   if (!acted) m->spawn(m->_human_pass());
   g->host.step();
-  for (int i = 0; i < 40000 && (m->state.turn_count == turn || !(m->player_turn && !m->busy)); ++i) g->host.step();
+  for (int i = 0; i < 40000 && (m->state.turn_count == turn || !(m->player_turn && !m->busy)); ++i)
+    g->host.step();
   ASSERT_TRUE(m->player_turn && !m->busy);
   Record next = parse_kv(TempHome::slurp(path)).sections["partie"];
   EXPECT_NE(next["etat"], first["etat"]);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/match/autoplay.h"
+#include "art/art.h"
 #include "campaign/campaign.h"
 #include "game.h"
 #include "opponent/ai.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/texture_rect.h"
 #include "rules/cards.h"
 #include "temp_home.h"
-#include "art/art.h"
 #include "views/castle_view.h"
 #include "views/match_look.h"
 #include "views/room_view.h"
@@ -75,8 +75,11 @@ struct ModeCase {
 
 TEST_F(MatchTest, EveryModeRunsToItsEnd) {
   const ModeCase cases[] = {
-      {"libre", "Nouvelle partie."},   {"defi", "Contre "},  {"siege", "Vague 1 : "},
-      {"enigme", "Énigme : "},         {"duo", "Deux joueurs : Bleu contre Rouge."},
+      {"libre", "Nouvelle partie."},
+      {"defi", "Contre "},
+      {"siege", "Vague 1 : "},
+      {"enigme", "Énigme : "},
+      {"duo", "Deux joueurs : Bleu contre Rouge."},
       {"conquete", "Contre "},
   };
   for (const ModeCase& c : cases) {
@@ -91,8 +94,10 @@ TEST_F(MatchTest, EveryModeRunsToItsEnd) {
     ASSERT_LT(frames, MAX_FRAMES);
     EXPECT_EQ(m.loops_ended, 1);
     EXPECT_EQ(mode_key(m.mode), c.mode);
-    if (m.mode == Mode::Puzzle) EXPECT_TRUE(m.state.winner >= 0 || m.puzzle_turns_left <= 0);
-    else EXPECT_GE(m.state.winner, 0);
+    if (m.mode == Mode::Puzzle)
+      EXPECT_TRUE(m.state.winner >= 0 || m.puzzle_turns_left <= 0);
+    else
+      EXPECT_GE(m.state.winner, 0);
     EXPECT_TRUE(m.ai_jobs.empty());
     EXPECT_FALSE(m.fading);
   }
@@ -154,19 +159,28 @@ struct CancelCase {
 // Whether the running match is at that moment now.
 bool at(Main& m, Moment moment) {
   switch (moment) {
-    case Moment::banner: return m.banner->opacity() > 0.5f && m.state.turn_count >= 3;
-    case Moment::wait: return m.msg_label->text == "L'ennemi réfléchit…" && m.ai_jobs.empty() && m.state.turn_count >= 2;
-    case Moment::search: return !m.ai_jobs.empty() && m.state.turn_count >= 2;
-    case Moment::animation: return m.msg_label->text == "Les salles agissent." || m.msg_label->text == "Tes salles agissent.";
+    case Moment::banner:
+      return m.banner->opacity() > 0.5f && m.state.turn_count >= 3;
+    case Moment::wait:
+      return m.msg_label->text == "L'ennemi réfléchit…" && m.ai_jobs.empty() &&
+             m.state.turn_count >= 2;
+    case Moment::search:
+      return !m.ai_jobs.empty() && m.state.turn_count >= 2;
+    case Moment::animation:
+      return m.msg_label->text == "Les salles agissent." ||
+             m.msg_label->text == "Tes salles agissent.";
   }
   return false;
 }
 
 TEST_F(MatchTest, LeavingAtAnyWaitLeavesTheNextStateToItsOwnMatch) {
   const CancelCase cases[] = {
-      {Moment::banner, Leave::new_game, "banner, new game"}, {Moment::banner, Leave::title, "banner, title"},
-      {Moment::wait, Leave::new_game, "wait, new game"},     {Moment::wait, Leave::title, "wait, title"},
-      {Moment::search, Leave::new_game, "search, new game"}, {Moment::search, Leave::title, "search, title"},
+      {Moment::banner, Leave::new_game, "banner, new game"},
+      {Moment::banner, Leave::title, "banner, title"},
+      {Moment::wait, Leave::new_game, "wait, new game"},
+      {Moment::wait, Leave::title, "wait, title"},
+      {Moment::search, Leave::new_game, "search, new game"},
+      {Moment::search, Leave::title, "search, title"},
       {Moment::animation, Leave::new_game, "animation, new game"},
       {Moment::animation, Leave::title, "animation, title"},
   };
@@ -182,7 +196,8 @@ TEST_F(MatchTest, LeavingAtAnyWaitLeavesTheNextStateToItsOwnMatch) {
     m.level = 2;
     m.ai_settings.time_budget_ms = 400;
     ASSERT_TRUE(step_until(g, [&] { return at(m, c.moment); }));
-    std::weak_ptr<SearchJob> job = m.ai_jobs.empty() ? std::weak_ptr<SearchJob>() : m.ai_jobs.front();
+    std::weak_ptr<SearchJob> job =
+        m.ai_jobs.empty() ? std::weak_ptr<SearchJob>() : m.ai_jobs.front();
     const bool had_job = !m.ai_jobs.empty();
     if (c.leave == Leave::title) {
       m._title_panel();
@@ -194,7 +209,8 @@ TEST_F(MatchTest, LeavingAtAnyWaitLeavesTheNextStateToItsOwnMatch) {
       const std::string before = m.state.to_dict().dump();
       const int loops = m.loops_ended;
       g.host.step(600);
-      EXPECT_EQ(m.state.to_dict().dump(), before);  // nothing of the old match acts on the shown one
+      EXPECT_EQ(m.state.to_dict().dump(),
+                before);  // nothing of the old match acts on the shown one
       EXPECT_TRUE(m.ai_jobs.empty());
       EXPECT_EQ(m.loops_ended, loops);
       EXPECT_TRUE(m.menu_root->visible);
@@ -232,13 +248,15 @@ TEST_F(MatchTest, PauseFreezesTheMatchAndAResultWaitsForTheResume) {
   const std::string before = m.state.to_dict().dump();
   const double game_t = g.host.tree().clocks().now(ClockKind::Game);
   // The search goes on and ends in the background; its move waits.
-  ASSERT_TRUE(step_until(g, [&] { return m.ai_jobs.empty(); }, 200000));
+  ASSERT_TRUE(step_until(
+      g, [&] { return m.ai_jobs.empty(); }, 200000));
   g.host.step(120);
   EXPECT_EQ(m.state.to_dict().dump(), before);
   EXPECT_EQ(g.host.tree().clocks().now(ClockKind::Game), game_t);
   m._resume();
   EXPECT_FALSE(m.panel_shown());
-  ASSERT_TRUE(step_until(g, [&] { return m.state.to_dict().dump() != before; }, 600));
+  ASSERT_TRUE(step_until(
+      g, [&] { return m.state.to_dict().dump() != before; }, 600));
 }
 
 TEST_F(MatchTest, PauseIsRefusedOverAPanelAndAfterTheEnd) {
@@ -377,7 +395,8 @@ TEST_F(MatchTest, TheComputersEmptyTurnIsAPassOfTheRules) {
   m._replace_state(s);
   ASSERT_FALSE(m.state.has_play(1));
   m.spawn(m._ai_turn(1));
-  ASSERT_TRUE(step_until(g, [&] { return m.state.castles[1].last == LastKind::empty; }, 600));
+  ASSERT_TRUE(step_until(
+      g, [&] { return m.state.castles[1].last == LastKind::empty; }, 600));
   EXPECT_EQ(m.msg_label->text, "L'ennemi n'a aucune carte jouable : le tour passe.");
   EXPECT_EQ(m.state.castles[1].stats.passes, 1);
 }
@@ -428,8 +447,10 @@ TEST_F(MatchTest, TheBubbleStaysOnScreenAndPointsAtTheThrone) {
   EXPECT_GE(m.speech_box->position.x, 4);
   EXPECT_LE(m.speech_box->position.x + m.speech_box->size().x, 636);
   EXPECT_GE(m.speech_tail->position.x, m.speech_box->position.x + 6);
-  EXPECT_NEAR(m.speech_tail->position.x, std::clamp(c.x - 3, m.speech_box->position.x + 6,
-                                                    m.speech_box->position.x + m.speech_box->size().x - 13), 0.5);
+  EXPECT_NEAR(m.speech_tail->position.x,
+              std::clamp(c.x - 3, m.speech_box->position.x + 6,
+                         m.speech_box->position.x + m.speech_box->size().x - 13),
+              0.5);
   m.mode = Mode::Free;
   m.free_foe = -1;
   m._hide_speech();
@@ -527,13 +548,15 @@ TEST_F(MatchTest, ThePuzzlePromptEndsWithOneStop) {
 TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
   struct Case {
     const char* what;
-    int side;   // who plays the replay card
-    int gold;   // that side's gold for its action (the other card in hand costs 16)
+    int side;  // who plays the replay card
+    int gold;  // that side's gold for its action (the other card in hand costs 16)
     std::string replay, next;
   };
   const Case cases[] = {
-      {"the player, nothing left to play", 0, 6, "Tu rejoues !", "Plus aucune carte jouable : ton tour s'arrête là."},
-      {"the player, another card to play", 0, 60, "Tu rejoues !", "Tu rejoues : joue une autre carte."},
+      {"the player, nothing left to play", 0, 6, "Tu rejoues !",
+       "Plus aucune carte jouable : ton tour s'arrête là."},
+      {"the player, another card to play", 0, 60, "Tu rejoues !",
+       "Tu rejoues : joue une autre carte."},
       {"the computer", 1, 14, "L'ennemi rejoue !", "L'ennemi réfléchit…"},
   };
   for (const Case& c : cases) {
@@ -582,8 +605,10 @@ TEST_F(MatchTest, TheReplayMessageStaysBeforeTheNextActionsOne) {
     for (int f = 0; f < 60 * 60 && after.empty(); ++f) {
       g.host.step(1);
       const std::string& now = m.msg_label->text;
-      if (shown_at < 0 && now == c.replay) shown_at = m.time;
-      else if (shown_at >= 0 && now != c.replay) after = now;
+      if (shown_at < 0 && now == c.replay)
+        shown_at = m.time;
+      else if (shown_at >= 0 && now != c.replay)
+        after = now;
     }
     ASSERT_GE(shown_at, 0) << m.msg_label->text;
     EXPECT_EQ(after, c.next);
@@ -598,7 +623,8 @@ TEST_F(MatchTest, TheMessageBackdropFitsTheLines) {
   m._msg("Touche une carte pour la jouer :\nton tour finit aussitôt.");
   EXPECT_TRUE(m.msg_bg->visible);
   EXPECT_EQ(m.msg_bg->size().y, 23);
-  const float w = std::max(Art::text_width("Touche une carte pour la jouer :", 11), Art::text_width("ton tour finit aussitôt.", 11));
+  const float w = std::max(Art::text_width("Touche une carte pour la jouer :", 11),
+                           Art::text_width("ton tour finit aussitôt.", 11));
   EXPECT_EQ(m.msg_bg->size().x, w + 8);
   m._msg("");
   EXPECT_FALSE(m.msg_bg->visible);

@@ -23,7 +23,9 @@ using test::Game;
 
 class MenuTest : public test::TempHome {};
 
-Label* tile_desc(Main& m, const std::string& key) { return m.tile_parts_.at(m.menu_tiles.at(key)).desc; }
+Label* tile_desc(Main& m, const std::string& key) {
+  return m.tile_parts_.at(m.menu_tiles.at(key)).desc;
+}
 
 int shown_buttons(VBoxContainer* col) {
   int n = 0;
@@ -56,8 +58,9 @@ TEST_F(MenuTest, HomeWithoutASave) {
 TEST_F(MenuTest, EachScreenFocusesItsFirstControlAndEscapeLeadsHome) {
   Game g;
   Main& m = *g.main;
-  const std::pair<const char*, UiControl*> screens[] = {
-      {"solo", m.menu_tiles["campagne"]}, {"multi", m.menu_tiles["deux"]}, {"options", m.menu_options["son"]}};
+  const std::pair<const char*, UiControl*> screens[] = {{"solo", m.menu_tiles["campagne"]},
+                                                        {"multi", m.menu_tiles["deux"]},
+                                                        {"options", m.menu_options["son"]}};
   for (const auto& [key, first] : screens) {
     SCOPED_TRACE(key);
     m._menu_show(key);
@@ -86,10 +89,12 @@ TEST_F(MenuTest, TileLocksAndRecords) {
   EXPECT_EQ(tile_desc(m, "siege")->text, "Des vagues de seigneurs toujours plus forts.");
   m.siege_best = 1;
   m._menu_show("solo");
-  EXPECT_EQ(tile_desc(m, "siege")->text, "Des vagues de seigneurs toujours plus forts. Record : 1 vague.");
+  EXPECT_EQ(tile_desc(m, "siege")->text,
+            "Des vagues de seigneurs toujours plus forts. Record : 1 vague.");
   m.siege_best = 4;
   m._menu_show("solo");
-  EXPECT_EQ(tile_desc(m, "siege")->text, "Des vagues de seigneurs toujours plus forts. Record : 4 vagues.");
+  EXPECT_EQ(tile_desc(m, "siege")->text,
+            "Des vagues de seigneurs toujours plus forts. Record : 4 vagues.");
   // The daily tile tells the day's best only on its day.
   m.daily_best = Record{{"date", "2001-01-01"}, {"tours", 9}};
   m._menu_show("solo");
@@ -98,7 +103,8 @@ TEST_F(MenuTest, TileLocksAndRecords) {
   m._menu_show("solo");
   EXPECT_NE(tile_desc(m, "defi")->text.find(" Réussi en 9 tours."), std::string::npos);
   // Puzzles solved, and the footer with two levels.
-  EXPECT_NE(tile_desc(m, "enigmes")->text.find(" 0 sur " + std::to_string(Puzzles::count()) + " résolues."),
+  EXPECT_NE(tile_desc(m, "enigmes")
+                ->text.find(" 0 sur " + std::to_string(Puzzles::count()) + " résolues."),
             std::string::npos);
   m.random_solved = 2;
   m.record[0] = {1, 0};
@@ -156,7 +162,8 @@ TEST_F(MenuTest, PuzzlePanels) {
   for (int i = 0; i < n; ++i) {
     const PuzzleSpec& p = Puzzles::LIST()[i];
     m._puzzle_panel(i);
-    const std::string want = p.turns == 1 ? "À gagner en un tour." : "À gagner en " + std::to_string(p.turns) + " tours.";
+    const std::string want = p.turns == 1 ? "À gagner en un tour."
+                                          : "À gagner en " + std::to_string(p.turns) + " tours.";
     EXPECT_NE(m.panel_body->text.find(want), std::string::npos) << p.id;
   }
   m.puzzles_solved = {Puzzles::LIST()[0].id};
@@ -203,9 +210,10 @@ TEST_F(MenuTest, EveryControlOfTheQuickDuelPanelClicks) {
   m.sound_trace = &sounds;
   m.lords_beaten = 2;  // the lord button has lords to cycle through
   const std::pair<const char*, Button*> controls[] = {
-      {"Facile", m.level_buttons[0]}, {"Normal", m.level_buttons[1]}, {"Difficile", m.level_buttons[2]},
-      {"the power", m.btn_power},     {"the lord", m.btn_free_foe},   {"the sky", m.btn_sky},
-      {"Retour", m.panel_button2},    {"Jouer", m.panel_button},
+      {"Facile", m.level_buttons[0]},    {"Normal", m.level_buttons[1]},
+      {"Difficile", m.level_buttons[2]}, {"the power", m.btn_power},
+      {"the lord", m.btn_free_foe},      {"the sky", m.btn_sky},
+      {"Retour", m.panel_button2},       {"Jouer", m.panel_button},
   };
   for (const auto& [name, b] : controls) {
     SCOPED_TRACE(name);
@@ -228,7 +236,11 @@ TEST_F(MenuTest, TheLordButtonFollowsTheLordsBeatenWheneverItsRowOpens) {
   const std::pair<const char*, std::function<void()>> ways_in[] = {
       {"the quick-duel panel", [&m] { m._quick_panel(); }},
       {"a quick duel's end panel",
-       [&m] { m._show_panel(PanelKind::Won, "VICTOIRE !", "", "Rejouer", [] {}, true, "Menu", [&m] { m._title_panel(); }); }},
+       [&m] {
+         m._show_panel(
+             PanelKind::Won, "VICTOIRE !", "", "Rejouer", [] {}, true, "Menu",
+             [&m] { m._title_panel(); });
+       }},
   };
   for (const auto& [name, open] : ways_in) {
     SCOPED_TRACE(name);
@@ -249,7 +261,8 @@ TEST_F(MenuTest, TheLordButtonFollowsTheLordsBeatenWheneverItsRowOpens) {
 }
 
 TEST_F(MenuTest, TheNetworkPanelListsTheBestAddressesFirst) {
-  EXPECT_EQ(Main::_local_ips({"8.8.4.4", "127.0.0.1", "10.0.0.3", "169.254.2.2", "192.168.1.20", "fe80::1", "10.0.0.3"}),
+  EXPECT_EQ(Main::_local_ips({"8.8.4.4", "127.0.0.1", "10.0.0.3", "169.254.2.2", "192.168.1.20",
+                              "fe80::1", "10.0.0.3"}),
             (std::vector<std::string>{"192.168.1.20", "10.0.0.3", "8.8.4.4"}));
   Game g;
   Main& m = *g.main;
@@ -264,7 +277,7 @@ TEST_F(MenuTest, TheNetworkPanelListsTheBestAddressesFirst) {
   EXPECT_NE(m.panel_body->text.find("Ton adresse : 192.168.0.4, 10.1.1.1"), std::string::npos);
   m.lan_ip->set_text("192.168.100.200:24816");
   EXPECT_EQ(m.lan_ip->text(), "192.168.100.200");  // the field holds a dotted address, no more
-  m._go_back();  // "Retour"
+  m._go_back();                                    // "Retour"
   EXPECT_EQ(m.menu_screen, "multi");
 }
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "art/art.h"
 #include "campaign/campaign.h"
 #include "game.h"
 #include "platform/files.h"
 #include "temp_home.h"
-#include "art/art.h"
 #include "views/match_look.h"
 #include "views/world_view.h"
 
@@ -35,10 +35,11 @@ struct ModeCase {
 
 TEST_F(ModeTest, EachModesTraitsAreWhatItsMatchDoes) {
   const ModeCase cases[] = {
-      {Mode::Free, "libre", "Partie rapide", true, true, true, false, false, 2, SkyIs::Chosen, false,
-       [](Main& m) { m._start_free(); }},
+      {Mode::Free, "libre", "Partie rapide", true, true, true, false, false, 2, SkyIs::Chosen,
+       false, [](Main& m) { m._start_free(); }},
       // The first quest's duel, against a lord of level 0, started from the map.
-      {Mode::Campaign, "conquete", "Campagne", true, true, true, false, false, 0, SkyIs::Lord, false,
+      {Mode::Campaign, "conquete", "Campagne", true, true, true, false, false, 0, SkyIs::Lord,
+       false,
        [](Main& m) {
          m._campaign_map();
          m._press_panel_button(0);  // "Y aller"
@@ -106,7 +107,8 @@ TEST_F(ModeTest, EachModesTraitsAreWhatItsMatchDoes) {
     if (c.networked) m._save_game(m.human);
     EXPECT_EQ(files::exists(m.game_save), c.saved);
     if (c.saved) {
-      EXPECT_EQ(savegame::read(m.game_save, m.level, m.siege_seed).summary, "Reprendre : " + std::string(c.save_name) + ", tour 1.");
+      EXPECT_EQ(savegame::read(m.game_save, m.level, m.siege_seed).summary,
+                "Reprendre : " + std::string(c.save_name) + ", tour 1.");
     }
     // The computer's side has its level's hand bonus.
     EXPECT_EQ(m.state.castles[1].hand_bonus != 0, c.computer);
@@ -128,7 +130,8 @@ TEST_F(ModeTest, EachModesTraitsAreWhatItsMatchDoes) {
         break;
     }
     // Every lord but the one fought.
-    EXPECT_EQ(m.look->art.TROPHIES.size(), c.trophies ? static_cast<size_t>(Campaign::count() - 1) : 0u);
+    EXPECT_EQ(m.look->art.TROPHIES.size(),
+              c.trophies ? static_cast<size_t>(Campaign::count() - 1) : 0u);
   }
 }
 

@@ -57,7 +57,8 @@ struct LanMatch {
     peer->on.connected(0);
     if (wire->sent.size() != 1 || wire->sent[0]["t"] != "start") return false;
     return step_until([&] {
-      return computer ? main().msg_label->text == "L'ennemi réfléchit…" : main().player_turn && !main().busy;
+      return computer ? main().msg_label->text == "L'ennemi réfléchit…"
+                      : main().player_turn && !main().busy;
     });
   }
   // This machine is the client of a match the scripted host began, its turn loop waiting for
@@ -121,7 +122,8 @@ TEST_F(MovePathTest, EachDriversMoveIsSentThenShownThenPlayed) {
     };
     bool shown = false, played = false;
     auto look = [&] {
-      const bool show = x.heard("card") || m.msg_label->text.find("le tour passe") != std::string::npos;
+      const bool show =
+          x.heard("card") || m.msg_label->text.find("le tour passe") != std::string::npos;
       if (show && !shown) order.push_back("show");
       shown = shown || show;
       if (m._state_sum() != before && !played) order.push_back("play");

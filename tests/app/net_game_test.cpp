@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "game.h"
-#include "platform/hash.h"
 #include "opponent/ai.h"
+#include "platform/hash.h"
 #include "platform/net_peer.h"
 #include "platform/ui/label.h"
 #include "rules/moves.h"
@@ -26,7 +26,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int64_t SEED = 4242;
 
-Record start_msg(int64_t seed = SEED, const char* mood = "jour") { return {{"t", "start"}, {"seed", seed}, {"mood", mood}}; }
+Record start_msg(int64_t seed = SEED, const char* mood = "jour") {
+  return {{"t", "start"}, {"seed", seed}, {"mood", mood}};
+}
 
 // As deep as the record reader lets a message through.
 Record deep() { return test::nested_arrays(int(RecordLimits::DEPTH) - 4); }
@@ -149,8 +151,12 @@ TEST_F(NetGameTest, MessagesInAMatchAreIgnoredOrStopItAsOutOfStep) {
       {"act without kind", {{"t", "act"}, {"idx", 0}, {"sum", 0}}, Stops},
       {"act idx a text", {{"t", "act"}, {"kind", "play"}, {"idx", "0"}, {"sum", 0}}, Stops},
       {"act idx a real", {{"t", "act"}, {"kind", "play"}, {"idx", 0.5}, {"sum", 0}}, Stops},
-      {"act idx huge", {{"t", "act"}, {"kind", "play"}, {"idx", int64_t{1} << 40}, {"sum", 0}}, Stops},
-      {"act target a text", {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", "col"}, {"sum", 0}}, Stops},
+      {"act idx huge",
+       {{"t", "act"}, {"kind", "play"}, {"idx", int64_t{1} << 40}, {"sum", 0}},
+       Stops},
+      {"act target a text",
+       {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", "col"}, {"sum", 0}},
+       Stops},
       {"act target col a text",
        {{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"target", {{"col", "x"}}}, {"sum", 0}},
        Stops},
@@ -209,8 +215,10 @@ TEST_F(NetGameTest, AMoveThisMachineMustDropStopsTheMatchAtOnce) {
          r["sum"] = r["sum"].get<int64_t>() ^ 1;
          return r;
        }},
-      {"index outside the hand", [](NetGameTest& t) { return t.act(Move::play(99, Target::none()), false); }},
-      {"negative index", [](NetGameTest& t) { return t.act(Move::play(-1, Target::none()), false); }},
+      {"index outside the hand",
+       [](NetGameTest& t) { return t.act(Move::play(99, Target::none()), false); }},
+      {"negative index",
+       [](NetGameTest& t) { return t.act(Move::play(-1, Target::none()), false); }},
       {"illegal target",
        [](NetGameTest& t) {
          Move mv = t.legal_play();
@@ -311,7 +319,9 @@ TEST_F(NetGameTest, APeerLostBeforeTheStartEndsTheWaitingScreen) {
 TEST_F(NetGameTest, APeerLostDuringTheTransitionStartsNoMatch) {
   enum Case { First, FirstWithAMoveQueued, Rematch };
   for (const Case c : {First, FirstWithAMoveQueued, Rematch}) {
-    SCOPED_TRACE(c == First ? "first match" : c == Rematch ? "rematch after a decided match" : "a move queued");
+    SCOPED_TRACE(c == First     ? "first match"
+                 : c == Rematch ? "rematch after a decided match"
+                                : "a move queued");
     client(c == Rematch);
     if (c == Rematch) {  // the last match is over, its end panel is up
       ++m().game_id;
@@ -455,7 +465,8 @@ TEST_F(NetGameTest, TheHostsNextStartBeginsTheNewMatchWhereverTheClientIs) {
     }
     if (!early) next_match();
     // The new match begins here, and the host's first move in it is played in step.
-    EXPECT_TRUE(step_until([&] { return m().net.net_seed == 77 && m()._state_sum() == twin_sum(); }));
+    EXPECT_TRUE(
+        step_until([&] { return m().net.net_seed == 77 && m()._state_sum() == twin_sum(); }));
     EXPECT_EQ(m().net.net_mood, "nuit");
     EXPECT_FALSE(m().panel_shown());
     EXPECT_TRUE(wire->open);
@@ -489,7 +500,9 @@ TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
   ASSERT_TRUE(h._net_open());
   c.net.net_port = h.net.net_port;
   c._lan_join("127.0.0.1");
-  auto stopped = [](Main& x) { return x.panel_is(PanelKind::NetDesync) || x.panel_is(PanelKind::NetLost); };
+  auto stopped = [](Main& x) {
+    return x.panel_is(PanelKind::NetDesync) || x.panel_is(PanelKind::NetLost);
+  };
   int64_t first_seed = -1, rematch_seed = -1;
   bool in_step = false;
   for (int f = 0; f < 60000 && !in_step && !stopped(h) && !stopped(c); ++f) {
@@ -511,12 +524,14 @@ TEST_F(NetGameTest, ALaggingClientIsTakenIntoTheHostsRematch) {
       client.host.tree().set_paused(false);
     }
     // A few moves into the rematch, the two states are one.
-    in_step = rematch_seed >= 0 && c.net.net_seed == rematch_seed && c.loops_ended == 1 && h.state.turn_count >= 4 &&
-              h.state.turn_count == c.state.turn_count && h._state_sum() == c._state_sum();
-    if (!h.ai_jobs.empty() || !c.ai_jobs.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    in_step = rematch_seed >= 0 && c.net.net_seed == rematch_seed && c.loops_ended == 1 &&
+              h.state.turn_count >= 4 && h.state.turn_count == c.state.turn_count &&
+              h._state_sum() == c._state_sum();
+    if (!h.ai_jobs.empty() || !c.ai_jobs.empty())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  EXPECT_TRUE(in_step) << "host: match " << h.net.net_seed << " turn " << h.state.turn_count << "; client: match "
-                       << c.net.net_seed << " turn " << c.state.turn_count;
+  EXPECT_TRUE(in_step) << "host: match " << h.net.net_seed << " turn " << h.state.turn_count
+                       << "; client: match " << c.net.net_seed << " turn " << c.state.turn_count;
   h._net_close();
   c._net_close();
 }
@@ -538,12 +553,14 @@ TEST_F(NetGameTest, TheClientsRematchRequestIsTakenOnceByTheHost) {
   m()._net_msg({{"t", "rematch"}});
   EXPECT_FALSE(m().net.rematch_asked);
   m().state.winner = 0;
-  m()._show_panel(PanelKind::Won, "VICTOIRE !", "Bravo.", "Revanche", [this] { m()._lan_rematch(); }, false,
-                  "Menu", [this] { m()._lan_quit(); });
+  m()._show_panel(
+      PanelKind::Won, "VICTOIRE !", "Bravo.", "Revanche", [this] { m()._lan_rematch(); }, false,
+      "Menu", [this] { m()._lan_quit(); });
   m()._net_msg({{"t", "rematch"}});
   m()._net_msg({{"t", "rematch"}});
   EXPECT_TRUE(m().net.rematch_asked);
-  EXPECT_EQ(m().panel_body->text, "Bravo.\n\nRouge demande une revanche : touche Revanche pour la lancer.");
+  EXPECT_EQ(m().panel_body->text,
+            "Bravo.\n\nRouge demande une revanche : touche Revanche pour la lancer.");
   m()._lan_rematch();
   ASSERT_EQ(wire->sent.size(), 2u);
   EXPECT_EQ(wire->sent[1]["t"], "start");

@@ -110,8 +110,8 @@ struct Child {
 uint16_t test_port(int k) { return uint16_t(30000 + (getpid() * 17 + k * 389) % 25000); }
 
 std::vector<std::string> lab_args(std::vector<std::string> extra) {
-  std::vector<std::string> a = {VORLANES_LAB, "play",    "--mode",  "lan", "--timeout-ms", "1000", "--speed",
-                                "20",         "--level", "0",       "--budget", "10"};
+  std::vector<std::string> a = {VORLANES_LAB, "play", "--mode",  "lan", "--timeout-ms", "1000",
+                                "--speed",    "20",   "--level", "0",   "--budget",     "10"};
   a.insert(a.end(), extra.begin(), extra.end());
   return a;
 }
@@ -149,9 +149,11 @@ TEST_F(NetMatchTest, TwoProcessesOnTheLoopbackPlayAWholeMatchInStep) {
 bool sh(const std::string& cmd) { return std::system((cmd + " >/dev/null 2>&1").c_str()) == 0; }
 
 TEST_F(NetMatchTest, TwoHostsInSeparateNetworkNamespacesPlayInStep) {
-  if (geteuid() != 0 || !sh("command -v ip")) GTEST_SKIP() << "needs root and ip(8) to make network namespaces";
+  if (geteuid() != 0 || !sh("command -v ip"))
+    GTEST_SKIP() << "needs root and ip(8) to make network namespaces";
   const std::string a = "vlna" + std::to_string(getpid()), b = "vlnb" + std::to_string(getpid());
-  const std::string va = "vla" + std::to_string(getpid() % 100000), vb = "vlb" + std::to_string(getpid() % 100000);
+  const std::string va = "vla" + std::to_string(getpid() % 100000),
+                    vb = "vlb" + std::to_string(getpid() % 100000);
   struct Cleanup {
     std::string a, b;
     ~Cleanup() {
@@ -160,14 +162,17 @@ TEST_F(NetMatchTest, TwoHostsInSeparateNetworkNamespacesPlayInStep) {
     }
   } cleanup{a, b};
   const int net = 1 + getpid() % 250;
-  const std::string ha = "10.213." + std::to_string(net) + ".1", hb = "10.213." + std::to_string(net) + ".2";
+  const std::string ha = "10.213." + std::to_string(net) + ".1",
+                    hb = "10.213." + std::to_string(net) + ".2";
   const bool made = sh("ip netns add " + a) && sh("ip netns add " + b) &&
-                    sh("ip link add " + va + " type veth peer name " + vb) && sh("ip link set " + va + " netns " + a) &&
+                    sh("ip link add " + va + " type veth peer name " + vb) &&
+                    sh("ip link set " + va + " netns " + a) &&
                     sh("ip link set " + vb + " netns " + b) &&
                     sh("ip -n " + a + " addr add " + ha + "/24 dev " + va) &&
-                    sh("ip -n " + b + " addr add " + hb + "/24 dev " + vb) && sh("ip -n " + a + " link set " + va + " up") &&
-                    sh("ip -n " + b + " link set " + vb + " up") && sh("ip -n " + a + " link set lo up") &&
-                    sh("ip -n " + b + " link set lo up");
+                    sh("ip -n " + b + " addr add " + hb + "/24 dev " + vb) &&
+                    sh("ip -n " + a + " link set " + va + " up") &&
+                    sh("ip -n " + b + " link set " + vb + " up") &&
+                    sh("ip -n " + a + " link set lo up") && sh("ip -n " + b + " link set lo up");
   if (!made) GTEST_SKIP() << "this machine does not allow network namespaces here";
   const std::string port = std::to_string(test_port(2));
   auto in = [](const std::string& ns, std::vector<std::string> args) {
@@ -204,7 +209,8 @@ TEST_F(NetMatchTest, AKilledPeerIsSeenLostWithinTheTimeout) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Child client(lab_args({"--join", "127.0.0.1", "--port", port}));
   const auto until = in_seconds(120);
-  while (!host.has("stalled:") && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!host.has("stalled:") && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(host.has("stalled:")) << host.text;
   // Quiet after its third move, waiting on its fourth.
   EXPECT_TRUE(host.has("stalled: 3\n")) << host.text;
@@ -247,13 +253,22 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
       {{"t", "start"}, {"seed", -5}, {"mood", "jour"}},
       {{"t", "start"}, {"seed", 12}, {"mood", "lune"}},
       {{"t", "start"}, {"seed", "douze"}, {"mood", "jour"}},
-      {{"t", "start"}, {"seed", 12}, {"mood", test::nested_arrays(int(RecordLimits::DEPTH) - 4)}},  // read, then refused
-      {{"t", "start"}, {"seed", 12}, {"mood", test::nested_arrays(3 * int(RecordLimits::DEPTH))}},  // too deep: dropped by the peer
-      {{"t", "start"}, {"seed", 12}, {"mood", "jour"}, {"pad", huge}},  // oversized: dropped by the peer
-      Record::array({1, 2, 3}),                                        // no object: dropped by the peer
+      {{"t", "start"},
+       {"seed", 12},
+       {"mood", test::nested_arrays(int(RecordLimits::DEPTH) - 4)}},  // read, then refused
+      {{"t", "start"},
+       {"seed", 12},
+       {"mood",
+        test::nested_arrays(3 * int(RecordLimits::DEPTH))}},  // too deep: dropped by the peer
+      {{"t", "start"},
+       {"seed", 12},
+       {"mood", "jour"},
+       {"pad", huge}},           // oversized: dropped by the peer
+      Record::array({1, 2, 3}),  // no object: dropped by the peer
   };
   for (const Record& r : hostile) ASSERT_TRUE(raw->send(r));
-  ASSERT_TRUE(pump([&] { return m.net.net_ignored + m.net.net_peer->refused() >= int(hostile.size()); }));
+  ASSERT_TRUE(
+      pump([&] { return m.net.net_ignored + m.net.net_peer->refused() >= int(hostile.size()); }));
   EXPECT_EQ(m.net.net_peer->refused(), 3);
   EXPECT_FALSE(m.net.net_match);
 

@@ -44,7 +44,9 @@ struct Controller : NetSession::Owner {
   void net_emote(int index) override { emotes.push_back(index); }
 };
 
-Record start_msg(int64_t seed, const char* mood = "jour") { return {{"t", "start"}, {"seed", seed}, {"mood", mood}}; }
+Record start_msg(int64_t seed, const char* mood = "jour") {
+  return {{"t", "start"}, {"seed", seed}, {"mood", mood}};
+}
 Record pass_act(int64_t sum = 7) { return {{"t", "act"}, {"kind", "pass"}, {"sum", sum}}; }
 
 // A session with its controller and the node its pump goes under.
@@ -108,8 +110,16 @@ TEST_F(NetSessionTest, EachMessageIsCheckedForWhereTheMatchStands) {
       {"a move mid-match", false, Playing, pass_act(), Queued},
       {"a move after the end", false, Decided, pass_act(), Ignored},
       {"a move of no kind", false, Playing, {{"t", "act"}, {"sum", 1}}, OutOfStep},
-      {"a move whose index is a text", false, Playing, {{"t", "act"}, {"kind", "play"}, {"idx", "0"}}, OutOfStep},
-      {"a move whose target is a number", false, Playing, {{"t", "act"}, {"kind", "play"}, {"target", 3}}, OutOfStep},
+      {"a move whose index is a text",
+       false,
+       Playing,
+       {{"t", "act"}, {"kind", "play"}, {"idx", "0"}},
+       OutOfStep},
+      {"a move whose target is a number",
+       false,
+       Playing,
+       {{"t", "act"}, {"kind", "play"}, {"target", 3}},
+       OutOfStep},
       {"an emote mid-match", false, Playing, {{"t", "emote"}, {"i", 3}}, Emote},
       {"an emote of no such index", false, Playing, {{"t", "emote"}, {"i", 4}}, Ignored},
       {"an emote on the waiting screen", false, Waiting, {{"t", "emote"}, {"i", 1}}, Ignored},
@@ -137,7 +147,7 @@ TEST_F(NetSessionTest, EachMessageIsCheckedForWhereTheMatchStands) {
     EXPECT_EQ(owner.emotes.size(), c.outcome == Emote ? 1u : 0u);
     EXPECT_EQ(session.rematch_asked, c.outcome == Rematch);
     const bool stopped = c.outcome == OutOfStep;
-    EXPECT_EQ(owner.events, stopped              ? std::vector<NetEvent>{NetEvent::out_of_step}
+    EXPECT_EQ(owner.events, stopped                ? std::vector<NetEvent>{NetEvent::out_of_step}
                             : c.outcome == Rematch ? std::vector<NetEvent>{NetEvent::rematch_asked}
                                                    : std::vector<NetEvent>{});
     EXPECT_EQ(r.wire->open, !stopped);
@@ -147,7 +157,12 @@ TEST_F(NetSessionTest, EachMessageIsCheckedForWhereTheMatchStands) {
 
 TEST_F(NetSessionTest, AQueuedMoveIsAFreshCopyOfItsFieldsOnly) {
   client_in_match();
-  session.receive({{"t", "act"}, {"kind", "play"}, {"idx", 2}, {"target", {{"col", 1}}}, {"sum", 9}, {"x", "y"}});
+  session.receive({{"t", "act"},
+                   {"kind", "play"},
+                   {"idx", 2},
+                   {"target", {{"col", 1}}},
+                   {"sum", 9},
+                   {"x", "y"}});
   ASSERT_EQ(session.net_queue.size(), 1u);
   EXPECT_EQ(session.net_queue[0].dump(), R"({"kind":"play","idx":2,"target":{"col":1},"sum":9})");
   std::optional<Record> m = session.take_move();
@@ -251,7 +266,8 @@ TEST_F(NetSessionTest, ASentMoveCarriesTheChecksumOnlyInANetworkMatch) {
   owner.now.lan = true;
   session.send_move(Move::play(1, Target::room(12)).to_record());
   ASSERT_EQ(wire->sent.size(), 1u);
-  EXPECT_EQ(wire->sent[0].dump(), R"({"kind":"play","idx":1,"target":{"room":12},"t":"act","sum":4321})");
+  EXPECT_EQ(wire->sent[0].dump(),
+            R"({"kind":"play","idx":1,"target":{"room":12},"t":"act","sum":4321})");
   session.close();
   session.send_move(Move::pass().to_record());
   EXPECT_EQ(wire->sent.size(), 1u) << "a closed session sends nothing";
@@ -278,7 +294,8 @@ TEST_F(NetSessionTest, ALostPeerEndsWhatItMust) {
     r.connect(false);
     if (c.where != Waiting) r.session.receive(start_msg(11));
     if (c.where != Waiting && c.where != InTheTransition) ++r.owner.now.game_id;
-    if (c.where == InTheTransition || c.where == PlayingWithMovesLeft) r.session.receive(pass_act());
+    if (c.where == InTheTransition || c.where == PlayingWithMovesLeft)
+      r.session.receive(pass_act());
     r.owner.now.decided = c.where == Decided;
     std::shared_ptr<NetPeer> keep = r.session.net_peer;
     r.peer->on.lost();

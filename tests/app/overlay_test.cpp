@@ -9,7 +9,9 @@
 namespace vorlanes {
 namespace {
 
-std::string c(std::string_view col, std::string_view t) { return "[color=#" + std::string(col) + "]" + std::string(t) + "[/color]"; }
+std::string c(std::string_view col, std::string_view t) {
+  return "[color=#" + std::string(col) + "]" + std::string(t) + "[/color]";
+}
 
 TEST(TipColours, GainsLossesGoldAndTags) {
   struct Row {
@@ -73,7 +75,8 @@ TEST(CharivariTip, TheFleePointIsAThirdOfTheThronesRealMaximum) {
     th->hp = r.hp;
     th->max = r.max;
     EXPECT_EQ(Main::charivari_now(g, 0),
-              "Maintenant : trône ennemi à " + std::to_string(r.hp) + " PV (il détale à " + std::to_string(r.flee_at) +
+              "Maintenant : trône ennemi à " + std::to_string(r.hp) + " PV (il détale à " +
+                  std::to_string(r.flee_at) +
                   " ou moins), 2 cases contre 1 (il détale à 5 d'avance).")
         << r.hp << "/" << r.max;
     // The line agrees with the rules' own test of a frightened king.
@@ -89,19 +92,49 @@ TEST(HintReason, NamesWhatTheMoveDoes) {
   struct Row {
     CardId card;
     std::vector<test::Spec> mine, theirs;
-    int enemy_hp;  // hp of the enemy's grenier, 0 to leave it
+    int enemy_hp;   // hp of the enemy's grenier, 0 to leave it
     int throne_hp;  // hp of the player's throne, 0 to leave it
     std::string want;
   };
   const std::vector<Row> rows = {
-      {CardId::boule_feu, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 5, 0, " : elle abat « Grenier »"},
-      {CardId::boule_feu, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 0, 0, " : 8 dégâts chez l'ennemi"},
-      {CardId::assassin, {{"trone", 1}}, {{"trone", 1}, {"grenier", 3}}, 0, 0, " : 6 dégâts au trône ennemi"},
-      {CardId::p_gueux, {{"trone", 1}, {"caserne", 2, 0}}, {{"trone", 1}}, 0, 0, " : +3 gueux dans « Caserne »"},
+      {CardId::boule_feu,
+       {{"trone", 1}},
+       {{"trone", 1}, {"grenier", 3}},
+       5,
+       0,
+       " : elle abat « Grenier »"},
+      {CardId::boule_feu,
+       {{"trone", 1}},
+       {{"trone", 1}, {"grenier", 3}},
+       0,
+       0,
+       " : 8 dégâts chez l'ennemi"},
+      {CardId::assassin,
+       {{"trone", 1}},
+       {{"trone", 1}, {"grenier", 3}},
+       0,
+       0,
+       " : 6 dégâts au trône ennemi"},
+      {CardId::p_gueux,
+       {{"trone", 1}, {"caserne", 2, 0}},
+       {{"trone", 1}},
+       0,
+       0,
+       " : +3 gueux dans « Caserne »"},
       // Gueux with no room to take them storm the enemy throne.
-      {CardId::p_gueux, {{"trone", 1}, {"grenier", 2, 0}}, {{"trone", 1}}, 0, 0, " : 5 dégâts au trône ennemi"},
+      {CardId::p_gueux,
+       {{"trone", 1}, {"grenier", 2, 0}},
+       {{"trone", 1}},
+       0,
+       0,
+       " : 5 dégâts au trône ennemi"},
       {CardId::grenier, {{"trone", 1}}, {{"trone", 1}}, 0, 0, " : 2 cases sur 20"},
-      {CardId::catapulte, {{"trone", 1}}, {{"trone", 1}}, 0, 0, " : elle frappera dès le tour prochain"},
+      {CardId::catapulte,
+       {{"trone", 1}},
+       {{"trone", 1}},
+       0,
+       0,
+       " : elle frappera dès le tour prochain"},
       {CardId::priere, {{"trone", 1}}, {{"trone", 1}}, 0, 30, " : +3 PV à « Salle du trône »"},
   };
   for (const Row& r : rows) {
@@ -109,8 +142,10 @@ TEST(HintReason, NamesWhatTheMoveDoes) {
     g.turn_count = 3;
     test::castle(g, 0, r.mine);
     test::castle(g, 1, r.theirs);
-    if (r.enemy_hp > 0) g.room(1, test::id_of(g, 1, "grenier"))->hp = static_cast<int16_t>(r.enemy_hp);
-    if (r.throne_hp > 0) g.room(0, test::id_of(g, 0, "trone"))->hp = static_cast<int16_t>(r.throne_hp);
+    if (r.enemy_hp > 0)
+      g.room(1, test::id_of(g, 1, "grenier"))->hp = static_cast<int16_t>(r.enemy_hp);
+    if (r.throne_hp > 0)
+      g.room(0, test::id_of(g, 0, "trone"))->hp = static_cast<int16_t>(r.throne_hp);
     g.castles[0].hand.clear();
     g.castles[0].hand.push_back(r.card);
     g.castles[0].gold = 60;

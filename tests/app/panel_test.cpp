@@ -77,8 +77,10 @@ TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) 
   const auto campaign = test::on_campaign;
   auto puzzle = [](int i, bool solved) {
     return [i, solved](Main& m) {
-      if (i >= 0) m._puzzle_panel(i);
-      else m._random_puzzle_panel();
+      if (i >= 0)
+        m._puzzle_panel(i);
+      else
+        m._random_puzzle_panel();
       decided(m, Mode::Puzzle, solved ? 0 : 1);
     };
   };
@@ -86,7 +88,8 @@ TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) 
     return [won_it, last](Main& m) {
       m.campaign = CampaignState::create(7);
       if (last)
-        for (std::string q = m.campaign.next_main(); m.campaign.next_main() != "q_dragon"; q = m.campaign.next_main())
+        for (std::string q = m.campaign.next_main(); m.campaign.next_main() != "q_dragon";
+             q = m.campaign.next_main())
           won(m.campaign, q, rec_find(m.campaign.quest_view(q), "choices") ? "peage" : "");
       const std::string q = m.campaign.next_main();
       const std::string b = m.campaign.start(q);
@@ -130,7 +133,8 @@ TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) 
       {"a puzzle at random", PanelKind::Puzzle, [](Main& m) { m._random_puzzle_panel(); }},
       {"the network game", PanelKind::Lan, [](Main& m) { m._lan_panel(); }},
       {"a failed connection", PanelKind::NetError, [](Main& m) { m.net.on_failed(); }},
-      {"an address that cannot be joined", PanelKind::NetError, [](Main& m) { m._lan_join("300.1.2.3"); }},
+      {"an address that cannot be joined", PanelKind::NetError,
+       [](Main& m) { m._lan_join("300.1.2.3"); }},
       {"the host waiting", PanelKind::NetWaiting,
        [](Main& m) {
          m.net.net_port = 0;  // any free port
@@ -153,29 +157,40 @@ TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) 
          join(m);
          m._lan_rematch();
        }},
-      {"the campaign map", PanelKind::CampaignMap, campaign(nullptr, [](Main& m) { m._campaign_map(); })},
-      {"a place with a duel", PanelKind::Place, campaign(nullptr, [](Main& m) { m._campaign_place("combes"); })},
-      {"a locked place", PanelKind::Place, campaign(nullptr, [](Main& m) { m._campaign_place("col"); })},
+      {"the campaign map", PanelKind::CampaignMap,
+       campaign(nullptr, [](Main& m) { m._campaign_map(); })},
+      {"a place with a duel", PanelKind::Place,
+       campaign(nullptr, [](Main& m) { m._campaign_place("combes"); })},
+      {"a locked place", PanelKind::Place,
+       campaign(nullptr, [](Main& m) { m._campaign_place("col"); })},
       {"a done place", PanelKind::Place,
-       campaign([](CampaignState& c) { won(c, "q_greniers"); }, [](Main& m) { m._campaign_place("combes"); })},
-      {"a place with a choice", PanelKind::Place, campaign(past_col, [](Main& m) { m._campaign_place("pont"); })},
-      {"a refused start", PanelKind::NotYet, campaign(nullptr, [](Main& m) { m._campaign_fight("q_col", ""); })},
+       campaign([](CampaignState& c) { won(c, "q_greniers"); },
+                [](Main& m) { m._campaign_place("combes"); })},
+      {"a place with a choice", PanelKind::Place,
+       campaign(past_col, [](Main& m) { m._campaign_place("pont"); })},
+      {"a refused start", PanelKind::NotYet,
+       campaign(nullptr, [](Main& m) { m._campaign_fight("q_col", ""); })},
       {"a quest completed at once, a reward waiting", PanelKind::QuestDone,
        campaign(past_col, [](Main& m) { m._campaign_fight("q_pont", "peage"); })},
       {"the reward", PanelKind::Reward,
-       campaign([](CampaignState& c) {
-         c.start("q_greniers");
-         c.win();
-       }, [](Main& m) { m._campaign_pick(); })},
+       campaign(
+           [](CampaignState& c) {
+             c.start("q_greniers");
+             c.win();
+           },
+           [](Main& m) { m._campaign_pick(); })},
       {"the market", PanelKind::Market, campaign(nullptr, [](Main& m) { m._campaign_market(); })},
       {"too poor to ban", PanelKind::NoGold,
        campaign([](CampaignState& c) { c.gold = 0; }, [](Main& m) { m._campaign_ban(); })},
-      {"the ban", PanelKind::Ban, campaign([](CampaignState& c) { c.gold = 40; }, [](Main& m) { m._campaign_ban(); })},
+      {"the ban", PanelKind::Ban,
+       campaign([](CampaignState& c) { c.gold = 40; }, [](Main& m) { m._campaign_ban(); })},
       {"the domain's hub", PanelKind::Hub, campaign(nullptr, [](Main& m) { m._campaign_hub(); })},
-      {"the hub, market open", PanelKind::Hub, campaign(past_col, [](Main& m) { m._campaign_hub(); })},
+      {"the hub, market open", PanelKind::Hub,
+       campaign(past_col, [](Main& m) { m._campaign_hub(); })},
       {"the domain", PanelKind::Domain, campaign(nullptr, [](Main& m) { m._campaign_domain(); })},
       {"the hero", PanelKind::Hero, campaign(nullptr, [](Main& m) { m._campaign_hero(); })},
-      {"the journal", PanelKind::Journal, campaign(nullptr, [](Main& m) { m._campaign_journal(); })},
+      {"the journal", PanelKind::Journal,
+       campaign(nullptr, [](Main& m) { m._campaign_journal(); })},
       {"the hand-off of a shared screen", PanelKind::HandOff,
        [](Main& m) {
          m.mode = Mode::Duo;
@@ -216,15 +231,17 @@ TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) 
       continue;
     }
     const std::string& title = m.panel_title->text;
-    const bool ash = begins(title, "DÉFAITE") || begins(title, "LE SIÈGE TOMBE") || begins(title, "DÉFI PERDU");
+    const bool ash =
+        begins(title, "DÉFAITE") || begins(title, "LE SIÈGE TOMBE") || begins(title, "DÉFI PERDU");
     EXPECT_EQ(m.panel_title_img->texture, m.look->art.title_tex(title, 3, ash)) << title;
     // Every way back a screen names reads one of the back words.
     for (Button* b : m.panel_back) EXPECT_TRUE(back_word(b->text)) << b->text;
     const int expected = labelled_way_out(m);
     int pressed = -1;
-    for (int i = 0; i < 4; ++i) panel_buttons(m)[static_cast<size_t>(i)]->pressed.connect([&pressed, i] {
-      if (pressed < 0) pressed = i;
-    });
+    for (int i = 0; i < 4; ++i)
+      panel_buttons(m)[static_cast<size_t>(i)]->pressed.connect([&pressed, i] {
+        if (pressed < 0) pressed = i;
+      });
     g.host.tree().back_requested.emit();
     g.host.step(2);
     EXPECT_EQ(pressed, expected) << title;

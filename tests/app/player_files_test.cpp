@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
-
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -70,7 +69,8 @@ TEST_F(PlayerFilesTest, ANamedPipeInPlaceOfEitherFileIsRefusedAtOnce) {
          EXPECT_EQ(r.moved_to, settings_file() + ".abime");
          EXPECT_TRUE(is_fifo(r.moved_to));
          EXPECT_TRUE(store.save(s));
-         EXPECT_EQ(files::read_whole(settings_file(), SettingsStore::MAX_BYTES).status, files::ReadStatus::Ok);
+         EXPECT_EQ(files::read_whole(settings_file(), SettingsStore::MAX_BYTES).status,
+                   files::ReadStatus::Ok);
        }},
       {"the saved game", save_file(),
        [this] {
@@ -120,10 +120,10 @@ TEST_F(PlayerFilesTest, AKilledWritersTemporariesGoWhenTheGameNextReadsOrWritesT
       {"partie.cfg.tmp-Q1w2E3", Kind::file, true, "save write"},
       {"vorlanes.cfg.tmp-Zz9Yy8", Kind::file, false, nullptr},  // a write in progress elsewhere
       {"partie.cfg.tmp-Zz9Yy8", Kind::file, false, nullptr},
-      {"vorlanes.cfg.tmp-a1B2c", Kind::file, true, nullptr},    // not six letters
+      {"vorlanes.cfg.tmp-a1B2c", Kind::file, true, nullptr},  // not six letters
       {"vorlanes.cfg.tmp-a1B2c3d", Kind::file, true, nullptr},
       {"vorlanes.cfg.tmp-a1B2c!", Kind::file, true, nullptr},
-      {"vorlanes.cfx.tmp-a1B2c3", Kind::file, true, nullptr},   // another file's
+      {"vorlanes.cfx.tmp-a1B2c3", Kind::file, true, nullptr},  // another file's
       {"autre.cfg.tmp-a1B2c3", Kind::file, true, nullptr},
       {"vorlanes.cfg.abime", Kind::file, true, nullptr},
       {"vorlanes.cfg.tmp-D1r2e3", Kind::folder, true, nullptr},  // no regular file
@@ -145,7 +145,8 @@ TEST_F(PlayerFilesTest, AKilledWritersTemporariesGoWhenTheGameNextReadsOrWritesT
   ::utimensat(AT_FDCWD, target.c_str(), long_ago, 0);
   auto expect_left = [&](std::initializer_list<std::string> gone_by) {
     for (const Entry& e : entries) {
-      const bool gone = e.removed_by && std::find(gone_by.begin(), gone_by.end(), e.removed_by) != gone_by.end();
+      const bool gone =
+          e.removed_by && std::find(gone_by.begin(), gone_by.end(), e.removed_by) != gone_by.end();
       struct stat st;
       EXPECT_EQ(::lstat((folder() + "/" + e.name).c_str(), &st) != 0, gone) << e.name;
     }

@@ -1,9 +1,10 @@
 // The saved game: what reading makes of good, damaged and hostile files, the round trip through
 // the controller, the home menu's summary, and "Continuer" on each kind of file.
+#include "app/match/savegame.h"
+
 #include <cstdio>
 #include <filesystem>
 
-#include "app/match/savegame.h"
 #include "campaign/campaign.h"
 #include "game.h"
 #include "platform/files.h"
@@ -58,96 +59,121 @@ TEST(SavedGameRead, GoodDamagedAndHostileFiles) {
          EXPECT_EQ(g.ctx.hp.size(), 2u);
          EXPECT_EQ(g.ctx.log.size(), 1u);
        }},
-      {"turn_count 1 is turn 1", save_text(1), true, "resume", "Reprendre : Partie rapide, tour 1.", nullptr},
-      {"turn_count 2 is turn 1", save_text(2), true, "resume", "Reprendre : Partie rapide, tour 1.", nullptr},
+      {"turn_count 1 is turn 1", save_text(1), true, "resume", "Reprendre : Partie rapide, tour 1.",
+       nullptr},
+      {"turn_count 2 is turn 1", save_text(2), true, "resume", "Reprendre : Partie rapide, tour 1.",
+       nullptr},
       {"cut short", save_text(7).substr(0, 300), false, "delete", "", nullptr},
       {"no state", save_text(7, [](Record& s) { s.erase("etat"); }), false, "delete", "", nullptr},
-      {"a state that is no game", save_text(7, [](Record& s) { s["etat"] = Record{{"castles", Record::array({1})}}; }),
+      {"a state that is no game",
+       save_text(7,
+                 [](Record& s) {
+                   s["etat"] = Record{{"castles", Record::array({1})}};
+                 }),
        false, "delete", "", nullptr},
-      {"a state already decided", save_text(7, [](Record& s) { s["etat"]["winner"] = 1; }), false, "delete", "", nullptr},
+      {"a state already decided", save_text(7, [](Record& s) { s["etat"]["winner"] = 1; }), false,
+       "delete", "", nullptr},
       {"not a key-value file", "\x01\x02garbage", false, "delete", "", nullptr},
-      {"lord index 9 is brought back to the last lord", save_text(7, [](Record& s) { s["seigneur"] = 9; }), true,
-       "resume", "Reprendre : Partie rapide, tour 4.",
+      {"lord index 9 is brought back to the last lord",
+       save_text(7, [](Record& s) { s["seigneur"] = 9; }), true, "resume",
+       "Reprendre : Partie rapide, tour 4.",
        [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, Campaign::count() - 1); }},
-      {"lord index -40 is no lord", save_text(7, [](Record& s) { s["seigneur"] = -40; }), true, "resume",
-       "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, -1); }},
-      {"side 2 is side 1", save_text(7, [](Record& s) {
-         s["camp"] = 2;
-         s["etat"]["turn_side"] = 1;
-       }),
-       true, "resume", "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
-      {"a side that is not the state's turn is the state's", save_text(7, [](Record& s) { s["camp"] = 1; }), true,
-       "resume", "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 0); }},
-      {"no side in a state at side 1's turn", save_text(7, [](Record& s) {
-         s.erase("camp");
-         s["etat"]["turn_side"] = 1;
-       }),
-       true, "resume", "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
-      {"level 7, an unknown sky and doctrine", save_text(7, [](Record& s) {
-         s["niveau"] = 7;
-         s["ciel"] = "enfer";
-         s["doctrine"] = "dragons";
-       }),
+      {"lord index -40 is no lord", save_text(7, [](Record& s) { s["seigneur"] = -40; }), true,
+       "resume", "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, -1); }},
+      {"side 2 is side 1",
+       save_text(7,
+                 [](Record& s) {
+                   s["camp"] = 2;
+                   s["etat"]["turn_side"] = 1;
+                 }),
+       true, "resume", "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
+      {"a side that is not the state's turn is the state's",
+       save_text(7, [](Record& s) { s["camp"] = 1; }), true, "resume",
+       "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 0); }},
+      {"no side in a state at side 1's turn",
+       save_text(7,
+                 [](Record& s) {
+                   s.erase("camp");
+                   s["etat"]["turn_side"] = 1;
+                 }),
+       true, "resume", "Reprendre : Partie rapide, tour 4.",
+       [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
+      {"level 7, an unknown sky and doctrine",
+       save_text(7,
+                 [](Record& s) {
+                   s["niveau"] = 7;
+                   s["ciel"] = "enfer";
+                   s["doctrine"] = "dragons";
+                 }),
        true, "resume", "Reprendre : Partie rapide, tour 4.",
        [](const SavedGame& g) {
          EXPECT_EQ(g.ctx.level, 2);
          EXPECT_EQ(g.ctx.sky, "jour");
          EXPECT_EQ(g.ctx.doctrine, "");
        }},
-      {"a network game cannot be resumed", save_text(7, [](Record& s) { s["mode"] = "lan"; }), false, "delete",
-       "Reprendre : partie, tour 4.",
+      {"a network game cannot be resumed", save_text(7, [](Record& s) { s["mode"] = "lan"; }),
+       false, "delete", "Reprendre : partie, tour 4.",
        [](const SavedGame& g) {
          EXPECT_EQ(g.ctx.mode, Mode::Lan);
          EXPECT_EQ(savegame::lab_line(g)["mode"], "lan");
        }},
       {"nor a puzzle", save_text(7, [](Record& s) { s["mode"] = "enigme"; }), false, "delete",
        "Reprendre : partie, tour 4.", nullptr},
-      {"nor a mode that is no text", save_text(7, [](Record& s) { s["mode"] = 12; }), false, "delete",
-       "Reprendre : partie, tour 4.",
+      {"nor a mode that is no text", save_text(7, [](Record& s) { s["mode"] = 12; }), false,
+       "delete", "Reprendre : partie, tour 4.",
        [](const SavedGame& g) {
          EXPECT_EQ(g.ctx.mode, std::nullopt);
          EXPECT_EQ(savegame::lab_line(g)["mode"], "");
        }},
-      {"nor a text that names no mode", save_text(7, [](Record& s) { s["mode"] = "chasse"; }), false, "delete",
-       "Reprendre : partie, tour 4.",
+      {"nor a text that names no mode", save_text(7, [](Record& s) { s["mode"] = "chasse"; }),
+       false, "delete", "Reprendre : partie, tour 4.",
        [](const SavedGame& g) {
          EXPECT_EQ(g.ctx.mode, std::nullopt);
          EXPECT_EQ(savegame::lab_line(g)["mode"], "chasse");  // the lab shows the file's text
        }},
-      {"no mode is the quick duel", save_text(7, [](Record& s) { s.erase("mode"); }), true, "resume",
-       "Reprendre : Partie rapide, tour 4.",
+      {"no mode is the quick duel", save_text(7, [](Record& s) { s.erase("mode"); }), true,
+       "resume", "Reprendre : Partie rapide, tour 4.",
        [](const SavedGame& g) {
          EXPECT_EQ(g.ctx.mode, Mode::Free);
          EXPECT_EQ(savegame::lab_line(g)["mode"], "libre");
        }},
-      {"a siege at wave -3 with no lord", save_text(7, [](Record& s) {
-         s["mode"] = "siege";
-         s["vague"] = -3;
-         s["siege_seigneur"] = "x";
-         s["siege_graine"] = 55;
-       }),
+      {"a siege at wave -3 with no lord",
+       save_text(7,
+                 [](Record& s) {
+                   s["mode"] = "siege";
+                   s["vague"] = -3;
+                   s["siege_seigneur"] = "x";
+                   s["siege_graine"] = 55;
+                 }),
        true, "resume", "Reprendre : Siège sans fin, tour 4.",
        [](const SavedGame& g) {
          EXPECT_EQ(g.ctx.wave, 1);
          EXPECT_EQ(g.ctx.siege_foe, Campaign::siege_foe(55, 1));
        }},
-      {"a daily record with a lord past the list", save_text(7, [](Record& s) {
-         s["mode"] = "defi";
-         s["defi"] = Record{{"date", "2024-01-02"}, {"seed", 5}, {"foe", 99}};
-       }),
+      {"a daily record with a lord past the list",
+       save_text(7,
+                 [](Record& s) {
+                   s["mode"] = "defi";
+                   s["defi"] = Record{{"date", "2024-01-02"}, {"seed", 5}, {"foe", 99}};
+                 }),
        true, "resume", "Reprendre : Défi du jour, tour 4.",
        [](const SavedGame& g) {
          EXPECT_EQ(rec_int(g.ctx.daily, "foe", -1), Campaign::count() - 1);
          EXPECT_EQ(rec_str(g.ctx.daily, "date"), "2024-01-02");
        }},
-      {"hostile rows, peaks and logs", save_text(7, [](Record& s) {
-         s["pv"] = Record::array({Record::array({1}), "x", Record::array({5, 6, 7, 8, 9}), Record::array({-4, 3})});
-         s["pic"] = Record{{"gueux", 5}, {"dragon", 3}, {"noble", "x"}};
-         Record many = Record::array();
-         for (int i = 0; i < 30; ++i) many.push_back("l" + std::to_string(i));
-         many.push_back(4);
-         s["journal"] = many;
-       }),
+      {"hostile rows, peaks and logs",
+       save_text(7,
+                 [](Record& s) {
+                   s["pv"] = Record::array({Record::array({1}), "x", Record::array({5, 6, 7, 8, 9}),
+                                            Record::array({-4, 3})});
+                   s["pic"] = Record{{"gueux", 5}, {"dragon", 3}, {"noble", "x"}};
+                   Record many = Record::array();
+                   for (int i = 0; i < 30; ++i) many.push_back("l" + std::to_string(i));
+                   many.push_back(4);
+                   s["journal"] = many;
+                 }),
        true, "resume", "Reprendre : Partie rapide, tour 4.",
        [](const SavedGame& g) {
          ASSERT_EQ(g.ctx.hp.size(), 2u);
@@ -205,7 +231,8 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   ASSERT_TRUE(files::exists(save_path()));
   // Written whole through a temporary file: nothing is left beside it.
   int files_in_dir = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir + "/data/vorlanes")) files_in_dir += e.is_regular_file();
+  for (auto& e : std::filesystem::directory_iterator(dir + "/data/vorlanes"))
+    files_in_dir += e.is_regular_file();
   EXPECT_EQ(files_in_dir, 1);
   SavedGame s = savegame::read(save_path());
   ASSERT_TRUE(s.resumable);
@@ -220,10 +247,11 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   // The fifteen keys, in their order.
   KvRead kv = parse_kv(slurp(save_path()));
   std::vector<std::string> keys;
-  for (auto it = kv.sections["partie"].begin(); it != kv.sections["partie"].end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"etat", "camp", "mode", "niveau", "seigneur", "vague", "siege_seigneur",
-                                            "siege_graine", "defi", "doctrine", "ciel", "pv", "pic", "journal",
-                                            "historique"}));
+  for (auto it = kv.sections["partie"].begin(); it != kv.sections["partie"].end(); ++it)
+    keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"etat", "camp", "mode", "niveau", "seigneur", "vague",
+                                            "siege_seigneur", "siege_graine", "defi", "doctrine",
+                                            "ciel", "pv", "pic", "journal", "historique"}));
 
   // Puzzles, network games and decided matches are never saved.
   files::remove(save_path());
@@ -281,8 +309,10 @@ TEST_F(SavedGameTest, ContinueResumesTheSavedMatchAsItWas) {
       s["camp"] = c.side;
       s["etat"]["turn_side"] = c.side;
       Record& castle = s["etat"]["castles"][1];
-      if (c.bonus_saved) castle["hand_bonus"] = 2;
-      else castle.erase("hand_bonus");
+      if (c.bonus_saved)
+        castle["hand_bonus"] = 2;
+      else
+        castle.erase("hand_bonus");
       s["doctrine"] = "noble";
       s["pic"] = Record{{"gueux", 5}};
       s["historique"] = Record::array({"T1 · Bleu bâtit", "T2 · Rouge frappe"});
@@ -367,12 +397,14 @@ TEST_F(SavedGameTest, StatesPlayNeverSavesAreDamaged) {
   const StateCase cases[] = {
       {"two thrones in a castle",
        [&](Record& s) {
-         castle(s, 0)["cols"][2].push_back(
-             Record{{"id", 50}, {"kind", "trone"}, {"hp", 30}, {"max", 30}, {"people", 1}, {"cap", 1}});
+         castle(s, 0)["cols"][2].push_back(Record{
+             {"id", 50}, {"kind", "trone"}, {"hp", 30}, {"max", 30}, {"people", 1}, {"cap", 1}});
        },
        false},
-      {"no throne while the match goes on", [&](Record& s) { castle(s, 1)["cols"][1].erase(0); }, false},
-      {"a room above its maximum hp", [&](Record& s) { castle(s, 0)["cols"][0][1]["hp"] = 99; }, false},
+      {"no throne while the match goes on", [&](Record& s) { castle(s, 1)["cols"][1].erase(0); },
+       false},
+      {"a room above its maximum hp", [&](Record& s) { castle(s, 0)["cols"][0][1]["hp"] = 99; },
+       false},
       {"a side with no card at all",
        [&](Record& s) {
          for (const char* pile : {"hand", "deck", "discard"}) castle(s, 1)[pile] = Record::array();

@@ -1,19 +1,20 @@
 // The settings file: what each kind of file gives at start-up, what is written back, and that
 // a damaged file is never written over.
+#include "app/shell/settings.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
 
-#include "app/shell/settings.h"
 #include "game.h"
-#include "platform/date.h"
 #include "opponent/puzzles.h"
+#include "platform/date.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"
 #include "temp_home.h"
@@ -56,10 +57,11 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesUsableFields) {
          EXPECT_EQ(s.my_power, -1);
          EXPECT_EQ(s.campaign.seed, 4242);
        }},
-      {"values in range", jeu("niveau=2\nson=false\nvitesse=2\nvolume=0.35\nsecousses=false\nparties=12\n"
-                              "siege=4\npouvoir=3\nciel=\"brume\"\nenigmes_hasard=5\nplein_ecran=true\n"
-                              "defi={\"date\":\"2024-05-01\",\"tours\":9,\"essais\":2}") +
-                              "[conquete]\nvaincus=4\n[bilan]\nFacile=[1,2]\nNormal=[3,1]\nDifficile=[0,2]\n",
+      {"values in range",
+       jeu("niveau=2\nson=false\nvitesse=2\nvolume=0.35\nsecousses=false\nparties=12\n"
+           "siege=4\npouvoir=3\nciel=\"brume\"\nenigmes_hasard=5\nplein_ecran=true\n"
+           "defi={\"date\":\"2024-05-01\",\"tours\":9,\"essais\":2}") +
+           "[conquete]\nvaincus=4\n[bilan]\nFacile=[1,2]\nNormal=[3,1]\nDifficile=[0,2]\n",
        SettingsFile::Ok,
        [](const Settings& s) {
          EXPECT_EQ(s.level, 2);
@@ -79,7 +81,8 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesUsableFields) {
          EXPECT_EQ(s.record[2][1], 2);
        }},
       {"out of range is clamped",
-       jeu("niveau=7\nvitesse=-3\nvolume=1.5\npouvoir=-5\nciel=\"pluie\"\nparties=-4") + "[conquete]\nvaincus=99\n",
+       jeu("niveau=7\nvitesse=-3\nvolume=1.5\npouvoir=-5\nciel=\"pluie\"\nparties=-4") +
+           "[conquete]\nvaincus=99\n",
        SettingsFile::Ok,
        [](const Settings& s) {
          EXPECT_EQ(s.level, 2);
@@ -125,18 +128,22 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesUsableFields) {
          EXPECT_EQ(s.level, 2);
          EXPECT_TRUE(s.feats.empty());
        }},
-      {"bytes that are no text", std::string("\x00\xff\xfe[jeu\n=\x80\x81\n", 12), SettingsFile::Unreadable,
-       [](const Settings& s) { EXPECT_EQ(s.level, 1); }},
+      {"bytes that are no text", std::string("\x00\xff\xfe[jeu\n=\x80\x81\n", 12),
+       SettingsFile::Unreadable, [](const Settings& s) { EXPECT_EQ(s.level, 1); }},
       {"a text with a bad byte", jeu("ciel=\"br\xc3\"\nniveau=0"), SettingsFile::Unreadable,
        [](const Settings& s) {
          EXPECT_EQ(s.quick_mood, "");
          EXPECT_EQ(s.level, 0);
        }},
       {"the daily record's counts past any bound",
-       jeu("defi={\"date\":\"2024-05-01\",\"tours\":-3,\"essais\":9223372036854775807,\"autre\":1}"),
+       jeu("defi={\"date\":\"2024-05-01\",\"tours\":-3,\"essais\":9223372036854775807,\"autre\":"
+           "1}"),
        SettingsFile::Ok,
        [](const Settings& s) {
-         EXPECT_EQ(s.daily_best, (Record{{"date", "2024-05-01"}, {"tours", 0}, {"essais", 1'000'000'000}, {"autre", 1}}));
+         EXPECT_EQ(
+             s.daily_best,
+             (Record{
+                 {"date", "2024-05-01"}, {"tours", 0}, {"essais", 1'000'000'000}, {"autre", 1}}));
        }},
       {"an empty file", "\n", SettingsFile::Ok, [](const Settings& s) { EXPECT_EQ(s.level, 1); }},
   };
@@ -160,7 +167,8 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesUsableFields) {
 // A file with progress, as the game writes it.
 Settings some_progress() {
   Settings s;
-  s.level = 2, s.sound_on = false, s.speed_i = 1, s.volume = 0.55, s.shake_on = false, s.games_done = 31;
+  s.level = 2, s.sound_on = false, s.speed_i = 1, s.volume = 0.55, s.shake_on = false,
+  s.games_done = 31;
   s.feats = {"cimes", "victoire"};
   s.daily_best = Record{{"date", "2024-06-02"}, {"tours", 11}, {"essais", 3}};
   s.siege_best = 7, s.my_power = 2, s.quick_mood = "nuit", s.random_solved = 4, s.fullscreen = true;
@@ -184,7 +192,10 @@ TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
   expect_same(s, back);
   // Sections and keys in their order.
   std::string text = slurp(path());
-  EXPECT_EQ(text.rfind("[jeu]\nniveau=2\nson=false\nvitesse=1\nvolume=0.55\nsecousses=false\nparties=31\n", 0), 0u);
+  EXPECT_EQ(
+      text.rfind(
+          "[jeu]\nniveau=2\nson=false\nvitesse=1\nvolume=0.55\nsecousses=false\nparties=31\n", 0),
+      0u);
   EXPECT_LT(text.find("[jeu]"), text.find("[conquete]"));
   EXPECT_LT(text.find("[conquete]"), text.find("[campagne]"));
   EXPECT_LT(text.find("[campagne]"), text.find("[bilan]"));
@@ -233,7 +244,8 @@ TEST_F(SettingsFileTest, AWriterKilledAtAnyPointLeavesTheOldFileOrTheNew) {
   Settings a = some_progress(), b = some_progress();
   b.level = 0, b.games_done = 99;
   for (int i = 0; i < 200; ++i) a.feats.push_back("victoire"), b.puzzles_solved.push_back("x");
-  const std::string ta = dump_kv(SettingsStore::to_sections(a)), tb = dump_kv(SettingsStore::to_sections(b));
+  const std::string ta = dump_kv(SettingsStore::to_sections(a)),
+                    tb = dump_kv(SettingsStore::to_sections(b));
   ASSERT_TRUE(files::write_whole(path(), ta));
   std::mt19937 gen(7);
   int torn = 0, seen_b = 0;
@@ -263,12 +275,14 @@ TEST(SettingsDaily, EachStartCountsOneTryUpToTheBound) {
     Record after;
   };
   const Case cases[] = {
-      {"the first daily ever", Record::object(), Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", 1}}},
+      {"the first daily ever", Record::object(),
+       Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", 1}}},
       {"another try the same day", Record{{"date", "2025-03-04"}, {"tours", 6}, {"essais", 3}},
        Record{{"date", "2025-03-04"}, {"tours", 6}, {"essais", 4}}},
       {"a new day", Record{{"date", "2025-03-03"}, {"tours", 6}, {"essais", 3}},
        Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", 1}}},
-      {"a count at the largest integer", Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", big}},
+      {"a count at the largest integer",
+       Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", big}},
        Record{{"date", "2025-03-04"}, {"tours", 0}, {"essais", 1'000'000'000}}},
       {"a count of no number", Record{{"date", "2025-03-04"}, {"essais", "x"}},
        Record{{"date", "2025-03-04"}, {"essais", 1}}},
@@ -286,7 +300,8 @@ TEST(SettingsDaily, EachStartCountsOneTryUpToTheBound) {
 TEST_F(SettingsFileTest, TheDailyStartWritesABoundedCount) {
   const std::string file = dir + "/data/vorlanes/vorlanes.cfg";
   std::filesystem::create_directories(dir + "/data/vorlanes");
-  spit(file, jeu("defi={\"date\":\"" + local_date() + "\",\"tours\":0,\"essais\":9223372036854775807}"));
+  spit(file,
+       jeu("defi={\"date\":\"" + local_date() + "\",\"tours\":0,\"essais\":9223372036854775807}"));
   test::Game g;
   Main& m = *g.main;
   EXPECT_EQ(rec_int(m.daily_best, "essais"), 1'000'000'000);

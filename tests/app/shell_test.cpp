@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <set>
 
+#include "art/art.h"
 #include "game.h"
+#include "opponent/ai.h"
+#include "platform/date.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"
 #include "platform/ui/button.h"
@@ -15,15 +18,12 @@
 #include "platform/ui/rich_label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/texture_rect.h"
+#include "rules/cards.h"
 #include "temp_home.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/match_look.h"
 #include "views/triangle_view.h"
-#include "art/art.h"
-#include "opponent/ai.h"
-#include "platform/date.h"
-#include "rules/cards.h"
 
 namespace vorlanes {
 namespace {
@@ -89,7 +89,8 @@ TEST_F(ShellTest, TheCursorGrowsWithTheWindowByWholeSteps) {
 
 TEST_F(ShellTest, StoredOptionsAreAppliedAtStartUp) {
   std::filesystem::create_directories(dir + "/data/vorlanes");
-  spit(dir + "/data/vorlanes/vorlanes.cfg", "[jeu]\nvitesse=2\nvolume=0\nson=false\nplein_ecran=true\n");
+  spit(dir + "/data/vorlanes/vorlanes.cfg",
+       "[jeu]\nvitesse=2\nvolume=0\nson=false\nplein_ecran=true\n");
   Game g;
   EXPECT_DOUBLE_EQ(g.host.tree().clocks().time_scale(), 3.5);
   EXPECT_DOUBLE_EQ(g.mixer.master_db(), -80.0);
@@ -108,7 +109,8 @@ TEST_F(ShellTest, ThePressOfAnyActionsMenuButtonClosesIt) {
   std::vector<std::pair<std::string, Button*>> buttons = {
       {"hint", m.btn_hint}, {"speed", m.btn_speed}, {"sound", m.btn_sound}};
   for (int i = 0; i < m.emote_grid->child_count(); ++i)
-    buttons.emplace_back("emote " + std::to_string(i), static_cast<Button*>(m.emote_grid->child(i)));
+    buttons.emplace_back("emote " + std::to_string(i),
+                         static_cast<Button*>(m.emote_grid->child(i)));
   ASSERT_EQ(buttons.size(), 3 + EMOTES.size());
   for (const auto& [name, b] : buttons) {
     SCOPED_TRACE(name);
@@ -126,7 +128,8 @@ TEST_F(ShellTest, ThePressOfAnyActionsMenuButtonClosesIt) {
 TEST_F(ShellTest, TheRulesNameTheDearestCardsPrice) {
   int dearest = 0;
   for (const CardDef& c : CardDB::CARDS) dearest = std::max(dearest, c.cost);
-  EXPECT_NE(Main::RULES.find("vaut, " + std::to_string(dearest) + "\u00a0or au plus ;"), std::string::npos);
+  EXPECT_NE(Main::RULES.find("vaut, " + std::to_string(dearest) + "\u00a0or au plus ;"),
+            std::string::npos);
   Game g;
   Main& m = *g.main;
   m._rules_panel();
@@ -135,7 +138,8 @@ TEST_F(ShellTest, TheRulesNameTheDearestCardsPrice) {
   m._title_panel();
   m._pause();
   const std::string& body = m.panel_body->text;
-  EXPECT_EQ(body.substr(body.find("\n\nRappel des règles :\n")), "\n\nRappel des règles :\n" + Main::RULES);
+  EXPECT_EQ(body.substr(body.find("\n\nRappel des règles :\n")),
+            "\n\nRappel des règles :\n" + Main::RULES);
 }
 
 struct BackCase {
@@ -145,7 +149,9 @@ struct BackCase {
 };
 
 TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
-  auto recorder = [](std::string& pressed, std::string word) { return [&pressed, word] { pressed = word; }; };
+  auto recorder = [](std::string& pressed, std::string word) {
+    return [&pressed, word] { pressed = word; };
+  };
   const BackCase cases[] = {
       {"home menu: the program quits", [](Main&, std::string&) {},
        [](Main&, const std::string&, Game& g) { EXPECT_TRUE(g.host.tree().quit_requested()); }},
@@ -156,22 +162,22 @@ TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
        }},
       {"an end panel: Menu is pressed",
        [&](Main& m, std::string& p) {
-         m._show_panel(PanelKind::Won, "VICTOIRE !", "", "Rejouer", recorder(p, "Rejouer"), false, "Menu",
-                       recorder(p, "Menu"));
+         m._show_panel(PanelKind::Won, "VICTOIRE !", "", "Rejouer", recorder(p, "Rejouer"), false,
+                       "Menu", recorder(p, "Menu"));
          m._panel_back({m.panel_button2});
        },
        [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Menu"); }},
       {"the campaign defeat: Carte is pressed",
        [&](Main& m, std::string& p) {
-         m._show_panel(PanelKind::Lost, "DÉFAITE", "", "Réessayer", recorder(p, "Réessayer"), false, "Carte",
-                       recorder(p, "Carte"));
+         m._show_panel(PanelKind::Lost, "DÉFAITE", "", "Réessayer", recorder(p, "Réessayer"), false,
+                       "Carte", recorder(p, "Carte"));
          m._panel_back({m.panel_button2});
        },
        [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Carte"); }},
       {"two ways back: the first named wins",
        [&](Main& m, std::string& p) {
-         m._show_panel(PanelKind::Rules, "RÈGLES", "", "Fermer", recorder(p, "Fermer"), false, "Retour",
-                       recorder(p, "Retour"));
+         m._show_panel(PanelKind::Rules, "RÈGLES", "", "Fermer", recorder(p, "Fermer"), false,
+                       "Retour", recorder(p, "Retour"));
          m._panel_back({m.panel_button2, m.panel_button});
        },
        [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Retour"); }},
@@ -184,7 +190,9 @@ TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
        },
        [](Main&, const std::string& p, Game&) { EXPECT_EQ(p, "Fermer"); }},
       {"no way back over a running scene: nothing",
-       [&](Main& m, std::string& p) { m._show_panel(PanelKind::HandOff, "AU TOUR DE Rouge", "", "Prêt", recorder(p, "Prêt")); },
+       [&](Main& m, std::string& p) {
+         m._show_panel(PanelKind::HandOff, "AU TOUR DE Rouge", "", "Prêt", recorder(p, "Prêt"));
+       },
        [](Main& m, const std::string& p, Game& g) {
          EXPECT_EQ(p, "");
          EXPECT_TRUE(m.panel_root->visible);
@@ -205,7 +213,8 @@ TEST_F(ShellTest, TheBackRequestOnEachKindOfScreen) {
          EXPECT_TRUE(m.panel_is(PanelKind::Pause));
          EXPECT_TRUE(g.host.tree().paused());
        }},
-      {"the catalogue from the menu: back to the title", [](Main& m, std::string&) { m._grimoire_from_menu(); },
+      {"the catalogue from the menu: back to the title",
+       [](Main& m, std::string&) { m._grimoire_from_menu(); },
        [](Main& m, const std::string&, Game&) {
          EXPECT_FALSE(m.panel_root->visible);
          EXPECT_TRUE(m.menu_root->visible);
@@ -254,8 +263,9 @@ TEST_F(ShellTest, EscapeOnAPanelPressesItsWayBack) {
     Game g;
     Main& m = *g.main;
     std::string pressed;
-    m._show_panel(PanelKind::None, "X", "", c.b1, [&pressed, &c] { pressed = c.b1; }, false, c.b2,
-                  [&pressed, &c] { pressed = c.b2; });
+    m._show_panel(
+        PanelKind::None, "X", "", c.b1, [&pressed, &c] { pressed = c.b1; }, false, c.b2,
+        [&pressed, &c] { pressed = c.b2; });
     for (int way : c.ways) m.panel_back.push_back(way == 1 ? m.panel_button : m.panel_button2);
     m.panel_button2->disabled = c.disable_second;
     m.fading = c.fading;
@@ -271,10 +281,10 @@ TEST_F(ShellTest, EscapeOnAPanelPressesItsWayBack) {
 // On a panel that nothing holds the focus of, the first arrow, Tab, Enter or Space gives its
 // first button the focus and presses nothing; the next Enter presses it.
 TEST_F(ShellTest, TheFirstKeyOnAPanelFocusesItsFirstButton) {
-  const std::pair<int, int> keys[] = {{key::Left, phys::Left},   {key::Right, phys::Right},
-                                      {key::Up, phys::Up},       {key::Down, phys::Down},
-                                      {key::Tab, phys::Tab},     {key::Enter, phys::Enter},
-                                      {key::KpEnter, 0},         {key::Space, phys::Space}};
+  const std::pair<int, int> keys[] = {{key::Left, phys::Left}, {key::Right, phys::Right},
+                                      {key::Up, phys::Up},     {key::Down, phys::Down},
+                                      {key::Tab, phys::Tab},   {key::Enter, phys::Enter},
+                                      {key::KpEnter, 0},       {key::Space, phys::Space}};
   Game g;
   Main& m = *g.main;
   Gui* gui = Gui::find(g.host.tree());
@@ -282,7 +292,9 @@ TEST_F(ShellTest, TheFirstKeyOnAPanelFocusesItsFirstButton) {
   for (const auto& [k, p] : keys) {
     SCOPED_TRACE(k);
     int first = 0, second = 0;
-    m._show_panel(PanelKind::None, "X", "", "Un", [&first] { ++first; }, false, "Deux", [&second] { ++second; });
+    m._show_panel(
+        PanelKind::None, "X", "", "Un", [&first] { ++first; }, false, "Deux",
+        [&second] { ++second; });
     g.host.step();
     ASSERT_EQ(gui->focus_owner(), nullptr);
     g.host.key(k, p);
@@ -313,7 +325,8 @@ TEST_F(ShellTest, EscapeLeavesTheCatalogueOpenedFromThePauseAsTheBackRequestDoes
 }
 
 bool inside(const Rect2& inner, const Rect2& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+  return inner.x >= outer.x && inner.y >= outer.y && inner.end().x <= outer.end().x &&
+         inner.end().y <= outer.end().y;
 }
 
 // The pause panel, with its counts, the whole rules reminder, the volume row and its three
@@ -324,7 +337,7 @@ TEST_F(ShellTest, ThePausePanelAndItsCatalogueFitTheScreen) {
   Main& m = *g.main;
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"the pause panel", [&m] { m._pause(); }},
-      {"its catalogue", [&m] { m.panel_button3->pressed.emit(); }},  // "Cartes"
+      {"its catalogue", [&m] { m.panel_button3->pressed.emit(); }},            // "Cartes"
       {"back from the catalogue", [&m] { m.panel_button2->pressed.emit(); }},  // "Retour"
   };
   const char* titles[] = {"PAUSE", "CARTES 1/8", "PAUSE"};
@@ -335,10 +348,12 @@ TEST_F(ShellTest, ThePausePanelAndItsCatalogueFitTheScreen) {
     ASSERT_EQ(m.panel_title->text, titles[i]);
     ASSERT_EQ(m.panel_box->scale, Vec2(1, 1));
     const Rect2 box = m.panel_box->global_rect();
-    EXPECT_TRUE(inside(box, {0, 0, 640, 360})) << box.x << " " << box.y << " " << box.w << " " << box.h;
+    EXPECT_TRUE(inside(box, {0, 0, 640, 360}))
+        << box.x << " " << box.y << " " << box.w << " " << box.h;
     int shown = 0;
-    for (UiControl* c : std::initializer_list<UiControl*>{m.panel_button, m.panel_button2, m.panel_button3,
-                                                          m.panel_button4, m.volume_slider, m.btn_shake}) {
+    for (UiControl* c :
+         std::initializer_list<UiControl*>{m.panel_button, m.panel_button2, m.panel_button3,
+                                           m.panel_button4, m.volume_slider, m.btn_shake}) {
       if (!c->visible_in_tree()) continue;
       ++shown;
       const Rect2 r = c->global_rect();
@@ -355,7 +370,8 @@ TEST_F(ShellTest, TheCataloguePagesThroughEveryCard) {
     const char* filter;
     int cards, pages;
   };
-  for (const FilterCase& fc : {FilterCase{"", 73, 8}, {"room", 27, 3}, {"people", 6, 1}, {"spell", 40, 4}}) {
+  for (const FilterCase& fc :
+       {FilterCase{"", 73, 8}, {"room", 27, 3}, {"people", 6, 1}, {"spell", 40, 4}}) {
     SCOPED_TRACE(fc.filter);
     m.grimoire_filter = fc.filter;
     m._grimoire_from_menu();
@@ -380,7 +396,8 @@ TEST_F(ShellTest, TheCataloguePagesThroughEveryCard) {
   EXPECT_TRUE(CardDB::card(all.front()).is_levy);
   EXPECT_EQ(CardDB::card(all.back()).type, CardType::spell);
   for (size_t i = 1; i < all.size(); ++i) {
-    if (CardDB::card(all[i]).type == CardType::spell && CardDB::card(all[i - 1]).type == CardType::spell) {
+    if (CardDB::card(all[i]).type == CardType::spell &&
+        CardDB::card(all[i - 1]).type == CardType::spell) {
       EXPECT_LE(CardDB::card(all[i - 1]).cost, CardDB::card(all[i]).cost);
     }
   }
@@ -407,8 +424,8 @@ TEST_F(ShellTest, PanelTitlesAndRibbon) {
   EXPECT_EQ(m.panel_title_img->texture, m.look->art.title_tex("VICTOIRE !", 3, false));
   g.host.step(12);
   Rect2 r = m.panel_box->global_rect();
-  EXPECT_NEAR(r.x + r.w / 2, 320, 1);  // centred
-  EXPECT_EQ(m.panel_box->scale, Vec2(1, 1));         // the pop-in has ended
+  EXPECT_NEAR(r.x + r.w / 2, 320, 1);         // centred
+  EXPECT_EQ(m.panel_box->scale, Vec2(1, 1));  // the pop-in has ended
 
   m._set_battle_hud(true);
   m.turn_label->text = "Tour 3";
@@ -439,7 +456,8 @@ TEST_F(ShellTest, FullscreenKeysStoreTheModeAskedFor) {
 TEST_F(ShellTest, ALongPressShowsATipAndPressesNothing) {
   Game g(/*touch=*/true, /*mobile=*/true);
   Main& m = *g.main;
-  m._show_panel(PanelKind::QuickDuel, "PARTIE RAPIDE", "", "Jouer", [] {}, true, "Retour", [] {});
+  m._show_panel(
+      PanelKind::QuickDuel, "PARTIE RAPIDE", "", "Jouer", [] {}, true, "Retour", [] {});
   g.host.step(3);
   Button* hard = m.level_buttons[2];
   Vec2 p = centre(hard);
@@ -450,7 +468,8 @@ TEST_F(ShellTest, ALongPressShowsATipAndPressesNothing) {
   g.host.run_for(0.5);
   EXPECT_TRUE(m.lp_shown);
   EXPECT_TRUE(m.tooltip->visible);
-  EXPECT_NE(m.tooltip_label->plain_text().find("Difficile : l'IA réfléchit longuement"), std::string::npos);
+  EXPECT_NE(m.tooltip_label->plain_text().find("Difficile : l'IA réfléchit longuement"),
+            std::string::npos);
   EXPECT_EQ(g.host.vibrations, std::vector<int>{20});
   InputEvent up = InputEvent::mouse_button(MouseButton::Left, false, p);
   up.touch = true;
@@ -475,9 +494,11 @@ TEST_F(ShellTest, ALongPressShowsATipAndPressesNothing) {
 TEST_F(ShellTest, ALongTipKeepsItsFirstAndLastLines) {
   Game g(true, false);
   Main& m = *g.main;
-  m._show_panel(PanelKind::QuickDuel, "PARTIE RAPIDE", "", "Jouer", [] {}, true);
+  m._show_panel(
+      PanelKind::QuickDuel, "PARTIE RAPIDE", "", "Jouer", [] {}, true);
   std::string tip;
-  for (int i = 1; i <= 25; ++i) tip += (i > 1 ? "\n" : "") + std::string("ligne ") + std::to_string(i);
+  for (int i = 1; i <= 25; ++i)
+    tip += (i > 1 ? "\n" : "") + std::string("ligne ") + std::to_string(i);
   m.level_buttons[0]->tooltip_text = tip;
   g.host.step(3);
   Vec2 p = centre(m.level_buttons[0]);

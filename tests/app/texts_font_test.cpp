@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -45,7 +45,9 @@ std::u32string code_points(std::string_view s) {
   return out;
 }
 
-bool letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0; }
+bool letter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0;
+}
 
 // Whether a text is meant for the player: it holds a character beyond ASCII (identifiers, file
 // names and colours never do), or it is made of words (a word of two letters or more, a space,
@@ -54,7 +56,8 @@ bool reads_as_text(const std::u32string& s) {
   if (std::any_of(s.begin(), s.end(), [](char32_t c) { return c >= 0x80; })) return true;
   for (size_t i = 0; i + 2 < s.size(); ++i) {
     if (!letter(s[i]) || !letter(s[i + 1]) || s[i + 2] != U' ') continue;
-    if (std::any_of(s.begin() + static_cast<std::ptrdiff_t>(i + 3), s.end(), [](char32_t c) { return c != U' '; }))
+    if (std::any_of(s.begin() + static_cast<std::ptrdiff_t>(i + 3), s.end(),
+                    [](char32_t c) { return c != U' '; }))
       return true;
   }
   return false;
@@ -71,7 +74,8 @@ struct Missing {
       if (PixelFont::font().glyph(c)) continue;
       auto& list = where[c];
       const std::string entry = place + ": \"" + text + "\"";
-      if (list.size() < 4 && std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+      if (list.size() < 4 && std::find(list.begin(), list.end(), entry) == list.end())
+        list.push_back(entry);
     }
   }
   // Every string of a record, under its path; keys are identifiers and never shown.
@@ -79,9 +83,11 @@ struct Missing {
     if (r.is_string()) {
       check(r.get<std::string>(), place);
     } else if (r.is_object()) {
-      for (auto it = r.begin(); it != r.end(); ++it) check_record(it.value(), place + "." + it.key());
+      for (auto it = r.begin(); it != r.end(); ++it)
+        check_record(it.value(), place + "." + it.key());
     } else if (r.is_array()) {
-      for (size_t i = 0; i < r.size(); ++i) check_record(r[i], place + "[" + std::to_string(i) + "]");
+      for (size_t i = 0; i < r.size(); ++i)
+        check_record(r[i], place + "[" + std::to_string(i) + "]");
     }
   }
   std::string report() const {
@@ -102,21 +108,38 @@ void append_escape(std::string_view src, size_t& i, std::string& out) {
   const char e = src[i++];
   auto hex = [&](size_t max_digits) {
     uint32_t v = 0;
-    for (size_t n = 0; n < max_digits && i < src.size() && std::isxdigit(static_cast<unsigned char>(src[i])); ++n, ++i)
-      v = v * 16 + static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(src[i])) ? src[i] - '0' : (src[i] | 0x20) - 'a' + 10);
+    for (size_t n = 0;
+         n < max_digits && i < src.size() && std::isxdigit(static_cast<unsigned char>(src[i]));
+         ++n, ++i)
+      v = v * 16 + static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(src[i]))
+                                             ? src[i] - '0'
+                                             : (src[i] | 0x20) - 'a' + 10);
     return v;
   };
   switch (e) {
-    case 'n': out += '\n'; break;
-    case 't': out += '\t'; break;
-    case 'r': out += '\r'; break;
-    case 'x': out += static_cast<char>(hex(2)); break;  // one byte of a UTF-8 sequence
-    case 'u': utf8_append(out, hex(4)); break;
-    case 'U': utf8_append(out, hex(8)); break;
+    case 'n':
+      out += '\n';
+      break;
+    case 't':
+      out += '\t';
+      break;
+    case 'r':
+      out += '\r';
+      break;
+    case 'x':
+      out += static_cast<char>(hex(2));
+      break;  // one byte of a UTF-8 sequence
+    case 'u':
+      utf8_append(out, hex(4));
+      break;
+    case 'U':
+      utf8_append(out, hex(8));
+      break;
     default:
       if (e >= '0' && e <= '7') {
         uint32_t v = static_cast<uint32_t>(e - '0');
-        for (int n = 0; n < 2 && i < src.size() && src[i] >= '0' && src[i] <= '7'; ++n) v = v * 8 + static_cast<uint32_t>(src[i++] - '0');
+        for (int n = 0; n < 2 && i < src.size() && src[i] >= '0' && src[i] <= '7'; ++n)
+          v = v * 8 + static_cast<uint32_t>(src[i++] - '0');
         out += static_cast<char>(v);
       } else {
         out += e;  // \" \' \\ \?
@@ -163,14 +186,16 @@ std::vector<Literal> string_literals(std::string_view src) {
     } else if (src.substr(i, 2) == "/*") {
       const size_t end = src.find("*/", i + 2);
       const size_t stop = end == std::string_view::npos ? src.size() : end + 2;
-      line += static_cast<int>(std::count(src.begin() + static_cast<std::ptrdiff_t>(i), src.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+      line += static_cast<int>(std::count(src.begin() + static_cast<std::ptrdiff_t>(i),
+                                          src.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
       i = stop;
     } else if (raw_literal_at(src, i)) {
       const size_t open = src.find('(', i + 2);
       const std::string close = ")" + std::string(src.substr(i + 2, open - (i + 2))) + "\"";
       const size_t end = src.find(close, open);
       const size_t stop = end == std::string_view::npos ? src.size() : end + close.size();
-      line += static_cast<int>(std::count(src.begin() + static_cast<std::ptrdiff_t>(i), src.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+      line += static_cast<int>(std::count(src.begin() + static_cast<std::ptrdiff_t>(i),
+                                          src.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
       i = stop;
     } else if (c == '\'') {
       // A digit separator inside a number (1'000'000), else a character literal.
@@ -206,7 +231,8 @@ std::vector<Literal> string_literals(std::string_view src) {
 // the lab), never the player.
 bool developer_only(const std::string& path) {
   for (const std::string_view p : {"rules/invariants.cpp"})
-    if (path.size() >= p.size() && path.compare(path.size() - p.size(), p.size(), p) == 0) return true;
+    if (path.size() >= p.size() && path.compare(path.size() - p.size(), p.size(), p) == 0)
+      return true;
   return false;
 }
 
@@ -220,7 +246,8 @@ TEST(TextsAndFont, TheReaderFindsTheTextsOfASource) {
       "/* ni \"celui-ci\"\n sur deux lignes */\n"
       "const char c = '\"'; int n = 1'000'000; char32_t u = U'x';\n"
       "auto a = \"Énigme n\\xC2\\xB0 \" + s;  auto b = \"Le tr\\u00f4ne de %s\\n\";\n"
-      "auto r = Record::parse(R\"json({\"k\": \"q_id\"})json\"); auto d = \"[color=#%s]%s[/color]\";\n";
+      "auto r = Record::parse(R\"json({\"k\": \"q_id\"})json\"); auto d = "
+      "\"[color=#%s]%s[/color]\";\n";
   const std::vector<Literal> lits = string_literals(src);
   ASSERT_EQ(lits.size(), 3u);
   EXPECT_EQ(lits[0].line, 6);
@@ -229,7 +256,8 @@ TEST(TextsAndFont, TheReaderFindsTheTextsOfASource) {
   EXPECT_EQ(lits[2].line, 7);
   EXPECT_TRUE(reads_as_text(code_points(without_markup(lits[1].text))));
   EXPECT_FALSE(reads_as_text(code_points(without_markup(lits[2].text))));
-  for (const char* not_text : {"q_greniers", "#..#|####", "A4 - - C5 | B4 - - G4", "fff6d8", "partie.cfg", "x2"})
+  for (const char* not_text :
+       {"q_greniers", "#..#|####", "A4 - - C5 | B4 - - G4", "fff6d8", "partie.cfg", "x2"})
     EXPECT_FALSE(reads_as_text(code_points(not_text))) << not_text;
   for (const char* text : {"Retour à la carte", "max +%d", "Or & PV", "Énigme"})
     EXPECT_TRUE(reads_as_text(code_points(text))) << text;
@@ -271,7 +299,8 @@ TEST(TextsAndFont, EveryTextTheGameShowsHasItsGlyphs) {
     m.check(std::string(c.name), at + " name");
     m.check(std::string(c.role), at + " role");
     m.check(std::string(c.text), at + " text");
-    for (int n : {0, 1, 2}) m.check(std::string(CardDB::people_name(c.key, n)), at + " people name");
+    for (int n : {0, 1, 2})
+      m.check(std::string(CardDB::people_name(c.key, n)), at + " people name");
     m.check(Campaign::doctrine_text(c.key), at + " doctrine");
   }
   for (const AllianceDef& a : CardDB::ALLIANCES) {
@@ -282,14 +311,17 @@ TEST(TextsAndFont, EveryTextTheGameShowsHasItsGlyphs) {
     m.check(std::string(s.tag), "overflow tag");
     m.check(std::string(s.text), "overflow " + std::string(s.tag));
   }
-  for (int k = 0; k < 3; ++k) m.check(std::string(CardDB::kind_name(static_cast<Kind>(k))), "kind name");
+  for (int k = 0; k < 3; ++k)
+    m.check(std::string(CardDB::kind_name(static_cast<Kind>(k))), "kind name");
   for (const std::string_view n : CardView::TYPE_NAME) m.check(std::string(n), "card kind label");
-  for (const Mood& mood : WorldView::MOODS) m.check(std::string(mood.label), "sky " + std::string(mood.id));
+  for (const Mood& mood : WorldView::MOODS)
+    m.check(std::string(mood.label), "sky " + std::string(mood.id));
 
   // The lords, their descriptions, and the lords of the first siege waves.
   for (size_t i = 0; i < Campaign::FOES.size(); ++i) {
     m.check_record(Campaign::FOES[i], "lord " + std::to_string(i));
-    m.check(Campaign::describe_foe(Campaign::FOES[i]), "lord " + std::to_string(i) + " description");
+    m.check(Campaign::describe_foe(Campaign::FOES[i]),
+            "lord " + std::to_string(i) + " description");
   }
   for (int wave = 1; wave <= 8; ++wave) {
     const Foe foe = Campaign::siege_foe(7, wave);
@@ -323,7 +355,8 @@ TEST(TextsAndFont, EveryTextTheGameShowsHasItsGlyphs) {
   for (const auto& entry : fs::recursive_directory_iterator(VORLANES_SOURCE_DIR)) {
     const std::string path = entry.path().string();
     const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") || developer_only(path)) continue;
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") || developer_only(path))
+      continue;
     std::ifstream f(path, std::ios::binary);
     std::stringstream ss;
     ss << f.rdbuf();

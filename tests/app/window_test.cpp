@@ -40,10 +40,13 @@ bool read_ppm(const std::string& path, Picture& out) {
   }
   f.get();
   out.rgb.resize(static_cast<size_t>(out.w) * out.h * 3);
-  return static_cast<bool>(f.read(reinterpret_cast<char*>(out.rgb.data()), static_cast<std::streamsize>(out.rgb.size())));
+  return static_cast<bool>(f.read(reinterpret_cast<char*>(out.rgb.data()),
+                                  static_cast<std::streamsize>(out.rgb.size())));
 }
 
-bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool have(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // Under CI (CI=true) the tools are installed by scripts/test: a missing one is a failure there,
 // not a skip, or the window would never be opened.
@@ -99,7 +102,8 @@ class WindowTest : public test::TempHome {};
 TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert"}) {
     if (have(tool)) continue;
-    if (in_ci()) FAIL() << tool << " is not installed (scripts/test installs it): the window test cannot run";
+    if (in_ci())
+      FAIL() << tool << " is not installed (scripts/test installs it): the window test cannot run";
     GTEST_SKIP() << tool << " is not installed: the window test was skipped";
   }
   // The server picks a free display itself and writes its number to a pipe.
@@ -110,8 +114,8 @@ TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
     close(fds[0]);
     std::freopen("/dev/null", "w", stderr);
     std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -132,8 +136,9 @@ TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
     if (std::system((env + " xdotool get_num_desktops >/dev/null 2>&1").c_str()) == 0) break;
   // The leaks that LeakSanitizer finds when a sanitized game leaves a real display are the
   // system's display libraries' own: the game's are looked for by the headless tests.
-  pid_t game = start({VORLANES_EXE}, {env, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + dir,
-                                      "XDG_DATA_HOME=" + dir + "/data", "ASAN_OPTIONS=detect_leaks=0"},
+  pid_t game = start({VORLANES_EXE},
+                     {env, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + dir,
+                      "XDG_DATA_HOME=" + dir + "/data", "ASAN_OPTIONS=detect_leaks=0"},
                      dir + "/game.log");
   std::string wid;
   bool exited = false;
@@ -144,7 +149,8 @@ TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   if (wid.empty()) {
     if (exited) game = 0;
     stop(game), stop(wm), stop(xvfb);
-    FAIL() << "no game window" << (exited ? " (the game ended): " : ": ") << slurp(dir + "/game.log");
+    FAIL() << "no game window" << (exited ? " (the game ended): " : ": ")
+           << slurp(dir + "/game.log");
   }
   run(env + " xdotool mousemove --window " + wid + " 5 5");  // off the menu: no button is hovered
   usleep(1500000);  // the title settles: the menu's focus frame, the first painted frames
@@ -155,7 +161,8 @@ TEST_F(WindowTest, TheTitleInTheWindowIsTheHeadlessFrameScaled) {
   const int status = stop(game, 10000);
   stop(wm);
   stop(xvfb);
-  EXPECT_EQ(status, 0) << "the game did not end cleanly when asked to quit: " << slurp(dir + "/game.log");
+  EXPECT_EQ(status, 0) << "the game did not end cleanly when asked to quit: "
+                       << slurp(dir + "/game.log");
 
   Picture pic;
   ASSERT_TRUE(read_ppm(shot, pic));

@@ -1,9 +1,9 @@
+#include "art/art.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-
-#include "art/art.h"
 
 using namespace vorlanes;
 
@@ -31,7 +31,8 @@ struct CacheProbe {
         return Image(1, 1);
       });
   }
-  std::vector<std::string> rebuilt_after(const std::vector<std::string>& keys, const std::function<void()>& change) {
+  std::vector<std::string> rebuilt_after(const std::vector<std::string>& keys,
+                                         const std::function<void()>& change) {
     fill(keys);
     std::map<std::string, int> before = builds;
     change();
@@ -45,12 +46,13 @@ struct CacheProbe {
 
 // Test keys of every family (none of them a key a real maker forms).
 const std::vector<std::string> KEYS = {
-    "r_test",      "p_test",   "roof_test", "portrait_test", "logo_test", "s_test",   "medal_test", "bonus_test",
-    "map_test",    "ribbon_test", "plate_test", "sframe_test", "speech_tail_test", "hud_test", "tri_test", "card_back_test",
-    "glow_test2",  "ticon_test",
+    "r_test",           "p_test",     "roof_test", "portrait_test",  "logo_test",  "s_test",
+    "medal_test",       "bonus_test", "map_test",  "ribbon_test",    "plate_test", "sframe_test",
+    "speech_tail_test", "hud_test",   "tri_test",  "card_back_test", "glow_test2", "ticon_test",
 };
-const std::vector<std::string> SIDE_COLOURED = {"r_test", "p_test", "roof_test", "portrait_test", "logo_test",
-                                                "s_test", "medal_test", "bonus_test", "map_test"};
+const std::vector<std::string> SIDE_COLOURED = {"r_test",        "p_test",     "roof_test",
+                                                "portrait_test", "logo_test",  "s_test",
+                                                "medal_test",    "bonus_test", "map_test"};
 
 }  // namespace
 
@@ -91,17 +93,33 @@ TEST(ArtCache, SideColourChangesDropExactlyTheColouredFamilies) {
   CacheProbe probe;
   Art& art = probe.art;
   // Setting the colours a side already has drops nothing.
-  EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, args(Art::ENEMY_BANNER)); }).empty());
-  EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] {
-    art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
-  }).empty());
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, {"112233", "445566", "778899"}); }), SIDE_COLOURED);
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, args(Art::ENEMY_BANNER)); }), SIDE_COLOURED);
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_stone(1, {"010203", "040506", "070809", "0a0b0c"}); }),
+  EXPECT_TRUE(
+      probe.rebuilt_after(KEYS, [&] { art.set_banner(1, args(Art::ENEMY_BANNER)); }).empty());
+  EXPECT_TRUE(
+      probe
+          .rebuilt_after(KEYS,
+                         [&] {
+                           art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+                         })
+          .empty());
+  EXPECT_EQ(probe.rebuilt_after(KEYS,
+                                [&] {
+                                  art.set_banner(1, {"112233", "445566", "778899"});
+                                }),
             SIDE_COLOURED);
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] {
-    art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
-  }), SIDE_COLOURED);
+  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, args(Art::ENEMY_BANNER)); }),
+            SIDE_COLOURED);
+  EXPECT_EQ(probe.rebuilt_after(KEYS,
+                                [&] {
+                                  art.set_stone(1, {"010203", "040506", "070809", "0a0b0c"});
+                                }),
+            SIDE_COLOURED);
+  EXPECT_EQ(
+      probe.rebuilt_after(KEYS,
+                          [&] {
+                            art.set_stone(1, {Art::ENEMY_STONE.begin(), Art::ENEMY_STONE.end()});
+                          }),
+      SIDE_COLOURED);
   // A list of the wrong length is refused and drops nothing.
   EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] { art.set_banner(1, {"112233"}); }).empty());
   EXPECT_EQ(art.BANNER[1], Art::ENEMY_BANNER);
@@ -112,7 +130,8 @@ TEST(ArtCache, GlassChangesDropRoomsOnly) {
   Art& art = probe.art;
   const Shades3 old = art.GLASS;
   EXPECT_TRUE(probe.rebuilt_after(KEYS, [&] { art.set_glass(old[0], old[1], old[2]); }).empty());
-  EXPECT_EQ(probe.rebuilt_after(KEYS, [&] { art.set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }),
+  EXPECT_EQ(probe.rebuilt_after(
+                KEYS, [&] { art.set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }),
             std::vector<std::string>{"r_test"});
   art.set_glass(old[0], old[1], old[2]);
   EXPECT_EQ(art.GLASS[0], Art::SKY_GLASS);
@@ -257,8 +276,9 @@ TEST(ArtText, CentredTextAndShadow) {
     Pt shadow;  // a pixel of the shadow's row 5 that the text leaves uncovered
   };
   // Size 11: "A" is 5 wide, left at 20 − 2.5 → 17, baseline 13, cell top 4, row 5 at y 9.
-  // Size 22: left at 30 − 5 → 25, baseline 37, cell top 19, row 5 at y 29–30; shadow 2 right, 2 down.
-  // Size 33: left at 40 − 7.5 → 32, baseline 50, cell top 23, row 5 at y 38–40; shadow 3 right, 3 down.
+  // Size 22: left at 30 − 5 → 25, baseline 37, cell top 19, row 5 at y 29–30; shadow 2 right, 2
+  // down. Size 33: left at 40 − 7.5 → 32, baseline 50, cell top 23, row 5 at y 38–40; shadow 3
+  // right, 3 down.
   const Case cases[] = {
       {11, {20, 10}, {17, 9}, {21, 10}},
       {22, {30, 30}, {25, 29}, {34, 31}},
@@ -270,7 +290,8 @@ TEST(ArtText, CentredTextAndShadow) {
     target.set_exact_fills(true);  // as the art's canvas composites
     Art::text_centered(target, c.centre, "A", c.size, Color::white());
     EXPECT_EQ(img.get(c.ink.x, c.ink.y), (Rgba8{255, 255, 255, 255})) << c.size;
-    EXPECT_EQ(img.get(c.ink.x + 2 * (c.size / 11), c.ink.y - 1), Rgba8{}) << c.size;  // rows 3 and 4 of "A" are "#..#"
+    EXPECT_EQ(img.get(c.ink.x + 2 * (c.size / 11), c.ink.y - 1), Rgba8{})
+        << c.size;  // rows 3 and 4 of "A" are "#..#"
     EXPECT_EQ(img.get(c.shadow.x, c.shadow.y), Art::K.with_alpha(0.9f).to8()) << c.size;
     Image plain(80, 80);
     DrawTarget plain_target(plain);
@@ -313,15 +334,24 @@ TEST(ArtPlates, DigitsOutlineAndShades) {
     Rgba8 c;
   };
   const Probe probes7[] = {
-      {0, 0, k}, {4, 3, white}, {6, 3, white}, {3, 3, k}, {7, 3, k}, {5, 7, white}, {4, 7, k},
-      {5, 1, Art::lighten(gold, 0.45f).to8()}, {1, 5, Art::lighten(gold, 0.2f).to8()},
-      {1, 9, Art::darken(gold, 0.3f).to8()}, {8, 6, gold.to8()},
+      {0, 0, k},
+      {4, 3, white},
+      {6, 3, white},
+      {3, 3, k},
+      {7, 3, k},
+      {5, 7, white},
+      {4, 7, k},
+      {5, 1, Art::lighten(gold, 0.45f).to8()},
+      {1, 5, Art::lighten(gold, 0.2f).to8()},
+      {1, 9, Art::darken(gold, 0.3f).to8()},
+      {8, 6, gold.to8()},
   };
   for (const Probe& p : probes7) EXPECT_EQ(a.get(p.x, p.y), p.c) << p.x << "," << p.y;
   const Image& b = art.cost_plate_tex(12, 2)->image();
   const Rgba8 pink = hex(0xff8a7a);
-  const Probe probes12[] = {{3, 3, pink}, {2, 7, pink}, {4, 7, pink}, {2, 3, k},     {6, 3, pink},
-                            {8, 3, pink}, {6, 7, pink}, {8, 7, pink}, {9, 2, hex(0x5a4a5e)}, {5, 5, k}};
+  const Probe probes12[] = {{3, 3, pink},          {2, 7, pink}, {4, 7, pink}, {2, 3, k},
+                            {6, 3, pink},          {8, 3, pink}, {6, 7, pink}, {8, 7, pink},
+                            {9, 2, hex(0x5a4a5e)}, {5, 5, k}};
   for (const Probe& p : probes12) EXPECT_EQ(b.get(p.x, p.y), p.c) << p.x << "," << p.y;
   // Every digit of the cost plates is made of the 3 × 5 masks and stays inside the plate.
   for (int cost = 0; cost <= 40; ++cost)

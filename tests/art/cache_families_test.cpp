@@ -94,14 +94,25 @@ TEST(ArtCache, EveryFamilyUnderEveryColourSetter) {
     const std::vector<ColorArg> old_banner(banner[side].begin(), banner[side].end());
     EXPECT_TRUE(repainted(art, [&] { art.set_stone(side, old_stone); }).empty()) << side;
     EXPECT_TRUE(repainted(art, [&] { art.set_banner(side, old_banner); }).empty()) << side;
-    EXPECT_EQ(repainted(art, [&] { art.set_stone(side, {"010203", "040506", "070809", "0a0b0c"}); }), coloured) << side;
+    EXPECT_EQ(repainted(art,
+                        [&] {
+                          art.set_stone(side, {"010203", "040506", "070809", "0a0b0c"});
+                        }),
+              coloured)
+        << side;
     EXPECT_EQ(repainted(art, [&] { art.set_stone(side, old_stone); }), coloured) << side;
-    EXPECT_EQ(repainted(art, [&] { art.set_banner(side, {"112233", "445566", "778899"}); }), coloured) << side;
+    EXPECT_EQ(repainted(art,
+                        [&] {
+                          art.set_banner(side, {"112233", "445566", "778899"});
+                        }),
+              coloured)
+        << side;
     EXPECT_EQ(repainted(art, [&] { art.set_banner(side, old_banner); }), coloured) << side;
   }
   // The window glass of a sky mood drops the rooms only; the same glass again drops nothing.
   const std::vector<std::string> rooms = {"room"};
-  EXPECT_EQ(repainted(art, [&] { art.set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }), rooms);
+  EXPECT_EQ(repainted(art, [&] { art.set_glass(rgb(0x102030), rgb(0x405060), rgb(0x708090)); }),
+            rooms);
   EXPECT_EQ(repainted(art, [&] { art.set_glass(glass[0], glass[1], glass[2]); }), rooms);
   EXPECT_TRUE(repainted(art, [&] { art.set_glass(glass[0], glass[1], glass[2]); }).empty());
   EXPECT_EQ(art.STONE, stone);

@@ -1,9 +1,10 @@
+#include "art/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "art/art.h"
-#include "art/canvas.h"
 
 using namespace vorlanes;
 
@@ -70,7 +71,8 @@ TEST(Canvas, Lines) {
 TEST(Canvas, TexturesMirroredAndStretched) {
   Image src(8, 12);
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 8; ++x) src.set(x, y, Rgba8{static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 0, 255});
+    for (int x = 0; x < 8; ++x)
+      src.set(x, y, Rgba8{static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 0, 255});
   TextureRef t = Texture::make(src);
   Image img(24, 12);
   auto c = Canvas::on(img);
@@ -81,14 +83,16 @@ TEST(Canvas, TexturesMirroredAndStretched) {
   EXPECT_EQ(img.get(19, 5), src.get(0, 5));
 
   Image four(4, 4);
-  for (int i = 0; i < 16; ++i) four.set(i % 4, i / 4, Rgba8{static_cast<uint8_t>(i * 16), 0, 0, 255});
+  for (int i = 0; i < 16; ++i)
+    four.set(i % 4, i / 4, Rgba8{static_cast<uint8_t>(i * 16), 0, 0, 255});
   Image big(8, 8);
   Canvas::on(big)->draw_texture_rect(Texture::make(four), Rect2(0, 0, 8, 8));
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(big.get(x, y), four.get(x / 2, y / 2));
 
   Image part(2, 2);
-  Canvas::on(part)->draw_texture_rect_region(Texture::make(four), Rect2(0, 0, 2, 2), Rect2(1.7f, 2.2f, 2.9f, 2));
+  Canvas::on(part)->draw_texture_rect_region(Texture::make(four), Rect2(0, 0, 2, 2),
+                                             Rect2(1.7f, 2.2f, 2.9f, 2));
   EXPECT_EQ(part.get(0, 0), four.get(1, 2));
   EXPECT_EQ(part.get(1, 1), four.get(2, 3));
   Canvas::on(part)->draw_texture(nullptr, {0, 0});  // nothing, no crash
@@ -187,7 +191,8 @@ TEST(Canvas, WildCoordinatesStayInsideTheImage) {
   EXPECT_EQ(flipped.get(7, 7), (Rgba8{255, 0, 0, 255}));
   // A source region reaching past the texture is clipped to it.
   Image part(4, 4);
-  Canvas::on(part)->draw_texture_rect_region(Texture::make(two), Rect2(0, 0, 4, 4), Rect2(1, 0, 1e9f, 1e9f));
+  Canvas::on(part)->draw_texture_rect_region(Texture::make(two), Rect2(0, 0, 4, 4),
+                                             Rect2(1, 0, 1e9f, 1e9f));
   EXPECT_EQ(part.get(0, 0), (Rgba8{0, 0, 255, 255}));
   EXPECT_EQ(part.get(3, 3), (Rgba8{0, 0, 255, 255}));
 }

@@ -43,8 +43,8 @@ TEST(ArtChart, FrameGridAndNoCache) {
   EXPECT_EQ(img.get(12, 5), c8(art.BANNER[1][0]));
   EXPECT_EQ(img.get(235, 5), c8(art.BANNER[0][0]));
   EXPECT_EQ(img.get(235, 42), c8(art.BANNER[1][0]));  // side 1 falls to 0 ...
-  EXPECT_EQ(img.get(233, 39), Color::white().to8());   // ... and gets the white cross
-  EXPECT_EQ(img.get(233, 2), c8(Art::K));              // side 0 at 10 gets none
+  EXPECT_EQ(img.get(233, 39), Color::white().to8());  // ... and gets the white cross
+  EXPECT_EQ(img.get(233, 2), c8(Art::K));             // side 0 at 10 gets none
   // Both start at the same value: side 1's crown sits 5 pixels below side 0's.
   EXPECT_EQ(img.get(5, 3), c8(art.BANNER[0][0]));
   EXPECT_EQ(img.get(5, 5), c8(art.BANNER[0][0]));
@@ -84,7 +84,8 @@ TEST(ArtPortraits, BaseFaceFrameAndVariants) {
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 30; ++x)
       if (e.get(x, y).a) {
-        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+        right = std::max(right, x);
       }
   EXPECT_EQ(top, 7);
   EXPECT_EQ(bottom, 18);
@@ -102,10 +103,13 @@ TEST(ArtPortraits, BaseFaceFrameAndVariants) {
     EXPECT_EQ(plain.get(12, 0), c8(Art::K)) << kind;
     EXPECT_EQ(plain.get(25, 12), c8(Art::K)) << kind;
     for (Pt p : differences(plain, art.portrait_blink_tex(kind)->image()))
-      EXPECT_TRUE(p.y == 13 && (p.x == 10 || p.x == 11 || p.x == 14 || p.x == 15)) << kind << " " << p.x << "," << p.y;
+      EXPECT_TRUE(p.y == 13 && (p.x == 10 || p.x == 11 || p.x == 14 || p.x == 15))
+          << kind << " " << p.x << "," << p.y;
     const auto talk = differences(plain, art.portrait_talk_tex(kind)->image());
     EXPECT_FALSE(talk.empty()) << kind;
-    for (Pt p : talk) EXPECT_TRUE(p.x >= 12 && p.x <= 14 && p.y >= 17 && p.y <= 18) << kind << " " << p.x << "," << p.y;
+    for (Pt p : talk)
+      EXPECT_TRUE(p.x >= 12 && p.x <= 14 && p.y >= 17 && p.y <= 18)
+          << kind << " " << p.x << "," << p.y;
   }
   // The blink covers the soldier's patched eye too, in the nose guard's end darkened.
   const Image& soldier = art.portrait_tex("soldat")->image();
@@ -125,7 +129,9 @@ TEST(ArtPortraits, BaseFaceFrameAndVariants) {
 TEST(ArtPortraits, PaintedInTheRightBanner) {
   Art art;
   // The dithered background at (3, 21), beside the shoulders.
-  auto background = [](const Shades3& b) { return c8(Art::bayer(3, 21) > 0.7f ? Art::mix(b[2], b[1], 0.35f) : b[2]); };
+  auto background = [](const Shades3& b) {
+    return c8(Art::bayer(3, 21) > 0.7f ? Art::mix(b[2], b[1], 0.35f) : b[2]);
+  };
   const TextureRef before = art.portrait_tex("paysan");
   EXPECT_EQ(before->image().get(3, 21), background(art.BANNER[1]));
   art.set_banner(1, {"112233", "445566", "778899"});

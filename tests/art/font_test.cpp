@@ -56,7 +56,8 @@ TEST(PixelFont, RowsStayInTheirBands) {
     if (!desc) {
       EXPECT_TRUE(row_empty(bm, 9) && row_empty(bm, 10)) << static_cast<uint32_t>(d.ch);
     }
-    const bool upper = (d.ch >= U'A' && d.ch <= U'Z') || d.ch == U'Œ' || (d.ch >= U'0' && d.ch <= U'9');
+    const bool upper =
+        (d.ch >= U'A' && d.ch <= U'Z') || d.ch == U'Œ' || (d.ch >= U'0' && d.ch <= U'9');
     if (upper) {
       EXPECT_FALSE(row_empty(bm, 2) || row_empty(bm, 8)) << static_cast<uint32_t>(d.ch);
     }
@@ -73,13 +74,15 @@ TEST(PixelFont, RowsStayInTheirBands) {
   signs.insert(signs.end(), PixelFont::SIGNS.begin(), PixelFont::SIGNS.end());
   for (const auto& d : signs) {
     auto bm = PixelFont::parse(d.rows);
-    EXPECT_TRUE(row_empty(bm, 0) && row_empty(bm, 1) && row_empty(bm, 9) && row_empty(bm, 10)) << static_cast<uint32_t>(d.ch);
+    EXPECT_TRUE(row_empty(bm, 0) && row_empty(bm, 1) && row_empty(bm, 9) && row_empty(bm, 10))
+        << static_cast<uint32_t>(d.ch);
   }
   // The degree sign rides at the top of the capitals, nothing of it below row 4.
   auto deg = PixelFont::bitmap(U'°');
   EXPECT_FALSE(row_empty(deg, 2));
   for (int r = 5; r < 11; ++r) EXPECT_TRUE(row_empty(deg, r)) << r;
-  for (char32_t c : std::u32string_view(U"gjpqy")) EXPECT_FALSE(row_empty(PixelFont::bitmap(c), 10));
+  for (char32_t c : std::u32string_view(U"gjpqy"))
+    EXPECT_FALSE(row_empty(PixelFont::bitmap(c), 10));
   for (char32_t c : std::u32string_view(U",;")) EXPECT_FALSE(row_empty(PixelFont::bitmap(c), 9));
 }
 
@@ -111,11 +114,13 @@ TEST(PixelFont, AccentsFollowTheMarkRules) {
     int x, y;
   };
   const Probe inked[] = {
-      {"É", 2, 0}, {"É", 1, 1}, {"é", 2, 1}, {"é", 1, 2}, {"è", 1, 1}, {"è", 2, 2}, {"ê", 1, 1}, {"ê", 2, 1},
-      {"ê", 0, 2}, {"ê", 3, 2}, {"î", 1, 1}, {"î", 0, 2}, {"î", 2, 2}, {"ç", 1, 9}, {"ç", 0, 10}, {"Ç", 2, 9},
-      {"Ç", 1, 10}, {"ë", 0, 2}, {"ë", 3, 2}, {"ï", 0, 2}, {"ï", 2, 2}, {"Ô", 1, 0}, {"Ô", 0, 1}, {"À", 1, 0},
+      {"É", 2, 0}, {"É", 1, 1}, {"é", 2, 1},  {"é", 1, 2}, {"è", 1, 1},  {"è", 2, 2},
+      {"ê", 1, 1}, {"ê", 2, 1}, {"ê", 0, 2},  {"ê", 3, 2}, {"î", 1, 1},  {"î", 0, 2},
+      {"î", 2, 2}, {"ç", 1, 9}, {"ç", 0, 10}, {"Ç", 2, 9}, {"Ç", 1, 10}, {"ë", 0, 2},
+      {"ë", 3, 2}, {"ï", 0, 2}, {"ï", 2, 2},  {"Ô", 1, 0}, {"Ô", 0, 1},  {"À", 1, 0},
   };
-  for (const Probe& p : inked) EXPECT_EQ(PixelFont::bitmap(p.ch)[p.y][p.x], '#') << p.ch << " " << p.x << "," << p.y;
+  for (const Probe& p : inked)
+    EXPECT_EQ(PixelFont::bitmap(p.ch)[p.y][p.x], '#') << p.ch << " " << p.x << "," << p.y;
   // Row 3 stays free above a lowercase letter; the stem of ı starts on row 4.
   for (const char* s : {"é", "è", "ê", "ë", "à", "â", "ù", "û", "ü", "ô", "ö", "î", "ï"})
     EXPECT_EQ(PixelFont::bitmap(s)[3].find('#'), std::string::npos) << s;
@@ -137,7 +142,8 @@ TEST(PixelFont, AtlasLayoutAndFontObject) {
   EXPECT_EQ(atlas.height(), 11);
   EXPECT_EQ(f.ascent(), 9);
   EXPECT_EQ(f.descent(), 2);
-  const std::pair<char32_t, int> at[] = {{U'A', 0}, {U'B', 5}, {U'C', 10}, {U'é', 420}, {U'Ô', 512}, {U'°', 517}};
+  const std::pair<char32_t, int> at[] = {{U'A', 0},   {U'B', 5},   {U'C', 10},
+                                         {U'é', 420}, {U'Ô', 512}, {U'°', 517}};
   for (auto [c, x] : at) {
     const FontGlyph* g = f.glyph(c);
     ASSERT_NE(g, nullptr);
@@ -162,9 +168,10 @@ TEST(PixelFont, TextWidths) {
     float width;
   };
   const Case cases[] = {
-      {"œuvre", 11, 28}, {"œuvre", 22, 56}, {"a b", 11, 13}, {"a b", 22, 26}, {" ", 11, 3},
-      {"A", 11, 5},      {"A", 22, 10},     {"A", 33, 15},   {"", 11, 0},     {"n°5", 11, 14},
+      {"œuvre", 11, 28}, {"œuvre", 22, 56}, {"a b", 11, 13},      {"a b", 22, 26}, {" ", 11, 3},
+      {"A", 11, 5},      {"A", 22, 10},     {"A", 33, 15},        {"", 11, 0},     {"n°5", 11, 14},
       {"n€5", 11, 10},   {"l’a", 11, 10},   {"a\u00a0!", 11, 10},
   };
-  for (const Case& c : cases) EXPECT_EQ(Art::text_width(c.text, c.size), c.width) << c.text << " @" << c.size;
+  for (const Case& c : cases)
+    EXPECT_EQ(Art::text_width(c.text, c.size), c.width) << c.text << " @" << c.size;
 }

@@ -29,16 +29,19 @@ std::vector<Sized> every_icon(Art& art) {
   std::vector<Sized> out;
   for (const char* k : {"attack", "protect", "build"})
     out.push_back({k, [&art, k] { return art.tri_token_tex(k); }, 15, 15});
-  for (int s : {-1, 0, 1}) out.push_back({"ring", [&art, s] { return art.tri_ring_tex(s); }, 21, 21});
+  for (int s : {-1, 0, 1})
+    out.push_back({"ring", [&art, s] { return art.tri_ring_tex(s); }, 21, 21});
   for (auto k : Art::HUD_KEYS) {
     out.push_back({std::string(k), [&art, k] { return art.hud_icon_tex(k); }, 9, 9});
     out.push_back({std::string(k) + "x2", [&art, k] { return art.hud_icon_big(k); }, 18, 18});
   }
-  for (const char* k : {"or", "pv", "carte", "degat", "action", "habitant", "gueux", "bourgeois", "chevalier", "noble"})
+  for (const char* k : {"or", "pv", "carte", "degat", "action", "habitant", "gueux", "bourgeois",
+                        "chevalier", "noble"})
     out.push_back({k, [&art, k] { return art.text_icon_tex(k); }, 7, 7});
   for (const char* style : {"", "paysan", "moine", "mage", "soldat", "alchimiste", "roi"})
     for (int side : {0, 1})
-      out.push_back({std::string("roof ") + style, [&art, side, style] {
+      out.push_back({std::string("roof ") + style,
+                     [&art, side, style] {
                        art.set_roof(side, style);
                        TextureRef t = art.roof_tex(side);
                        art.set_roof(side, "");
@@ -55,7 +58,8 @@ std::vector<Sized> every_icon(Art& art) {
     out.push_back({std::string(id), [&art, id] { return art.medal_glint_tex(id, 5); }, 16, 18});
   }
   out.push_back({"plain medal", [&art] { return art.medal_tex("inconnue", true); }, 16, 18});
-  for (int f = 0; f < 6; ++f) out.push_back({"boom", [&art, f] { return art.boom_tex(f); }, 28, 28});
+  for (int f = 0; f < 6; ++f)
+    out.push_back({"boom", [&art, f] { return art.boom_tex(f); }, 28, 28});
   out.push_back({"cursor1", [&art] { return art.cursor_tex(1); }, 10, 15});
   out.push_back({"cursor2", [&art] { return art.cursor_tex(); }, 20, 30});
   out.push_back({"cursor3", [&art] { return art.cursor_tex(3); }, 30, 45});
@@ -97,7 +101,8 @@ TEST(Icons, PixelProbes) {
       {"protect stripe", [&] { return art.tri_token_tex("protect"); }, 7, 6, hex(0x5f86c8)},
       {"gold ring", [&] { return art.tri_ring_tex(-1); }, 10, 1, gold},
       {"ring hole", [&] { return art.tri_ring_tex(-1); }, 10, 10, clear},
-      {"ring side 0", [&] { return art.tri_ring_tex(0); }, 10, 1, Art::lighten(rgb(0x5b8ee6), 0.2f).to8()},
+      {"ring side 0", [&] { return art.tri_ring_tex(0); }, 10, 1,
+       Art::lighten(rgb(0x5b8ee6), 0.2f).to8()},
       {"coin", [&] { return art.hud_icon_tex("or"); }, 4, 4, hex(0xc8963a)},
       {"coin glint", [&] { return art.hud_icon_tex("or"); }, 3, 2, Rgba8{255, 255, 255, 255}},
       {"crown jewel", [&] { return art.hud_icon_tex("trone"); }, 4, 5, hex(0x3b6fd6)},
@@ -108,7 +113,8 @@ TEST(Icons, PixelProbes) {
       {"blason mid", [&] { return art.hud_icon_tex("blason"); }, 2, 4, hex(0x3b6fd6)},
       {"blason tip", [&] { return art.hud_icon_tex("blason"); }, 4, 8, K},
       {"mage cut", [&] { return art.hud_icon_tex("lord_mage"); }, 6, 3, clear},
-      {"menace crossing", [&] { return art.hud_icon_tex("menace"); }, 4, 4, Rgba8{255, 255, 255, 255}},
+      {"menace crossing", [&] { return art.hud_icon_tex("menace"); }, 4, 4,
+       Rgba8{255, 255, 255, 255}},
       {"unknown hud", [&] { return art.hud_icon_tex("nope"); }, 4, 4, clear},
       {"pv glint", [&] { return art.text_icon_tex("pv"); }, 2, 2, hex(0xf2f0e6)},
       {"degat centre", [&] { return art.text_icon_tex("degat"); }, 3, 3, hex(0xf5d061)},
@@ -134,7 +140,8 @@ TEST(Icons, PixelProbes) {
       {"medal ribbon", [&] { return art.medal_tex("eclair", true); }, 3, 0, hex(0x3b6fd6)},
       {"medal ribbon r", [&] { return art.medal_tex("eclair", true); }, 12, 0, hex(0xc8323c)},
       {"medal glint", [&] { return art.medal_tex("eclair", true); }, 5, 8, cream},
-      {"medal emblem", [&] { return art.medal_tex("eclair", true); }, 7, 8, Art::darken(rgb(0xc8963a), 0.35f).to8()},
+      {"medal emblem", [&] { return art.medal_tex("eclair", true); }, 7, 8,
+       Art::darken(rgb(0xc8963a), 0.35f).to8()},
       {"medal face", [&] { return art.medal_tex("eclair", true); }, 4, 8, gold},
       {"grey ribbon", [&] { return art.medal_tex("eclair", false); }, 3, 0, hex(0x4a4458)},
       {"grey face", [&] { return art.medal_tex("eclair", false); }, 4, 8, hex(0x6b6480)},
@@ -232,11 +239,13 @@ TEST(Icons, RoofStyles) {
   EXPECT_EQ(art.ROOF_STYLE[1], "");
   // The plain style: tiles in the side's banner shades; the darkest course on row 2.
   const Image tiles = art.roof_tex(1)->image();
-  const Color dark = Art::darken(rgb(0x7a1f2e), 0.25f), mid = Art::mix(rgb(0x7a1f2e), rgb(0xc8323c), 0.35f);
+  const Color dark = Art::darken(rgb(0x7a1f2e), 0.25f),
+              mid = Art::mix(rgb(0x7a1f2e), rgb(0xc8323c), 0.35f);
   EXPECT_EQ(tiles.get(23, 2), dark.to8());
   EXPECT_EQ(tiles.get(22, 4), Art::mix(dark, mid, 0.5f).to8());
   EXPECT_EQ(tiles.get(23, 4), mid.to8());
-  EXPECT_EQ(tiles.get(27, 4), Art::darken(Color::from8(mid.to8()), 0.3f).to8());  // the row's rightmost pixel
+  EXPECT_EQ(tiles.get(27, 4),
+            Art::darken(Color::from8(mid.to8()), 0.3f).to8());  // the row's rightmost pixel
   EXPECT_EQ(tiles.get(28, 4), Art::K.to8());
   // A banner change drops the roofs.
   TextureRef old = art.roof_tex(1);
@@ -286,10 +295,10 @@ TEST(Icons, CursorTemplateShape) {
   ASSERT_EQ(Art::CURSOR.size(), 15u);
   for (auto row : Art::CURSOR) EXPECT_EQ(row.size(), 10u);
   auto at = [](int x, int y) { return Art::CURSOR[y][x]; };
-  for (int y = 0; y <= 13; ++y) EXPECT_EQ(at(0, y), 'K') << y;     // the left edge
-  for (int y = 2; y <= 11; ++y) EXPECT_EQ(at(1, y), 'G') << y;     // the gold column
-  for (int y = 1; y <= 8; ++y) EXPECT_EQ(at(y, y), 'K') << y;      // the diagonal edge
-  for (int x = 5; x <= 9; ++x) EXPECT_EQ(at(x, 9), 'K') << x;      // the base of the head
+  for (int y = 0; y <= 13; ++y) EXPECT_EQ(at(0, y), 'K') << y;  // the left edge
+  for (int y = 2; y <= 11; ++y) EXPECT_EQ(at(1, y), 'G') << y;  // the gold column
+  for (int y = 1; y <= 8; ++y) EXPECT_EQ(at(y, y), 'K') << y;   // the diagonal edge
+  for (int x = 5; x <= 9; ++x) EXPECT_EQ(at(x, 9), 'K') << x;   // the base of the head
   EXPECT_EQ(at(4, 10), 'w');
   EXPECT_EQ(at(6, 13), 'w');
   EXPECT_EQ(at(5, 14), 'K');

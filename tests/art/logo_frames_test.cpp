@@ -39,7 +39,8 @@ TEST(ArtInterface, Sizes) {
       {"empty title 2", [&] { return art.title_tex("", 2); }, 4, 26},
   };
   for (int f = 0; f < Art::SHINE_FRAMES; ++f)
-    table.push_back({"shine " + std::to_string(f), [&, f] { return art.logo_shine_tex(f); }, 281, 43});
+    table.push_back(
+        {"shine " + std::to_string(f), [&, f] { return art.logo_shine_tex(f); }, 281, 43});
   for (const auto& s : table) {
     const TextureRef t = s.make();
     ASSERT_TRUE(t) << s.name;
@@ -65,14 +66,26 @@ TEST(ArtLogo, BannersLettersAndFrames) {
     Rgba8 want;
   };
   const Probe probes[] = {
-      {3, 0, c8(Art::GOLD)},        {2, 1, c8(Art::GOLD)},       {3, 30, c8(Art::WOOD_D)},
-      {6, 5, c8(left[1])},          {6, 3, c8(left[0])},         {11, 5, c8(left[2])},
-      {6, 15, Rgba8{}},             {7, 16, Rgba8{}},            {6, 16, c8(left[1])},
-      {6, 9, c8(Art::GOLD)},        {6, 7, c8(Art::GOLD)},       {7, 11, c8(left[2])},
-      {w - 4, 0, c8(Art::GOLD)},    {b + 2, 5, c8(right[1])},    {b, 5, c8(right[2])},
-      {b + 2, 15, Rgba8{}},         {b + 4, 9, c8(Art::GOLD)},
+      {3, 0, c8(Art::GOLD)},
+      {2, 1, c8(Art::GOLD)},
+      {3, 30, c8(Art::WOOD_D)},
+      {6, 5, c8(left[1])},
+      {6, 3, c8(left[0])},
+      {11, 5, c8(left[2])},
+      {6, 15, Rgba8{}},
+      {7, 16, Rgba8{}},
+      {6, 16, c8(left[1])},
+      {6, 9, c8(Art::GOLD)},
+      {6, 7, c8(Art::GOLD)},
+      {7, 11, c8(left[2])},
+      {w - 4, 0, c8(Art::GOLD)},
+      {b + 2, 5, c8(right[1])},
+      {b, 5, c8(right[2])},
+      {b + 2, 15, Rgba8{}},
+      {b + 4, 9, c8(Art::GOLD)},
       // The top pixel row of the first letter (V, cell column 0) is gold, its outline K.
-      {18, 3, c8(Art::GOLD)},       {18, 2, c8(Art::K)},
+      {18, 3, c8(Art::GOLD)},
+      {18, 2, c8(Art::K)},
   };
   for (const Probe& p : probes) EXPECT_EQ(base.get(p.x, p.y), p.want) << p.x << "," << p.y;
 
@@ -154,7 +167,8 @@ TEST(ArtFrames, PanelButtonSmallFrameRibbon) {
   EXPECT_EQ(s.get(1, 5), c8(border));
 
   const Image& r = art.ribbon_tex()->image();
-  for (Pt hole : {Pt{0, 9}, Pt{0, 12}, Pt{1, 10}, Pt{31, 9}, Pt{30, 11}, Pt{0, 2}}) EXPECT_EQ(r.get(hole.x, hole.y), Rgba8{});
+  for (Pt hole : {Pt{0, 9}, Pt{0, 12}, Pt{1, 10}, Pt{31, 9}, Pt{30, 11}, Pt{0, 2}})
+    EXPECT_EQ(r.get(hole.x, hole.y), Rgba8{});
   EXPECT_EQ(r.get(10, 3), c8(Art::GOLD));
   EXPECT_EQ(r.get(10, 18), hex(0xc8963a));
   EXPECT_EQ(r.get(2, 8), c8(Art::darken(rgb(0x7a1f2e), 0.4f)));
@@ -178,7 +192,8 @@ TEST(ArtFrames, GlowVignetteAndTitles) {
   EXPECT_NEAR(v.get_color(0, 0).a, 0.5f, 0.01f);
 
   EXPECT_NE(art.title_tex("OPTIONS", 3, false).get(), art.title_tex("OPTIONS", 3, true).get());
-  EXPECT_NE(art.title_tex("OPTIONS", 3, false)->image(), art.title_tex("OPTIONS", 3, true)->image());
+  EXPECT_NE(art.title_tex("OPTIONS", 3, false)->image(),
+            art.title_tex("OPTIONS", 3, true)->image());
   // The first letter's top row is its colour lightened, outlined in K above it.
   const Image& t = art.title_tex("OPTIONS")->image();
   bool outlined = false;

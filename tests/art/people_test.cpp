@@ -62,10 +62,18 @@ TEST(People, TheSoldatTemplateAndTheLegFrames) {
     int x, y;
     Rgba8 want;
   } probes[] = {
-      {&f0, 7, 0, letter(art, 'l')},    {&f0, 5, 3, letter(art, 'k')},    {&f0, 2, 5, letter(art, 'Q', 1)},
-      {&f0, 3, 6, letter(art, 'q', 1)}, {&f0, 2, 10, letter(art, 'g')},   {&f0, 5, 11, letter(art, 'k')},
-      {&f0, 1, 10, Rgba8{}},       {&f1, 1, 10, letter(art, 'g')},   {&f1, 6, 11, letter(art, 'k')},
-      {&f1, 2, 10, Rgba8{}},       {&f0, 0, 0, Rgba8{}},        {&f0, 3, 3, letter(art, 's')},
+      {&f0, 7, 0, letter(art, 'l')},
+      {&f0, 5, 3, letter(art, 'k')},
+      {&f0, 2, 5, letter(art, 'Q', 1)},
+      {&f0, 3, 6, letter(art, 'q', 1)},
+      {&f0, 2, 10, letter(art, 'g')},
+      {&f0, 5, 11, letter(art, 'k')},
+      {&f0, 1, 10, Rgba8{}},
+      {&f1, 1, 10, letter(art, 'g')},
+      {&f1, 6, 11, letter(art, 'k')},
+      {&f1, 2, 10, Rgba8{}},
+      {&f0, 0, 0, Rgba8{}},
+      {&f0, 3, 3, letter(art, 's')},
   };
   for (const auto& p : probes) EXPECT_EQ(p.img->get(p.x, p.y), p.want) << p.x << "," << p.y;
 }
@@ -81,8 +89,8 @@ TEST(People, MirrorFramesSkinsAndUnknownKinds) {
         for (int y = 0; y < plain.height(); ++y)
           for (int x = 0; x < plain.width(); ++x) EXPECT_NE(plain.get(x, y), Art::MAGENTA.to8());
       }
-    const bool same_frames =
-        art.person_tex(p.kind, 0, 0, false)->image() == art.person_tex(p.kind, 0, 1, false)->image();
+    const bool same_frames = art.person_tex(p.kind, 0, 0, false)->image() ==
+                             art.person_tex(p.kind, 0, 1, false)->image();
     EXPECT_EQ(same_frames, robed(p));
   }
 
@@ -100,7 +108,8 @@ TEST(People, MirrorFramesSkinsAndUnknownKinds) {
               art.person_tex("chevalier", 0, 0, false, 0)->image());
 
   EXPECT_EQ(art.person_tex("xyz", 0, 0, false)->image(), base);
-  EXPECT_EQ(art.person_tex("", 1, 1, true, 2)->image(), art.person_tex("paysan", 1, 1, true, 2)->image());
+  EXPECT_EQ(art.person_tex("", 1, 1, true, 2)->image(),
+            art.person_tex("paysan", 1, 1, true, 2)->image());
 }
 
 // The person's shadow and sprite placed around the foot point, at scale 1 and 2.
@@ -113,14 +122,14 @@ TEST(People, DrawPersonStandsOnTheFootPoint) {
     double t;
     bool walking;
     float facing;
-    int top;   // sprite's top row
+    int top;  // sprite's top row
     bool flip;
   } cases[] = {
       {20.7f, 30.2f, 2, 0.0, false, 1, 30 - 24, false},
-      {20.0f, 30.0f, 1, 0.2, true, 1, 30 - 12 - 1, false},   // frame 1 bobs one pixel up
-      {20.0f, 30.0f, 2, 0.2, true, 1, 30 - 24 - 1, false},   // the bob is not scaled
-      {20.0f, 30.0f, 1, 0.4, true, -0.5f, 30 - 12, true},    // frame 0, mirrored
-      {20.0f, 30.0f, 1, 0.0, false, 0, 30 - 12, false},      // facing 0 is not mirrored
+      {20.0f, 30.0f, 1, 0.2, true, 1, 30 - 12 - 1, false},  // frame 1 bobs one pixel up
+      {20.0f, 30.0f, 2, 0.2, true, 1, 30 - 24 - 1, false},  // the bob is not scaled
+      {20.0f, 30.0f, 1, 0.4, true, -0.5f, 30 - 12, true},   // frame 0, mirrored
+      {20.0f, 30.0f, 1, 0.0, false, 0, 30 - 12, false},     // facing 0 is not mirrored
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.scale << " t=" << c.t << " facing=" << c.facing);

@@ -84,9 +84,9 @@ TEST(RoomAnim, Periods) {
     const char* kind;
     double period;
   } cases[] = {
-      {"trone", 0.75},   {"chapelle", 0.25},   {"taverne", 0.375},      {"comptoir", 3.0},
-      {"mage", 3.0},     {"prison", 10.0},     {"catapulte", 14.0},     {"rempart", 60.0 / 7},
-      {"baliste", 5.0},  {"caserne", 40.0 / 3}, {"archers", 340.0},     {"ecurie", 280.0},
+      {"trone", 0.75},  {"chapelle", 0.25},    {"taverne", 0.375},  {"comptoir", 3.0},
+      {"mage", 3.0},    {"prison", 10.0},      {"catapulte", 14.0}, {"rempart", 60.0 / 7},
+      {"baliste", 5.0}, {"caserne", 40.0 / 3}, {"archers", 340.0},  {"ecurie", 280.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -120,11 +120,15 @@ TEST(RoomAnim, FlamesAndProbes) {
   } probes[] = {
       {"trone", 0, {11, 6, 1, 2}, art.col('o'), true},  // step 0 at (11, 7), step 1 at (28, 7)
       {"trone", 0, {28, 5, 1, 3}, art.col('o'), true},
-      {"archers", 0.1, {8, 7, 1, 1}, art.GLASS[2].with_alpha(0.7f), true},  // over the outline column
-      {"archers", 0.1, {30, 9, 4, 1}, art.col('B'), true},                  // int(3) is odd: still
-      {"archers", 0.0, {30, 10, 4, 1}, art.col('B'), true},                 // quivering
-      {"archers", 2.0, {30, 9, 4, 1}, art.col('B'), false},                 // ph = 0.9: gone
-      {"bombarde", 0.0, {4, 16, 1, 1}, art.col('o'), false},                // dark on step 0
+      {"archers",
+       0.1,
+       {8, 7, 1, 1},
+       art.GLASS[2].with_alpha(0.7f),
+       true},                                                 // over the outline column
+      {"archers", 0.1, {30, 9, 4, 1}, art.col('B'), true},    // int(3) is odd: still
+      {"archers", 0.0, {30, 10, 4, 1}, art.col('B'), true},   // quivering
+      {"archers", 2.0, {30, 9, 4, 1}, art.col('B'), false},   // ph = 0.9: gone
+      {"bombarde", 0.0, {4, 16, 1, 1}, art.col('o'), false},  // dark on step 0
       {"bombarde", 0.125, {4, 15, 1, 1}, art.col('o'), true},
       {"bombarde", 0.25, {4, 16, 1, 1}, white, true},
       {"banque", 1.0, {13, 12, 4, 1}, Art::GOLD, true},  // sin(1.2) > 0.6: the left pan tips
@@ -151,8 +155,8 @@ TEST(RoomAnim, FlamesAndProbes) {
       {"atelier", 0.0, {27, 18, 1, 1}, rgb(0xc8a878), true},
   };
   for (const auto& p : probes)
-    EXPECT_EQ(has(draw(p.kind, p.t), p.r, p.c), p.present) << p.kind << " t=" << p.t << " (" << p.r.x << ", "
-                                                          << p.r.y << ")";
+    EXPECT_EQ(has(draw(p.kind, p.t), p.r, p.c), p.present)
+        << p.kind << " t=" << p.t << " (" << p.r.x << ", " << p.r.y << ")";
 
   // The forge's tongues stay on row 20, between one and three pixels, and change with the step.
   std::vector<float> heights;
@@ -172,7 +176,8 @@ TEST(RoomAnim, RoomCards) {
   const Rgba8 bg{10, 200, 10, 255};
   const Vec2 pos(30, 20);
   // Room, animation, then the resident standing: pontlevis and rempart have none.
-  for (const auto& kind : {std::string("pontlevis"), std::string("rempart"), std::string("forge")}) {
+  for (const auto& kind :
+       {std::string("pontlevis"), std::string("rempart"), std::string("forge")}) {
     Image card(100, 60, bg), hand(100, 60, bg);
     DrawTarget ct(card), ht(hand);
     art.draw_room_card(ct, kind, pos, 1.3, 1);

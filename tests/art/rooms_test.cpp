@@ -24,7 +24,9 @@ struct RoofStyle {
   Art& art;
   int side;
   std::string keep;
-  RoofStyle(Art& a, int s, const std::string& style) : art(a), side(s), keep(a.ROOF_STYLE[s]) { a.set_roof(s, style); }
+  RoofStyle(Art& a, int s, const std::string& style) : art(a), side(s), keep(a.ROOF_STYLE[s]) {
+    a.set_roof(s, style);
+  }
   ~RoofStyle() { art.set_roof(side, keep); }
 };
 
@@ -130,8 +132,8 @@ TEST(Rooms, PixelProbes) {
       {"rempart", 0, 5, 28, st[2].to8()},
   };
   for (const auto& p : probes)
-    EXPECT_EQ(art.room_tex(p.kind, p.side)->image().get(p.x, p.y), p.want) << p.kind << " " << p.side << " ("
-                                                                           << p.x << ", " << p.y << ")";
+    EXPECT_EQ(art.room_tex(p.kind, p.side)->image().get(p.x, p.y), p.want)
+        << p.kind << " " << p.side << " (" << p.x << ", " << p.y << ")";
 }
 
 TEST(Rooms, ThroneDecorForEveryStyle) {
@@ -141,17 +143,22 @@ TEST(Rooms, ThroneDecorForEveryStyle) {
     int x, y;
     Rgba8 want;
   } probes[] = {
-      {"paysan", 6, 20, letter(art, 'Y')},  {"paysan", 33, 17, letter(art, 'y')}, {"paysan", 5, 22, letter(art, 'b')},
-      {"moine", 20, 4, letter(art, 'y')},   {"moine", 34, 22, letter(art, 'w')},  {"moine", 5, 25, letter(art, 'y')},
-      {"mage", 7, 19, hex(0xf2e8ff)},  {"mage", 31, 26, letter(art, 'r')},   {"mage", 34, 21, letter(art, 'p')},
-      {"mage", 23, 2, hex(0xe8d0ff)},  {"soldat", 20, 5, letter(art, 'B')},  {"soldat", 17, 3, letter(art, 'l')},
-      {"soldat", 34, 16, letter(art, 'l')}, {"alchimiste", 7, 24, hex(0x8ac05a)}, {"alchimiste", 31, 22, hex(0xf2fff8)},
-      {"alchimiste", 34, 21, letter(art, 'l')}, {"roi", 22, 3, letter(art, 'k')}, {"roi", 20, 5, hex(0xc8b898)},
-      {"roi", 25, 2, hex(0xe8dcc0)},   {"roi", 32, 21, letter(art, 'Y')},    {"roi", 34, 25, letter(art, 'y')},
+      {"paysan", 6, 20, letter(art, 'Y')},   {"paysan", 33, 17, letter(art, 'y')},
+      {"paysan", 5, 22, letter(art, 'b')},   {"moine", 20, 4, letter(art, 'y')},
+      {"moine", 34, 22, letter(art, 'w')},   {"moine", 5, 25, letter(art, 'y')},
+      {"mage", 7, 19, hex(0xf2e8ff)},        {"mage", 31, 26, letter(art, 'r')},
+      {"mage", 34, 21, letter(art, 'p')},    {"mage", 23, 2, hex(0xe8d0ff)},
+      {"soldat", 20, 5, letter(art, 'B')},   {"soldat", 17, 3, letter(art, 'l')},
+      {"soldat", 34, 16, letter(art, 'l')},  {"alchimiste", 7, 24, hex(0x8ac05a)},
+      {"alchimiste", 31, 22, hex(0xf2fff8)}, {"alchimiste", 34, 21, letter(art, 'l')},
+      {"roi", 22, 3, letter(art, 'k')},      {"roi", 20, 5, hex(0xc8b898)},
+      {"roi", 25, 2, hex(0xe8dcc0)},         {"roi", 32, 21, letter(art, 'Y')},
+      {"roi", 34, 25, letter(art, 'y')},
   };
   for (const auto& p : probes) {
     const RoofStyle style(art, 1, p.style);
-    EXPECT_EQ(art.room_tex("trone", 1)->image().get(p.x, p.y), p.want) << p.style << " (" << p.x << ", " << p.y << ")";
+    EXPECT_EQ(art.room_tex("trone", 1)->image().get(p.x, p.y), p.want)
+        << p.style << " (" << p.x << ", " << p.y << ")";
   }
   // Each style is a texture of its own; other kinds ignore the style; an unknown style paints
   // nothing.
@@ -216,13 +223,13 @@ TEST(Rooms, StoneWallBricksAndClipping) {
   Image img = Art::_img(20, 12);
   art._stone_wall(img, -3, 1, 40, 40, 1);
   const Shades4& st = art.STONE[1];
-  EXPECT_EQ(img.get(0, 0), Rgba8{});          // above the rectangle
-  EXPECT_EQ(img.get(4, 5), st[3].to8());      // row 4 of course 0
-  EXPECT_EQ(img.get(4, 1), st[3].to8());      // x − x0 = 7: the right column
-  EXPECT_EQ(img.get(5, 1), st[0].to8());      // the next brick's left column
-  EXPECT_EQ(img.get(0, 6), st[3].to8());      // course 1: (3 + 4) mod 8 = 7
+  EXPECT_EQ(img.get(0, 0), Rgba8{});      // above the rectangle
+  EXPECT_EQ(img.get(4, 5), st[3].to8());  // row 4 of course 0
+  EXPECT_EQ(img.get(4, 1), st[3].to8());  // x − x0 = 7: the right column
+  EXPECT_EQ(img.get(5, 1), st[0].to8());  // the next brick's left column
+  EXPECT_EQ(img.get(0, 6), st[3].to8());  // course 1: (3 + 4) mod 8 = 7
   EXPECT_EQ(img.get(2, 3), st[1].to8());
-  EXPECT_EQ(img.get(3, 4), st[2].to8());      // the row above the mortar
+  EXPECT_EQ(img.get(3, 4), st[2].to8());  // the row above the mortar
   // Bad brick sizes fall back to the default bricks; nothing is written outside the image.
   Image a = Art::_img(16, 10), b = Art::_img(16, 10);
   art._stone_wall(a, 0, 0, 16, 10, 0, 0, -1);

@@ -49,12 +49,14 @@ TEST(ArtSpellIcons, EveryKeyHasItsOwnPicture) {
     ASSERT_EQ(img.height(), 32) << key;
     EXPECT_GT(opaque(img), 60) << key;
     for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) ASSERT_NE(img.get(x, y), (Rgba8{255, 0, 255, 255})) << key << " " << x << "," << y;
+      for (int x = 0; x < 32; ++x)
+        ASSERT_NE(img.get(x, y), (Rgba8{255, 0, 255, 255})) << key << " " << x << "," << y;
     for (const Image& other : seen) EXPECT_NE(img, other) << key;
     seen.push_back(img);
     EXPECT_EQ(art.spell_tex(key).get(), art.spell_tex(key).get());
   }
-  for (const char* unknown : {"promote", "feu", ""}) EXPECT_EQ(opaque(art.spell_tex(unknown)->image()), 0) << unknown;
+  for (const char* unknown : {"promote", "feu", ""})
+    EXPECT_EQ(opaque(art.spell_tex(unknown)->image()), 0) << unknown;
 }
 
 TEST(ArtSpellIcons, Probes) {
@@ -65,17 +67,28 @@ TEST(ArtSpellIcons, Probes) {
     Rgba8 want;
   };
   const Probe probes[] = {
-      {"fire", 19, 19, c8(art.col('w'))},      {"fire", 20, 20, c8(Art::GOLD)},
-      {"fire", 21, 29, c8(Art::K)},             {"sape", 14, 9, c8(Art::K)},
-      {"rain", 0, 24, c8(Art::K)},              {"blaze", 17, 7, c8(Art::GOLD)},
-      {"turncoat", 29, 9, c8(Art::GOLD)},       {"turncoat", 23, 3, c8(Art::GOLD)},
-      {"sabotage", 21, 17, c8(rgb(0x8a8ca6))},  {"army", 0, 29, c8(Art::K)},
-      {"ultimatum", 24, 10, c8(Art::K)},        {"dragon", 10, 11, c8(Art::K)},
-      {"bless", 24, 12, c8(art.col('Y'))},     {"bless", 26, 8, c8(art.col('h'))},
-      {"oil", 24, 20, c8(rgb(0xe8873a))},       {"fortify", 1, 29, c8(Art::K)},
-      {"fortify", 2, 29, c8(art.STONE[0][3])}, {"fortify", 24, 28, c8(art.STONE[0][1])},
-      {"promote_noble", 23, 4, c8(art.col('r'))}, {"promote_chevalier", 19, 21, c8(Art::GOLD)},
-      {"betray", 20, 11, c8(Art::GOLD)},        {"conscript", 10, 20, c8(Art::WOOD_D)},
+      {"fire", 19, 19, c8(art.col('w'))},
+      {"fire", 20, 20, c8(Art::GOLD)},
+      {"fire", 21, 29, c8(Art::K)},
+      {"sape", 14, 9, c8(Art::K)},
+      {"rain", 0, 24, c8(Art::K)},
+      {"blaze", 17, 7, c8(Art::GOLD)},
+      {"turncoat", 29, 9, c8(Art::GOLD)},
+      {"turncoat", 23, 3, c8(Art::GOLD)},
+      {"sabotage", 21, 17, c8(rgb(0x8a8ca6))},
+      {"army", 0, 29, c8(Art::K)},
+      {"ultimatum", 24, 10, c8(Art::K)},
+      {"dragon", 10, 11, c8(Art::K)},
+      {"bless", 24, 12, c8(art.col('Y'))},
+      {"bless", 26, 8, c8(art.col('h'))},
+      {"oil", 24, 20, c8(rgb(0xe8873a))},
+      {"fortify", 1, 29, c8(Art::K)},
+      {"fortify", 2, 29, c8(art.STONE[0][3])},
+      {"fortify", 24, 28, c8(art.STONE[0][1])},
+      {"promote_noble", 23, 4, c8(art.col('r'))},
+      {"promote_chevalier", 19, 21, c8(Art::GOLD)},
+      {"betray", 20, 11, c8(Art::GOLD)},
+      {"conscript", 10, 20, c8(Art::WOOD_D)},
   };
   for (const Probe& p : probes)
     EXPECT_EQ(art.spell_tex(p.key)->image().get(p.x, p.y), p.want)

@@ -58,7 +58,8 @@ TEST(ArtSprites, Sizes) {
 TEST(ArtSprites, ThreatsLinkAndArrow) {
   Art art;
   const Color c = rgb(0xf2f0e6);
-  const TextureRef target = art.threat_tex("target", c), mirrored = art.threat_tex("target", c, true);
+  const TextureRef target = art.threat_tex("target", c),
+                   mirrored = art.threat_tex("target", c, true);
   EXPECT_NE(target.get(), mirrored.get());
   EXPECT_EQ(target->image(), mirrored->image());
   EXPECT_EQ(target->image().get(3, 3), rgb(0xff6a5a).to8());
@@ -98,7 +99,7 @@ TEST(ArtSprites, DragonAndRam) {
     EXPECT_EQ(art.dragon_tex(f, true)->image(), art.dragon_tex(f, false)->image().mirrored_x());
   EXPECT_NE(art.dragon_tex(0)->image(), art.dragon_tex(1)->image());
   const Image& up = art.dragon_tex(0)->image();
-  EXPECT_EQ(up.get(10, 2).a, 0);  // a notch between the first two wing tips
+  EXPECT_EQ(up.get(10, 2).a, 0);                // a notch between the first two wing tips
   EXPECT_EQ(up.get(23, 13), c8(art.col('r')));  // the shoulder
   EXPECT_EQ(up.get(37, 4), c8(Art::GOLD));
   EXPECT_EQ(up.get(38, 4), c8(Art::K));
@@ -195,7 +196,8 @@ TEST(ArtSprites, OutOfRangeArgumentsPaintSomethingSound) {
   EXPECT_TRUE(Art::chart_reveal_image(Image(), 0.5f).empty());
   const Image full = art.hp_chart({{3, 3}, {2, 1}}, 3)->image();
   EXPECT_EQ(Art::chart_reveal_image(full, std::nanf("")), Art::chart_reveal_image(full, 0.0f));
-  EXPECT_EQ(art.hp_chart({{3, 3}, {2, 1}}, 3, std::nanf(""))->image(), Art::chart_reveal_image(full, 0.0f));
+  EXPECT_EQ(art.hp_chart({{3, 3}, {2, 1}}, 3, std::nanf(""))->image(),
+            Art::chart_reveal_image(full, 0.0f));
   // Titles at wild scales and words of no letters.
   EXPECT_EQ(art.title_tex("A", 0)->height(), art.title_tex("A", 1)->height());
   EXPECT_LE(art.title_tex("A", 1000)->height(), 11 * 32 + 4);

@@ -1,6 +1,7 @@
+#include "art/ui_font.h"
+
 #include <gtest/gtest.h>
 
-#include "art/ui_font.h"
 #include "platform/headless_host.h"
 #include "platform/ui/label.h"
 
@@ -32,7 +33,8 @@ TEST(UiFont, PixelFontServesTheControlsAtThreeSizes) {
     for (int x = 0; x < 30; ++x)
       if (host.frame().get(x, y) == Color::hex("f5d061").to8()) {
         ++ink;
-        EXPECT_TRUE(Rect2(10, 10, l->size().x, 11).has_point({x + 0.5f, y + 0.5f})) << x << "," << y;
+        EXPECT_TRUE(Rect2(10, 10, l->size().x, 11).has_point({x + 0.5f, y + 0.5f}))
+            << x << "," << y;
       }
   EXPECT_GT(ink, 4);
 }

@@ -1,3 +1,5 @@
+#include "audio/music_player.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 #include <mutex>
 #include <thread>
 
-#include "audio/music_player.h"
 #include "platform/audio_backend.h"
 #include "util.h"
 
@@ -163,7 +164,8 @@ TEST_F(MusicLogic, DrumsToDrumsFallWithTheOldTrack) {
   EXPECT_TRUE(music.layer().is_playing());
   EXPECT_LT(music.layer_level(), 0.01) << "the new drums start from nothing";
   run(0.45);
-  EXPECT_NEAR(old_drums.volume_db(), other().volume_db(), 1e-6) << "the old drums follow their track";
+  EXPECT_NEAR(old_drums.volume_db(), other().volume_db(), 1e-6)
+      << "the old drums follow their track";
   run(0.45);
   EXPECT_FALSE(old_drums.is_playing());
   EXPECT_FALSE(other().is_playing());

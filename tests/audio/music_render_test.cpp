@@ -1,9 +1,10 @@
+#include "audio/music_render.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "audio/music_render.h"
 #include "audio/score.h"
 #include "util.h"
 
@@ -61,8 +62,11 @@ TEST_F(RenderedMusic, TrackLengthsFollowTheTempo) {
   struct Case {
     const char* name;
     size_t samples;
-  } cases[] = {{"title", 128 * 7874},  {"battle", 128 * 5010},       {"dragon", 128 * 4410},
-               {"battle_drums", 128 * 5010}, {"dragon_drums", 128 * 4410}};
+  } cases[] = {{"title", 128 * 7874},
+               {"battle", 128 * 5010},
+               {"dragon", 128 * 4410},
+               {"battle_drums", 128 * 5010},
+               {"dragon_drums", 128 * 4410}};
   EXPECT_EQ(streams_->size(), 5u);
   for (const Case& c : cases) {
     EXPECT_EQ(get(c.name).pcm.size(), c.samples) << c.name;
@@ -75,8 +79,11 @@ TEST_F(RenderedMusic, PeaksAfterNormalisation) {
   struct Case {
     const char* name;
     double peak;
-  } cases[] = {{"title", 0.85}, {"battle", 0.8}, {"dragon", 0.8},
-               {"battle_drums", 0.7}, {"dragon_drums", 0.7}};
+  } cases[] = {{"title", 0.85},
+               {"battle", 0.8},
+               {"dragon", 0.8},
+               {"battle_drums", 0.7},
+               {"dragon_drums", 0.7}};
   for (const Case& c : cases) {
     int top = 0;
     for (int16_t v : get(c.name).pcm) top = std::max(top, std::abs(int(v)));
@@ -138,9 +145,9 @@ TEST(MusicTone, EnvelopeRisesDecaysAndCloses) {
   // A 25 % pulse at 441 Hz: exactly 50 samples a period, 12.5 high.
   r._tone(Buffer::LEAD, 0, 2205, 441.0, Wave::PULSE, 1.0, 0.05, 0.0, 0.25);
   const auto& b = r.buffer(Buffer::LEAD);
-  EXPECT_EQ(b[0], 0.0);                                 // the rise starts from nothing
+  EXPECT_EQ(b[0], 0.0);  // the rise starts from nothing
   EXPECT_NEAR(b[1], (1.0 + 0.5) * std::exp(-1.0 / 22050 / 0.05) / 88, 1e-9);
-  EXPECT_NEAR(b[100], (1.0 + 0.5) * std::exp(-100.0 / 22050 / 0.05), 1e-9);  // high part
+  EXPECT_NEAR(b[100], (1.0 + 0.5) * std::exp(-100.0 / 22050 / 0.05), 1e-9);   // high part
   EXPECT_NEAR(b[120], (-1.0 + 0.5) * std::exp(-120.0 / 22050 / 0.05), 1e-9);  // low part
   double sum = 0.0;
   for (int i = 100; i < 1100; ++i) sum += b[i] / std::exp(-i / 22050.0 / 0.05);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "audio/score.h"
+
+#include <gtest/gtest.h>
 
 using namespace vorlanes;
 
@@ -48,9 +48,8 @@ TEST(Score, ChordNames) {
   struct Case {
     const char* name;
     Chord chord;
-  } cases[] = {{"Am", {9, 3}}, {"Eb", {3, 4}}, {"Gm", {7, 3}}, {"D", {2, 4}},
-               {"Bb", {10, 4}}, {"Cm", {0, 3}}, {"B#", {0, 4}}, {"Cb", {11, 4}},
-               {"", {0, 4}},    {"xm", {0, 4}}};
+  } cases[] = {{"Am", {9, 3}}, {"Eb", {3, 4}}, {"Gm", {7, 3}},  {"D", {2, 4}}, {"Bb", {10, 4}},
+               {"Cm", {0, 3}}, {"B#", {0, 4}}, {"Cb", {11, 4}}, {"", {0, 4}},  {"xm", {0, 4}}};
   for (const Case& c : cases) EXPECT_EQ(parse_chord(c.name), c.chord) << c.name;
 }
 

@@ -31,14 +31,14 @@ TEST_F(SfxFixture, EverySoundHasItsLength) {
     const char* name;
     size_t samples;
   } cases[] = {
-      {"card", 2 * 992}, {"click", 1 * 661}, {"tick", 1 * 330}, {"error", 2 * 1543},
-      {"coin", 2 * 771}, {"build", 4 * 992}, {"people", 3 * 882}, {"heal", 4 * 1102},
-      {"arrow", 3 * 661}, {"throw", 3 * 882}, {"hit", 2 * 1984}, {"crash", 4 * 2205},
-      {"bolt", 5 * 551}, {"march", 6 * 1543}, {"promote", 4 * 1543}, {"gallop", 9 * 882},
-      {"fire", 5 * 1323}, {"quake", 8 * 1984}, {"roar", 6 * 1543}, {"potion", 4 * 771},
-      {"steal", 4 * 661}, {"turn", 3 * 1323}, {"enemy", 3 * 1543}, {"win", 6 * 2425},
+      {"card", 2 * 992},  {"click", 1 * 661},    {"tick", 1 * 330},     {"error", 2 * 1543},
+      {"coin", 2 * 771},  {"build", 4 * 992},    {"people", 3 * 882},   {"heal", 4 * 1102},
+      {"arrow", 3 * 661}, {"throw", 3 * 882},    {"hit", 2 * 1984},     {"crash", 4 * 2205},
+      {"bolt", 5 * 551},  {"march", 6 * 1543},   {"promote", 4 * 1543}, {"gallop", 9 * 882},
+      {"fire", 5 * 1323}, {"quake", 8 * 1984},   {"roar", 6 * 1543},    {"potion", 4 * 771},
+      {"steal", 4 * 661}, {"turn", 3 * 1323},    {"enemy", 3 * 1543},   {"win", 6 * 2425},
       {"lose", 5 * 3307}, {"thunder", 9 * 2646}, {"firework", 4 * 882}, {"vault", 3 * 1102},
-      {"bell", 6 * 1984}, {"mallet", 3 * 1102}, {"cluck", 8 * 992}, {"collapse", 8 * 2866},
+      {"bell", 6 * 1984}, {"mallet", 3 * 1102},  {"cluck", 8 * 992},    {"collapse", 8 * 2866},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(sfx.sounds().count(c.name), 1u) << c.name;
@@ -64,8 +64,10 @@ TEST_F(SfxFixture, NoiseSoundsPeakOncePerBurst) {
   const size_t per = 1543;
   for (size_t b = 0; b < 6; ++b) {
     int head = 0, tail = 0;
-    for (size_t i = b * per + 20; i < b * per + 200; ++i) head = std::max(head, std::abs(int(s.pcm[i])));
-    for (size_t i = b * per + per - 60; i < b * per + per; ++i) tail = std::max(tail, std::abs(int(s.pcm[i])));
+    for (size_t i = b * per + 20; i < b * per + 200; ++i)
+      head = std::max(head, std::abs(int(s.pcm[i])));
+    for (size_t i = b * per + per - 60; i < b * per + per; ++i)
+      tail = std::max(tail, std::abs(int(s.pcm[i])));
     EXPECT_GT(head, 4 * tail + 1) << b;
   }
 }
@@ -98,7 +100,8 @@ TEST_F(SfxFixture, AmbiencesLoopAndFadeAtBothEnds) {
 }
 
 TEST_F(SfxFixture, NinthSoundIsDroppedAndNothingIsCut) {
-  const char* names[] = {"card", "click", "error", "coin", "build", "people", "heal", "arrow", "throw"};
+  const char* names[] = {"card",   "click", "error", "coin", "build",
+                         "people", "heal",  "arrow", "throw"};
   for (int i = 0; i < 8; ++i) sfx.play(names[i]);
   EXPECT_EQ(playing(), 8);
   out.render(200);
@@ -129,7 +132,7 @@ TEST_F(SfxFixture, ARequestWithoutAVoiceStillHoldsOffItsName) {
   const char* names[] = {"card", "click", "error", "coin", "build", "people", "heal", "arrow"};
   for (const char* n : names) sfx.play(n);
   now += 100;
-  sfx.play("tick");  // no voice free: dropped, but stamped
+  sfx.play("tick");   // no voice free: dropped, but stamped
   out.render(22050);  // every voice ends
   EXPECT_EQ(playing(), 0);
   now += 20;

@@ -51,8 +51,10 @@ TEST(CampaignTables, QuestsNameWhatExists) {
     SCOPED_TRACE(it.key());
     EXPECT_TRUE(kinds.count(rec_str(q, "kind")));
     EXPECT_TRUE(is_id(CampaignData::LOCATIONS, rec_str(q, "loc")));
-    for (const Record& n : rec_list(q, "needs")) EXPECT_TRUE(is_id(CampaignData::QUESTS, n.get<std::string>()));
-    for (const char* key : {"title", "text", "done_text"}) EXPECT_FALSE(rec_str(q, key).empty()) << key;
+    for (const Record& n : rec_list(q, "needs"))
+      EXPECT_TRUE(is_id(CampaignData::QUESTS, n.get<std::string>()));
+    for (const char* key : {"title", "text", "done_text"})
+      EXPECT_FALSE(rec_str(q, key).empty()) << key;
     std::string battle = rec_str(q, "battle");
     EXPECT_TRUE(battle.empty() || is_id(CampaignData::ENCOUNTERS, battle)) << battle;
     for (const Record& c : rec_list(q, "choices")) {
@@ -76,7 +78,8 @@ TEST(CampaignTables, QuestsNameWhatExists) {
 
 TEST(CampaignTables, ExperienceOnTheShortestRoad) {
   int64_t sum = 0;
-  for (const char* q : {"q_greniers", "q_col", "q_pont", "q_brumes", "q_fortin", "q_serres", "q_dragon"})
+  for (const char* q :
+       {"q_greniers", "q_col", "q_pont", "q_brumes", "q_fortin", "q_serres", "q_dragon"})
     sum += rec_int(rec_obj(CampaignData::QUESTS[q], "reward"), "xp");
   EXPECT_EQ(sum, 450);
   EXPECT_EQ(rec_int(rec_obj(CampaignData::QUESTS["q_abbaye"], "reward"), "xp") +
@@ -93,8 +96,10 @@ TEST(CampaignTables, EncountersMakeFoes) {
     for (const char* key : {"name", "title", "portrait", "mood", "text", "taunt", "says_lose",
                             "says_win", "says_hit"})
       EXPECT_FALSE(rec_str(f, key).empty()) << key;
-    EXPECT_TRUE(rec_find(f, "level") && rec_find(f, "gold") && rec_find(f, "rooms") && rec_find(f, "deck"));
-    for (const Record& r : rec_list(f, "rooms")) EXPECT_TRUE(CardDB::find_room(r[0].get<std::string>()));
+    EXPECT_TRUE(rec_find(f, "level") && rec_find(f, "gold") && rec_find(f, "rooms") &&
+                rec_find(f, "deck"));
+    for (const Record& r : rec_list(f, "rooms"))
+      EXPECT_TRUE(CardDB::find_room(r[0].get<std::string>()));
     for (auto c = rec_obj(f, "deck").begin(); c != rec_obj(f, "deck").end(); ++c)
       EXPECT_TRUE(CardDB::find_card(c.key()));
   }
@@ -123,14 +128,15 @@ TEST(CampaignTables, TalentsBuildingsAndPool) {
     EXPECT_EQ(rec_list(def, "cost").size(), 2u);
     EXPECT_EQ(rec_list(def, "essence").size(), 2u);
   }
-  std::set<std::string_view> pool(CampaignData::REWARD_POOL.begin(), CampaignData::REWARD_POOL.end());
+  std::set<std::string_view> pool(CampaignData::REWARD_POOL.begin(),
+                                  CampaignData::REWARD_POOL.end());
   EXPECT_EQ(pool.size(), 61u);
   std::set<std::string_view> never;
   for (const CardDef& c : CardDB::CARDS)
     if (!pool.count(c.key)) never.insert(c.key);
   EXPECT_EQ(never, (std::set<std::string_view>{"charpentiers", "felonie", "fortif", "garde",
-                                                "grenier", "p_bourgeois", "p_chevalier", "p_gueux",
-                                                "p_noble", "peste", "rempart", "trahison"}));
+                                               "grenier", "p_bourgeois", "p_chevalier", "p_gueux",
+                                               "p_noble", "peste", "rempart", "trahison"}));
   for (std::string_view r : CampaignData::RARE_ATTACK) EXPECT_TRUE(pool.count(r));
   EXPECT_EQ(std::prev(CampaignData::EPILOGUES.end()).key(), "");
   EXPECT_EQ(CampaignData::EPILOGUES[""], "Les cimes sont à toi.");

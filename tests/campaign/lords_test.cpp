@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "campaign/campaign.h"
-#include "campaign/lord.h"
 #include "campaign/campaign_state.h"
+#include "campaign/lord.h"
 #include "rules/game_state.h"
 
 using namespace vorlanes;
@@ -64,12 +64,9 @@ TEST(Lords, TableInCampaignOrder) {
 
 TEST(Lords, DoctrineText) {
   const std::pair<const char*, const char*> cases[] = {
-      {"gueux", "les gueux (attaque)"},
-      {"bourgeois", "les bourgeois (économie)"},
-      {"chevalier", "les chevaliers (défense)"},
-      {"noble", "les nobles (magie)"},
-      {"", "aucune classe en particulier"},
-      {"roi", "aucune classe en particulier"},
+      {"gueux", "les gueux (attaque)"},          {"bourgeois", "les bourgeois (économie)"},
+      {"chevalier", "les chevaliers (défense)"}, {"noble", "les nobles (magie)"},
+      {"", "aucune classe en particulier"},      {"roi", "aucune classe en particulier"},
       {"Noble", "aucune classe en particulier"},
   };
   for (const auto& [cls, text] : cases) EXPECT_EQ(Campaign::doctrine_text(cls), text) << cls;
@@ -143,7 +140,8 @@ TEST(Lords, SiegeWaves) {
 }
 
 TEST(Lords, SiegeStartGold) {
-  const std::pair<int, int> cases[] = {{1, 0}, {2, 0}, {3, 4}, {4, 10}, {12, 58}, {13, 60}, {20, 60}};
+  const std::pair<int, int> cases[] = {{1, 0},   {2, 0},   {3, 4},  {4, 10},
+                                       {12, 58}, {13, 60}, {20, 60}};
   for (const auto& [wave, gold] : cases) {
     GameState g;
     g.setup(7, {Record::object(), Campaign::siege_foe(99, wave)});

@@ -23,7 +23,7 @@ CampaignState played() {
   c.learn("g1");
   c.ban_card("peste");
   c.start("q_col");
-  c.win();  // its offer stays open
+  c.win();                        // its offer stays open
   c.start("q_pont", "defendre");  // and a duel is pending
   return c;
 }
@@ -99,7 +99,8 @@ TEST(CampaignSave, ForgivingReads) {
   EXPECT_EQ(only_gold.seed, 0);
   EXPECT_EQ(CampaignState::from_dict(parse_record(R"({"gold": 12.9})")).gold, 12);
   EXPECT_EQ(CampaignState::from_dict(parse_record(R"({"gold": "12"})")).gold, 0);
-  EXPECT_TRUE(CampaignState::from_dict(parse_record(R"({"talents": {"g1": true}})")).talents.empty());
+  EXPECT_TRUE(
+      CampaignState::from_dict(parse_record(R"({"talents": {"g1": true}})")).talents.empty());
   CampaignState v7 = CampaignState::from_dict(parse_record(R"({"save_version": 7, "xp": 45})"));
   EXPECT_EQ(v7.xp, 45);
 
@@ -154,15 +155,15 @@ TEST(CampaignSave, APendingDuelNamesAnEncounterOfItsQuest) {
     bool kept;
   };
   const Case cases[] = {
-      {"q_col", "", "eclaireurs", true},               // the quest's own duel
-      {"q_pont", "defendre", "mercenaires", true},     // a choice's duel
-      {"q_abbaye", "", "anselme_furieux", true},       // a story override's duel
+      {"q_col", "", "eclaireurs", true},            // the quest's own duel
+      {"q_pont", "defendre", "mercenaires", true},  // a choice's duel
+      {"q_abbaye", "", "anselme_furieux", true},    // a story override's duel
       {"q_fortin", "", "brisefer_honneur", true},
-      {"q_col", "", "gaspard", false},                 // another quest's own duel
+      {"q_col", "", "gaspard", false},  // another quest's own duel
       {"q_greniers", "", "dragon", false},
-      {"q_abbaye", "", "brisefer_furieux", false},     // another quest's override
-      {"q_pont", "peage", "", false},                  // a choice that starts no duel
-      {"q_ancienne", "", "eclaireurs", false},         // no such quest
+      {"q_abbaye", "", "brisefer_furieux", false},  // another quest's override
+      {"q_pont", "peage", "", false},               // a choice that starts no duel
+      {"q_ancienne", "", "eclaireurs", false},      // no such quest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.quest) + " / " + c.battle);
@@ -217,7 +218,8 @@ TEST(CampaignSave, DamagedRecordsLoad) {
   EXPECT_TRUE(big.take_pick(0));
   EXPECT_EQ(big.gold, CampaignState::COUNTER_MAX) << "play stops at the bound too";
   // Talents beyond the points: negative points, nothing more to learn.
-  CampaignState many = CampaignState::from_dict(parse_record(R"({"talents": ["g1", "s1"], "xp": 40})"));
+  CampaignState many =
+      CampaignState::from_dict(parse_record(R"({"talents": ["g1", "s1"], "xp": 40})"));
   EXPECT_EQ(many.talent_points(), -1);
   EXPECT_FALSE(many.learn("c1"));
 }
@@ -225,7 +227,8 @@ TEST(CampaignSave, DamagedRecordsLoad) {
 TEST(CampaignSave, HugeListsAreBounded) {
   Record r = Record::object();
   Record lines = Record::array();
-  for (size_t i = 0; i < CampaignState::JOURNAL_MAX + 50; ++i) lines.push_back("ligne " + std::to_string(i));
+  for (size_t i = 0; i < CampaignState::JOURNAL_MAX + 50; ++i)
+    lines.push_back("ligne " + std::to_string(i));
   lines.push_back(std::string(CampaignState::JOURNAL_LINE_MAX + 1, 'x'));
   r["journal"] = lines;
   Record flags = Record::object();
@@ -282,15 +285,18 @@ TEST(CampaignSave, PlayFromTheBoundsSurvivesItsRecord) {
        [](CampaignState& c) { c.take_pick(0); }},
       {"a deck count at the bound, then a purchase",
        Record{{"deck_add", Record{{"belier", CampaignState::DECK_ADD_MAX}}},
-              {"market", Record::array({"belier"})}, {"gold", 100}},
+              {"market", Record::array({"belier"})},
+              {"gold", 100}},
        [](CampaignState& c) { c.buy("belier"); }},
       {"a full set of flags, then a story flag",
        Record{{"flags", unknown_flags(CampaignState::FLAGS_MAX)},
-              {"done", quest_done({"q_greniers", "q_col"})}, {"gold", 50}},
+              {"done", quest_done({"q_greniers", "q_col"})},
+              {"gold", 50}},
        [](CampaignState& c) { c.start("q_pont", "peage"); }},
       {"a full set of controlled places, then a place taken",
        Record{{"controlled", unknown_flags(CampaignState::FLAGS_MAX)},
-              {"done", quest_done({"q_greniers", "q_col", "q_pont", "q_tour", "q_abbaye", "q_brumes"})}},
+              {"done",
+               quest_done({"q_greniers", "q_col", "q_pont", "q_tour", "q_abbaye", "q_brumes"})}},
        [](CampaignState& c) {
          for (const char* q : {"q_fortin", "q_serres"})
            if (!c.start(q).empty()) c.win();

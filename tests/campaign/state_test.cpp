@@ -37,8 +37,9 @@ TEST(CampaignState, Create) {
   CampaignState c = CampaignState::create(77);
   EXPECT_EQ(c.seed, 77);
   ASSERT_EQ(c.journal.size(), 1u);
-  EXPECT_EQ(c.journal[0],
-            "Le Roi-Dragon a rompu la trêve des cimes. Tout commence aux Combes, chez Sire Gaspard.");
+  EXPECT_EQ(
+      c.journal[0],
+      "Le Roi-Dragon a rompu la trêve des cimes. Tout commence aux Combes, chez Sire Gaspard.");
   EXPECT_EQ(c.market.size(), 3u);
   EXPECT_EQ(CampaignState::create(77).market, c.market);
   EXPECT_EQ(c.next_main(), "q_greniers");
@@ -55,7 +56,7 @@ TEST(CampaignState, Create) {
 }
 
 TEST(CampaignState, LevelsAndTalents) {
-  const std::pair<int, int> cases[] = {{0, 1}, {39, 1}, {40, 2}, {99, 2}, {100, 3},
+  const std::pair<int, int> cases[] = {{0, 1},   {39, 1},  {40, 2},  {99, 2},    {100, 3},
                                        {180, 4}, {399, 5}, {400, 6}, {100000, 6}};
   CampaignState c;
   for (const auto& [xp, level] : cases) {
@@ -92,12 +93,14 @@ TEST(CampaignState, StartRefusals) {
   c.lose();
   EXPECT_EQ(c, before);
   EXPECT_EQ(c.start("q_greniers"), "gaspard");
-  EXPECT_EQ(c.pending.to_record(), parse_record(R"({"quest":"q_greniers","choice":"","battle":"gaspard"})"));
+  EXPECT_EQ(c.pending.to_record(),
+            parse_record(R"({"quest":"q_greniers","choice":"","battle":"gaspard"})"));
   {
     CampaignState given = before;
     given.done.add("q_greniers");
     given.done.erase("q_col");
-    EXPECT_EQ(given.start("q_col", "peage"), "eclaireurs") << "a choice given to a quest without choices";
+    EXPECT_EQ(given.start("q_col", "peage"), "eclaireurs")
+        << "a choice given to a quest without choices";
     EXPECT_EQ(given.pending.choice, "") << "is not kept";
   }
   const CampaignState waiting = c;
@@ -229,8 +232,9 @@ TEST(CampaignState, OfferSizesAndBans) {
       EXPECT_EQ(o.back().kind, "throne");
       bool rare = std::find(k.talents.begin(), k.talents.end(), "g2") != k.talents.end();
       if (rare) {
-        EXPECT_NE(std::find(CampaignData::RARE_ATTACK.begin(), CampaignData::RARE_ATTACK.end(), o[0].id),
-                  CampaignData::RARE_ATTACK.end());
+        EXPECT_NE(
+            std::find(CampaignData::RARE_ATTACK.begin(), CampaignData::RARE_ATTACK.end(), o[0].id),
+            CampaignData::RARE_ATTACK.end());
       }
       for (size_t i = 0; i < k.cards; ++i)
         for (size_t j = i + 1; j < k.cards; ++j) EXPECT_NE(o[i].id, o[j].id);
@@ -318,7 +322,7 @@ TEST(CampaignState, MarketAndBans) {
   c.gold = 12;
   EXPECT_EQ(c.market_price("ordre"), 13);
   EXPECT_EQ(c.market_price("nope"), -1);
-  EXPECT_FALSE(c.buy("ordre"));  // too dear
+  EXPECT_FALSE(c.buy("ordre"));   // too dear
   EXPECT_FALSE(c.buy("belier"));  // not on sale
   c.controlled.add("fortin");
   EXPECT_EQ(c.market_price("ordre"), 3);
@@ -387,7 +391,8 @@ TEST(CampaignState, DefeatLineNamesThePlace) {
     c.done.erase(quest);
     ASSERT_FALSE(c.start(quest).empty()) << quest;
     c.lose();
-    EXPECT_EQ(c.journal.back(), std::string(line) + " Le vorlane panse ses plaies ; on peut y retourner.");
+    EXPECT_EQ(c.journal.back(),
+              std::string(line) + " Le vorlane panse ses plaies ; on peut y retourner.");
   }
 }
 

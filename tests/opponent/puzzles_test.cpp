@@ -1,9 +1,10 @@
 #include "opponent/puzzles.h"
-#include "platform/record.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "platform/record.h"
 
 using namespace vorlanes;
 

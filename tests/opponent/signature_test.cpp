@@ -43,7 +43,8 @@ TEST(SearchSignature, MovesAndSimulationsFromFixedPositions) {
       if (variant == 3) g.castles[side].gold = GameState::GOLD_CAP;
       char score[32];
       for (const Move& m : AI::actions(g, side)) {
-        std::snprintf(score, sizeof score, "%.6f ", AI::score(AI::search_copy(g, settings), side, m));
+        std::snprintf(score, sizeof score, "%.6f ",
+                      AI::score(AI::search_copy(g, settings), side, m));
         trace += score;
       }
       trace += "\n";

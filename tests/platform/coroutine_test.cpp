@@ -155,7 +155,8 @@ TEST(Coroutines, ASignalEmittedInsideAHandlerResumesItsWaiterAtTheNextDrain) {
   // A sequence resumed by a drain emits: the waiter it wakes runs at the next drain, not this one.
   log.clear();
   Signal<> go;
-  auto emitter = [](Signal<>* go, Signal<std::string>* sig, std::vector<std::string>* log) -> Task<> {
+  auto emitter = [](Signal<>* go, Signal<std::string>* sig,
+                    std::vector<std::string>* log) -> Task<> {
     co_await *go;
     sig->emit("b");
     log->push_back("emitter done");

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <string>
-#include <vector>
-
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/headless_host.h"
 #include "platform/net_addresses.h"
@@ -152,7 +151,10 @@ TEST(NetAddresses, LocalIpv4AddressesAreDottedQuadsOutsideTheLoopback) {
   for (const std::string& a : local_ipv4_addresses()) {
     int parts[4] = {-1, -1, -1, -1};
     char tail = 0;
-    ASSERT_EQ(std::sscanf(a.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3], &tail), 4) << a;
+    ASSERT_EQ(
+        std::sscanf(a.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3], &tail),
+        4)
+        << a;
     for (int p : parts) EXPECT_TRUE(p >= 0 && p <= 255) << a;
     EXPECT_NE(parts[0], 127) << a;
   }

@@ -1,11 +1,10 @@
+#include "platform/image.h"
+
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <set>
-
-#include <png.h>
-
-#include "platform/image.h"
 
 using namespace vorlanes;
 

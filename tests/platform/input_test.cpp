@@ -23,8 +23,8 @@ struct Button : Control {
       log->push_back(name + " move");
       return take;
     }
-    log->push_back(name + (e.pressed ? " press " : " release ") + std::to_string(int(e.pos.x)) + "," +
-                   std::to_string(int(e.pos.y)));
+    log->push_back(name + (e.pressed ? " press " : " release ") + std::to_string(int(e.pos.x)) +
+                   "," + std::to_string(int(e.pos.y)));
     if (free_on_press && e.pressed) queue_free();
     return take;
   }
@@ -79,7 +79,8 @@ TEST_F(Fixture, TouchesArePrimaryPressesAndTheirReleaseFollowsThePress) {
   host.tree().root().add<Button>(&log, "a", Vec2{0, 0}, Vec2{10, 10});
   host.tree().root().add<Button>(&log, "b", Vec2{20, 0}, Vec2{10, 10});
   InputEvent down = InputEvent::mouse_button(MouseButton::Left, true, {5, 5});
-  InputEvent up = InputEvent::mouse_button(MouseButton::Left, false, {45, 30});  // lifted off every control
+  InputEvent up =
+      InputEvent::mouse_button(MouseButton::Left, false, {45, 30});  // lifted off every control
   down.touch = up.touch = true;
   host.feed(down);
   host.feed(up);
@@ -100,14 +101,16 @@ TEST_F(Fixture, ACancelledPressEndsHoverAndItsReleaseReachesNoControl) {
   EXPECT_EQ(host.tree().pointer_capture(), nullptr);
   release({5, 5});
   host.step();
-  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "a cancelled", "a exit", "w pre"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "a cancelled",
+                                           "a exit", "w pre"}));
   EXPECT_EQ(host.tree().hovered_control(), nullptr);
   // The next press is an ordinary one.
   log.clear();
   press({5, 5});
   release({5, 5});
   host.step();
-  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "w pre", "a release 5,5"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "w pre", "a release 5,5"}));
   // Nothing held: a cancel takes no later release away.
   log.clear();
   host.tree().cancel_press();
@@ -130,8 +133,8 @@ TEST_F(Fixture, APressWhoseControlIsHiddenOrWhoseReleaseThePrePassTakesIsCancell
   a->visible = true;
   release({5, 5});
   host.step();
-  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "a exit", "a cancelled", "a enter",
-                                           "w pre", "a release 5,5"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "w pre", "a press 5,5", "a exit",
+                                           "a cancelled", "a enter", "w pre", "a release 5,5"}));
   log.clear();
   press({5, 5});
   host.step();
@@ -157,12 +160,14 @@ TEST_F(Fixture, MouseFilterStopPassAndIgnoreChangeAtRunTime) {
   EXPECT_EQ(log, (std::vector<std::string>{"child enter", "main pre", "child press 2,2", "main pre",
                                            "child release 2,2"}));
   log.clear();
-  // Pass: the child sees it, then its parent control; nobody takes it, so the unhandled handler does.
+  // Pass: the child sees it, then its parent control; nobody takes it, so the unhandled handler
+  // does.
   child->mouse_filter = MouseFilter::Pass;
   panel->mouse_filter = MouseFilter::Pass;
   press({12, 12});
   host.step();
-  EXPECT_EQ(log, (std::vector<std::string>{"main pre", "child press 2,2", "panel press 12,12", "main unhandled"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"main pre", "child press 2,2", "panel press 12,12",
+                                           "main unhandled"}));
   log.clear();
   // Ignore: the child is transparent to the pointer and the panel under it gets it.
   release({12, 12});
@@ -183,8 +188,9 @@ TEST_F(Fixture, ThePrePassAndUnhandledHandlersConsume) {
   back->name = "last", back->log = &log;
   host.key(key::Escape);
   host.step();
-  EXPECT_EQ(log, (std::vector<std::string>{"last pre", "first pre", "last unhandled", "first unhandled",
-                                           "last pre", "first pre", "last unhandled", "first unhandled"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"last pre", "first pre", "last unhandled",
+                                           "first unhandled", "last pre", "first pre",
+                                           "last unhandled", "first unhandled"}));
   log.clear();
   back->pre = true;
   host.feed(InputEvent::key_event(key::Escape, true));
@@ -219,7 +225,8 @@ TEST_F(Fixture, AControlFreedFromItsOwnHandlerIsSafe) {
   release({5, 5});
   host.step();
   EXPECT_FALSE(h.alive());
-  EXPECT_EQ(log, (std::vector<std::string>{"b enter", "b press 5,5", "b press 5,5", "b release 5,5"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"b enter", "b press 5,5", "b press 5,5", "b release 5,5"}));
   log.clear();
   press({5, 5});
   release({5, 5});

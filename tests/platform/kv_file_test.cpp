@@ -1,11 +1,11 @@
 // The sectioned key-value reader at the size of the largest files the game accepts: key order,
 // repeated keys and sections named twice.
+#include "platform/kv_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/kv_file.h"
 
 using namespace vorlanes;
 
@@ -16,16 +16,19 @@ TEST(KvFile, ASectionOfAHundredThousandKeysKeepsItsOrderAndItsLastValues) {
   // The keys in a scrambled order (7919 is prime to N, so every key comes once), each first
   // with the value -i.
   std::vector<int> order;
-  for (int i = 0; i < N; ++i) order.push_back(static_cast<int>((static_cast<int64_t>(i) * 7919) % N));
+  for (int i = 0; i < N; ++i)
+    order.push_back(static_cast<int>((static_cast<int64_t>(i) * 7919) % N));
   std::string text = "[jeu]\n";
   for (int k : order) text += "k" + std::to_string(k) + "=" + std::to_string(-k) + "\n";
   // Every third key again in the same section, every fifth after another section, under the
   // same section's name; the last value read is the one kept.
   std::vector<int> last(N);
   for (int k = 0; k < N; ++k) last[k] = -k;
-  for (int k = 0; k < N; k += 3) text += "k" + std::to_string(k) + "=" + std::to_string(k) + "\n", last[k] = k;
+  for (int k = 0; k < N; k += 3)
+    text += "k" + std::to_string(k) + "=" + std::to_string(k) + "\n", last[k] = k;
   text += "[autre]\nk1=\"x\"\n[jeu]\n";
-  for (int k = 0; k < N; k += 5) text += "k" + std::to_string(k) + "=" + std::to_string(2 * k) + "\n", last[k] = 2 * k;
+  for (int k = 0; k < N; k += 5)
+    text += "k" + std::to_string(k) + "=" + std::to_string(2 * k) + "\n", last[k] = 2 * k;
 
   KvRead kv = parse_kv(text);
   EXPECT_FALSE(kv.damaged);

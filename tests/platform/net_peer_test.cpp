@@ -1,5 +1,4 @@
 #include "platform/net_peer.h"
-#include "platform/record.h"
 
 #include <enet/enet.h>
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include "platform/record.h"
 
 namespace vorlanes {
 namespace {
@@ -107,7 +108,8 @@ TEST_F(Loopback, MessagesArriveWholeAndInOrderBothWays) {
   EXPECT_TRUE(host->is_server());
   EXPECT_FALSE(client->is_server());
   for (int i = 0; i < 20; ++i)
-    ASSERT_TRUE(client->send(Record{{"t", "act"}, {"kind", "play"}, {"idx", i}, {"target", {{"side", 1}, {"slot", i % 6}}}}));
+    ASSERT_TRUE(client->send(Record{
+        {"t", "act"}, {"kind", "play"}, {"idx", i}, {"target", {{"side", 1}, {"slot", i % 6}}}}));
   ASSERT_TRUE(host->send(Record{{"t", "start"}, {"seed", 2147483647}, {"mood", "crépuscule"}}));
   ASSERT_TRUE(pump([&] { return host_got.size() == 20 && client_got.size() == 1; }));
   for (int i = 0; i < 20; ++i) {

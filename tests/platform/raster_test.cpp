@@ -13,7 +13,8 @@ namespace {
 
 const Rgba8 R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
 
-// One letter per pixel: '.' transparent, 'r', 'g', 'b', 'w' for those opaque colours, '#' otherwise.
+// One letter per pixel: '.' transparent, 'r', 'g', 'b', 'w' for those opaque colours, '#'
+// otherwise.
 std::vector<std::string> picture(const Image& img) {
   std::vector<std::string> rows;
   for (int y = 0; y < img.height(); ++y) {
@@ -52,37 +53,78 @@ struct Case {
 TEST(Raster, CoversPixelsByTheirCentres) {
   const Color red = Color::from8(R);
   const std::vector<Case> cases = {
-      {"rect at 0.4 covers pixel 0", [&](DrawTarget& t) { t.draw_rect({0.4f, 0.4f, 1, 1}, red); },
+      {"rect at 0.4 covers pixel 0",
+       [&](DrawTarget& t) {
+         t.draw_rect({0.4f, 0.4f, 1, 1}, red);
+       },
        {"r.......", "........", "........", "........", "........", "........"}},
-      {"rect 0.4 wide covers nothing", [&](DrawTarget& t) { t.draw_rect({0, 0, 0.4f, 1}, red); },
+      {"rect 0.4 wide covers nothing",
+       [&](DrawTarget& t) {
+         t.draw_rect({0, 0, 0.4f, 1}, red);
+       },
        {"........", "........", "........", "........", "........", "........"}},
-      {"left and top edges on centres are inside", [&](DrawTarget& t) { t.draw_rect({1.5f, 2.5f, 3, 2}, red); },
+      {"left and top edges on centres are inside",
+       [&](DrawTarget& t) {
+         t.draw_rect({1.5f, 2.5f, 3, 2}, red);
+       },
        {"........", "........", ".rrr....", ".rrr....", "........", "........"}},
-      {"negative size is the same rect", [&](DrawTarget& t) { t.draw_rect({4.5f, 4.5f, -3, -2}, red); },
+      {"negative size is the same rect",
+       [&](DrawTarget& t) {
+         t.draw_rect({4.5f, 4.5f, -3, -2}, red);
+       },
        {"........", "........", ".rrr....", ".rrr....", "........", "........"}},
-      {"rect clipped by the image", [&](DrawTarget& t) { t.draw_rect({-3, 4, 20, 9}, red); },
+      {"rect clipped by the image",
+       [&](DrawTarget& t) {
+         t.draw_rect({-3, 4, 20, 9}, red);
+       },
        {"........", "........", "........", "........", "rrrrrrrr", "rrrrrrrr"}},
-      {"outline bands lie inside", [&](DrawTarget& t) { t.draw_rect_outline({1, 1, 5, 4}, red); },
+      {"outline bands lie inside",
+       [&](DrawTarget& t) {
+         t.draw_rect_outline({1, 1, 5, 4}, red);
+       },
        {"........", ".rrrrr..", ".r...r..", ".r...r..", ".rrrrr..", "........"}},
-      {"outline of width 2", [&](DrawTarget& t) { t.draw_rect_outline({0, 0, 6, 6}, red, 2); },
+      {"outline of width 2",
+       [&](DrawTarget& t) {
+         t.draw_rect_outline({0, 0, 6, 6}, red, 2);
+       },
        {"rrrrrr..", "rrrrrr..", "rr..rr..", "rr..rr..", "rrrrrr..", "rrrrrr.."}},
       {"vertical line through centres keeps both ends",
-       [&](DrawTarget& t) { t.draw_line({0.5f, 0.5f}, {0.5f, 5.5f}, red); },
+       [&](DrawTarget& t) {
+         t.draw_line({0.5f, 0.5f}, {0.5f, 5.5f}, red);
+       },
        {"r.......", "r.......", "r.......", "r.......", "r.......", "r......."}},
-      {"diagonal line", [&](DrawTarget& t) { t.draw_line({6.5f, 0.5f}, {3.5f, 3.5f}, red); },
+      {"diagonal line",
+       [&](DrawTarget& t) {
+         t.draw_line({6.5f, 0.5f}, {3.5f, 3.5f}, red);
+       },
        {"......r.", ".....r..", "....r...", "...r....", "........", "........"}},
-      {"shallow line steps on the long axis", [&](DrawTarget& t) { t.draw_line({0, 1}, {7.9f, 3.2f}, red); },
+      {"shallow line steps on the long axis",
+       [&](DrawTarget& t) {
+         t.draw_line({0, 1}, {7.9f, 3.2f}, red);
+       },
        {"........", "rr......", "..rrrr..", "......rr", "........", "........"}},
-      {"thick line is a band without caps", [&](DrawTarget& t) { t.draw_line({1, 3}, {6, 3}, red, 2); },
+      {"thick line is a band without caps",
+       [&](DrawTarget& t) {
+         t.draw_line({1, 3}, {6, 3}, red, 2);
+       },
        {"........", "........", ".rrrrr..", ".rrrrr..", "........", "........"}},
       {"rect after an offset and a scale",
-       [&](DrawTarget& t) { t.set_transform({1, 1}, 0, {2, 2}); t.draw_rect({0.25f, 0, 1, 1}, red); },
+       [&](DrawTarget& t) {
+         t.set_transform({1, 1}, 0, {2, 2});
+         t.draw_rect({0.25f, 0, 1, 1}, red);
+       },
        {"........", ".rr.....", ".rr.....", "........", "........", "........"}},
       {"rotated rect (45 degrees) by centres",
-       [&](DrawTarget& t) { t.set_transform({4, 0.5f}, float(M_PI / 4)); t.draw_rect({0, 0, 3.6f, 3.6f}, red); },
+       [&](DrawTarget& t) {
+         t.set_transform({4, 0.5f}, float(M_PI / 4));
+         t.draw_rect({0, 0, 3.6f, 3.6f}, red);
+       },
        {"........", "...rr...", "..rrrr..", "..rrrr..", "...rr...", "........"}},
       {"texture mirrored by scale x = -1",
-       [&](DrawTarget& t) { t.set_transform({4, 0}, 0, {-1, 1}); t.draw_texture(strip({R, G, B}), {0, 0}); },
+       [&](DrawTarget& t) {
+         t.set_transform({4, 0}, 0, {-1, 1});
+         t.draw_texture(strip({R, G, B}), {0, 0});
+       },
        {".bgr....", "........", "........", "........", "........", "........"}},
       {"texture turned a quarter about a point",
        [&](DrawTarget& t) {
@@ -91,21 +133,35 @@ TEST(Raster, CoversPixelsByTheirCentres) {
        },
        {"..r.....", "..g.....", "..b.....", "........", "........", "........"}},
       {"texture at a fractional point snaps by centres",
-       [&](DrawTarget& t) { t.draw_texture(strip({R, G}), {2.6f, 1.4f}); },
+       [&](DrawTarget& t) {
+         t.draw_texture(strip({R, G}), {2.6f, 1.4f});
+       },
        {"........", "...rg...", "........", "........", "........", "........"}},
       {"stretched texture repeats texels",
-       [&](DrawTarget& t) { t.draw_texture_rect(quad4(), {0, 0, 8, 6}); },
+       [&](DrawTarget& t) {
+         t.draw_texture_rect(quad4(), {0, 0, 8, 6});
+       },
        {"rrrrrrrr", "rrrrrrrr", "gggggggg", "bbbbbbbb", "bbbbbbbb", "wwwwwwww"}},
       {"texture stretched and mirrored",
-       [&](DrawTarget& t) { t.set_transform({8, 0}, 0, {-2, 1}); t.draw_texture(strip({R, G, B}), {0, 0}); },
+       [&](DrawTarget& t) {
+         t.set_transform({8, 0}, 0, {-2, 1});
+         t.draw_texture(strip({R, G, B}), {0, 0});
+       },
        {"..bbggrr", "........", "........", "........", "........", "........"}},
-      {"region 1:1", [&](DrawTarget& t) { t.draw_texture_rect_region(quad4(), {1, 1, 2, 2}, {1, 2, 2, 2}); },
+      {"region 1:1",
+       [&](DrawTarget& t) {
+         t.draw_texture_rect_region(quad4(), {1, 1, 2, 2}, {1, 2, 2, 2});
+       },
        {"........", ".bb.....", ".ww.....", "........", "........", "........"}},
       {"stretched region with fractions cut off",
-       [&](DrawTarget& t) { t.draw_texture_rect_region(quad4(), {0, 0, 3, 4}, {0.7f, 1.9f, 1.9f, 2.2f}); },
+       [&](DrawTarget& t) {
+         t.draw_texture_rect_region(quad4(), {0, 0, 3, 4}, {0.7f, 1.9f, 1.9f, 2.2f});
+       },
        {"ggg.....", "ggg.....", "bbb.....", "bbb.....", "........", "........"}},
       {"region hanging off the texture keeps its scale",
-       [&](DrawTarget& t) { t.draw_texture_rect_region(quad4(), {0, 0, 4, 4}, {0, 2, 2, 4}); },
+       [&](DrawTarget& t) {
+         t.draw_texture_rect_region(quad4(), {0, 0, 4, 4}, {0, 2, 2, 4});
+       },
        {"bbbb....", "wwww....", "........", "........", "........", "........"}},
       {"transform reset mid-paint",
        [&](DrawTarget& t) {
@@ -244,7 +300,8 @@ TEST(Raster, LargeAndSmallTranslucentFillsAgree) {
   Image a(48, 48), b(48, 48);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 48; ++x) {
-      const Rgba8 p{uint8_t(x * 5), uint8_t(y * 5), uint8_t((x * y) % 256), uint8_t(y < 40 ? 255 : 100 + x)};
+      const Rgba8 p{uint8_t(x * 5), uint8_t(y * 5), uint8_t((x * y) % 256),
+                    uint8_t(y < 40 ? 255 : 100 + x)};
       a.set(x, y, p);
       b.set(x, y, p);
     }

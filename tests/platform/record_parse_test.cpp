@@ -96,7 +96,8 @@ TEST(RecordParse, AcceptedDeepRecordCopiesAndCompares) {
 }
 
 TEST(RecordParse, NumbersKeepTheirKinds) {
-  Record r = parse_record("[7, -7, 18446744073709551615, 2.5, -0, 123456789012345678901234567890, 1e308]");
+  Record r =
+      parse_record("[7, -7, 18446744073709551615, 2.5, -0, 123456789012345678901234567890, 1e308]");
   ASSERT_TRUE(r.is_array());
   EXPECT_TRUE(r[0].is_number_unsigned());
   EXPECT_TRUE(r[1].is_number_integer());

@@ -9,7 +9,8 @@
 using namespace vorlanes;
 
 TEST(Record, TolerantGettersGiveDefaults) {
-  Record r = parse_record(R"({"i": 7, "r": 2.5, "s": "mot", "b": true, "l": [1], "o": {"k": 1}, "big": 18446744073709551615})");
+  Record r = parse_record(
+      R"({"i": 7, "r": 2.5, "s": "mot", "b": true, "l": [1], "o": {"k": 1}, "big": 18446744073709551615})");
   EXPECT_EQ(rec_int(r, "i"), 7);
   EXPECT_EQ(rec_int(r, "r", -1), -1);  // a real is no integer
   EXPECT_EQ(rec_int(r, "s", -2), -2);

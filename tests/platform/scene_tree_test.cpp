@@ -120,7 +120,7 @@ TEST(SceneTree, EnterAndExitOrderAndFreeingAtTheEndOfTheFrame) {
 
   Handle<Node> ha = a->handle(), h1 = a->child(0)->handle();
   a->queue_free();
-  a->queue_free();  // twice is once
+  a->queue_free();          // twice is once
   EXPECT_TRUE(ha.alive());  // still there until the end of the frame
   host.step();
   EXPECT_FALSE(ha.alive());

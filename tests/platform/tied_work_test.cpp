@@ -71,7 +71,7 @@ TEST(TweenAwait, PropertiesTakeLiteralsOfAnotherArithmeticTypeAndBracedValues) {
   HeadlessHost host(0.1);
   auto* n = host.tree().root().add<Node2D>();
   TweenRef tw = n->create_tween();
-  tw->property(&n->position.x, 10, 0.1);          // int literal into a float
+  tw->property(&n->position.x, 10, 0.1);               // int literal into a float
   tw->parallel().property(&n->position, {3, 4}, 0.1);  // braced Vec2
   tw->method<float>([n](float v) { n->rotation = v; }, 0, 2, 0.1);
   host.step(3);
@@ -177,7 +177,8 @@ TEST(RepeatingTimers, KeepToTheirGridFireOnceAFrameAndMayCancelThemselves) {
   HeadlessHost host(0.1);
   SceneTree& tree = host.tree();
   std::vector<double> at;
-  TimerQueue::Id id = tree.timers().every(ClockKind::Game, 0.25, [&] { at.push_back(tree.clocks().now(ClockKind::Game)); });
+  TimerQueue::Id id = tree.timers().every(
+      ClockKind::Game, 0.25, [&] { at.push_back(tree.clocks().now(ClockKind::Game)); });
   host.step(10);  // due at 0.25, 0.5, 0.75, 1.0: fired in the frames that reach them
   ASSERT_EQ(at.size(), 4u);
   EXPECT_NEAR(at[0], 0.3, 1e-9);

@@ -41,15 +41,26 @@ TEST(Timers, ACallbackMayCancelAnotherDueTimer) {
 }
 
 TEST(Easing, CurvesAtAFewPoints) {
-  struct Row { Ease e; double t, want; };
+  struct Row {
+    Ease e;
+    double t, want;
+  };
   const Row rows[] = {
-      {Ease::Linear, 0.25, 0.25},   {Ease::QuadIn, 0.5, 0.25},      {Ease::QuadOut, 0.5, 0.75},
-      {Ease::QuadIn, 0.1, 0.01},    {Ease::QuadOut, 0.1, 0.19},     {Ease::SineInOut, 0.5, 0.5},
-      {Ease::SineInOut, 0.25, (1 - std::cos(M_PI / 4)) / 2},        {Ease::BackOut, 0.5, 1.0876975},
-      {Ease::BounceOut, 0.5, 0.765625}, {Ease::BounceOut, 0.2, 0.3025}, {Ease::BounceOut, 0.9, 0.988125},
+      {Ease::Linear, 0.25, 0.25},
+      {Ease::QuadIn, 0.5, 0.25},
+      {Ease::QuadOut, 0.5, 0.75},
+      {Ease::QuadIn, 0.1, 0.01},
+      {Ease::QuadOut, 0.1, 0.19},
+      {Ease::SineInOut, 0.5, 0.5},
+      {Ease::SineInOut, 0.25, (1 - std::cos(M_PI / 4)) / 2},
+      {Ease::BackOut, 0.5, 1.0876975},
+      {Ease::BounceOut, 0.5, 0.765625},
+      {Ease::BounceOut, 0.2, 0.3025},
+      {Ease::BounceOut, 0.9, 0.988125},
   };
   for (const auto& r : rows) EXPECT_NEAR(ease(r.e, r.t), r.want, 1e-6) << int(r.e) << " at " << r.t;
-  for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::SineInOut, Ease::BackOut, Ease::BounceOut}) {
+  for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::SineInOut, Ease::BackOut,
+                 Ease::BounceOut}) {
     EXPECT_DOUBLE_EQ(ease(e, 0), 0) << int(e);
     EXPECT_DOUBLE_EQ(ease(e, 1), 1) << int(e);
     EXPECT_DOUBLE_EQ(ease(e, 3), 1) << int(e);  // clamped
@@ -92,7 +103,9 @@ TEST(Tween, SetParallelUntilChainAndSetterFunctionsWithEasing) {
   tw->set_parallel();
   tw->property(&a, 1.0f, 1.0);
   tw->property(&b, 1.0f, 0.5).set_ease(Ease::QuadIn);
-  tw->chain().method<float>([&](float v) { seen.push_back(v); }, 10.0f, 20.0f, 0.5).set_ease(Ease::QuadOut);
+  tw->chain()
+      .method<float>([&](float v) { seen.push_back(v); }, 10.0f, 20.0f, 0.5)
+      .set_ease(Ease::QuadOut);
   float c = 0;
   tw->property(&c, 1.0f, 0.5);  // still parallel: joins the setter's step
   host.step();

@@ -74,7 +74,7 @@ TEST(UiButton, AHoldLostWhileHiddenPressesNothingLater) {
   f.host.step();
   f.b->visible = false;  // hidden under the pointer, still held
   f.host.step();
-  f.up({20, 20});        // the release goes elsewhere
+  f.up({20, 20});  // the release goes elsewhere
   f.host.step();
   f.b->visible = true;
   f.host.step();
@@ -189,8 +189,10 @@ TEST(UiButton, MouseFilterStopPassIgnore) {
     auto* child = panel->add<PlainControl>();
     child->set_size({20, 20});
     child->mouse_filter = k.child;
-    panel->gui_input_signal.connect([&](const InputEvent& e) { on_panel += e.kind == InputEvent::Kind::MouseButton; });
-    child->gui_input_signal.connect([&](const InputEvent& e) { on_child += e.kind == InputEvent::Kind::MouseButton; });
+    panel->gui_input_signal.connect(
+        [&](const InputEvent& e) { on_panel += e.kind == InputEvent::Kind::MouseButton; });
+    child->gui_input_signal.connect(
+        [&](const InputEvent& e) { on_child += e.kind == InputEvent::Kind::MouseButton; });
     host.click({5, 5});
     host.step();
     EXPECT_EQ(on_panel > 0, k.panel_gets);

@@ -83,8 +83,8 @@ TEST(UiLineEdit, TypingCapSubmitAndFocusSignals) {
   EXPECT_FLOAT_EQ(host.text_area.w, 150);
   // A French keyboard: the keys are "&", "ç", "à", ";" and the text they type "1", "9", ...
   // Only the text counts; the keys are taken so that no shortcut fires.
-  const std::pair<int, const char*> french[] = {{'&', "1"}, {0xE7, "9"}, {0xE9, "2"}, {';', "."}, {'&', "1"},
-                                                {'-', "6"}, {'_', "8"}};
+  const std::pair<int, const char*> french[] = {{'&', "1"}, {0xE7, "9"}, {0xE9, "2"}, {';', "."},
+                                                {'&', "1"}, {'-', "6"},  {'_', "8"}};
   for (auto [k, typed] : french) {
     host.feed(InputEvent::key_event(k, true));
     host.type(typed);

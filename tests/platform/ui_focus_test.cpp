@@ -39,8 +39,14 @@ struct Grid {
     UiControl* c = g ? g->focus_owner() : nullptr;
     return c ? static_cast<Button*>(c)->text : "";
   }
-  void key(int k) { host.key(k); host.step(); }
-  void act(FocusAction a) { host.feed(InputEvent::focus(a)); host.step(); }
+  void key(int k) {
+    host.key(k);
+    host.step();
+  }
+  void act(FocusAction a) {
+    host.feed(InputEvent::focus(a));
+    host.step();
+  }
 };
 
 }  // namespace
@@ -54,14 +60,12 @@ TEST(UiFocus, MovesByGeometrySkippingDisabledHiddenAndUnfocusable) {
     const char* expect;
   };
   const Step steps[] = {
-      {key::Right, "0,2"},  // (0,1) is disabled
-      {key::Down, "1,2"},
-      {key::Left, "1,0"},   // (1,1) is hidden
-      {key::Down, "2,1"},   // (2,0) takes no focus: the nearest below, one column over
-      {key::Down, "2,1"},   // nothing below: the focus stays
-      {key::Up, "1,0"},     // up from (2,1): (1,1) hidden, (1,0) and (1,2) tie: first in tree order
-      {key::Up, "0,0"},
-      {key::Left, "0,0"},
+      {key::Right, "0,2"},                      // (0,1) is disabled
+      {key::Down, "1,2"},  {key::Left, "1,0"},  // (1,1) is hidden
+      {key::Down, "2,1"},  // (2,0) takes no focus: the nearest below, one column over
+      {key::Down, "2,1"},  // nothing below: the focus stays
+      {key::Up, "1,0"},    // up from (2,1): (1,1) hidden, (1,0) and (1,2) tie: first in tree order
+      {key::Up, "0,0"},    {key::Left, "0,0"},
   };
   for (const Step& s : steps) {
     g.key(s.key);
@@ -105,7 +109,9 @@ TEST(UiFocus, GrabReleaseDeferredAndDroppedWhenHidden) {
   // Without focus, arrows and accept reach the unhandled handlers untouched.
   struct Catcher : Node {
     int n = 0;
-    bool unhandled_input(const InputEvent& e) override { return e.kind == InputEvent::Kind::Key && ++n; }
+    bool unhandled_input(const InputEvent& e) override {
+      return e.kind == InputEvent::Kind::Key && ++n;
+    }
   };
   auto* c = g.host.tree().root().add<Catcher>();
   g.key(key::Down);

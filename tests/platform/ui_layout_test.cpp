@@ -37,7 +37,7 @@ TEST(UiLayout, BoxSeparationAlignmentAndExpand) {
       {false, BoxAlign::End, 4, false, 32, 46, 70, 20},
       {true, BoxAlign::Begin, 0, false, 0, 10, 30, 20},
       {true, BoxAlign::Center, 3, false, 17, 30, 53, 20},  // spare 34
-      {true, BoxAlign::End, 4, true, 0, 14, 70, 52},       // an expanding child takes all spare room
+      {true, BoxAlign::End, 4, true, 0, 14, 70, 52},  // an expanding child takes all spare room
   };
   for (const Case& k : cases) {
     HeadlessHost host;
@@ -50,7 +50,9 @@ TEST(UiLayout, BoxSeparationAlignmentAndExpand) {
       Vec2 m = along(10.0f * (i + 1)) + (k.vertical ? Vec2(8, 0) : Vec2(0, 8));
       kids[i] = fixed(box, m);
     }
-    if (k.expand_middle) static_cast<UiControl*>(kids[1])->size_flags_h = static_cast<UiControl*>(kids[1])->size_flags_v = size_flags::ExpandFill;
+    if (k.expand_middle)
+      static_cast<UiControl*>(kids[1])->size_flags_h =
+          static_cast<UiControl*>(kids[1])->size_flags_v = size_flags::ExpandFill;
     box->set_size(k.vertical ? Vec2(40, 100) : Vec2(100, 40));
     host.step();
     auto main = [&](Vec2 v) { return k.vertical ? v.y : v.x; };

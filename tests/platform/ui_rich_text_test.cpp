@@ -48,7 +48,7 @@ TEST(UiRichText, DrawsRunsInTheirColoursClippedOrWrapped) {
   const Image& f = host.frame();
   EXPECT_EQ(f.get(1, 1), Color::hex("00ff00").to8());   // "a"
   EXPECT_EQ(f.get(19, 1), Color::hex("ff0000").to8());  // "c" after "ab "
-  EXPECT_EQ(f.get(25, 1), Color::black().to8());         // "d" (24..29) is cut off whole
+  EXPECT_EQ(f.get(25, 1), Color::black().to8());        // "d" (24..29) is cut off whole
   EXPECT_EQ(f.get(1, 12), Color::black().to8());        // the second line is clipped off
   EXPECT_EQ(l->plain_text(), "ab cd\nef");
 
@@ -72,7 +72,8 @@ TEST(UiRichText, DrawsRunsInTheirColoursClippedOrWrapped) {
 TEST(UiRichText, ArbitraryMarkupNeverBreaksTheLabel) {
   // Fragments of markup thrown together: every result parses, lays out and paints, and the
   // shown text never holds more characters than the markup.
-  const char* bits[] = {"[", "]", "[color=#", "ff8800", "[/color]", "[lb]", "é", " ", "\n", "#", "zz", "[color=#12345"};
+  const char* bits[] = {"[", "]", "[color=#", "ff8800", "[/color]", "[lb]",
+                        "é", " ", "\n",       "#",      "zz",       "[color=#12345"};
   Rng rng(7);
   HeadlessHost host;
   auto* l = host.tree().root().add<RichLabel>();
@@ -80,7 +81,8 @@ TEST(UiRichText, ArbitraryMarkupNeverBreaksTheLabel) {
   l->set_size({60, 30});
   for (int i = 0; i < 400; ++i) {
     std::string s;
-    for (int k = static_cast<int>(rng.randi_range(0, 12)); k > 0; --k) s += bits[rng.randi_range(0, 11)];
+    for (int k = static_cast<int>(rng.randi_range(0, 12)); k > 0; --k)
+      s += bits[rng.randi_range(0, 11)];
     l->set_text(s);
     l->autowrap = i % 2, l->fit_content = i % 3 == 0, l->clip_contents = i % 4 == 0;
     EXPECT_LE(l->plain_text().size(), s.size()) << s;

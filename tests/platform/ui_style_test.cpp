@@ -14,8 +14,10 @@ TEST(UiStyle, NinePatchKeepsCornersStretchesEdgesAndCentre) {
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x) {
       bool ex = x < 2 || x >= 4, ey = y < 2 || y >= 4;
-      if (ex && ey) tex.set(x, y, {255, 0, 0, 255});
-      else if (ex || ey) tex.set(x, y, {0, 255, 0, 255});
+      if (ex && ey)
+        tex.set(x, y, {255, 0, 0, 255});
+      else if (ex || ey)
+        tex.set(x, y, {0, 255, 0, 255});
     }
   StyleBoxTexture box;
   box.texture = Texture::make(tex);
@@ -27,7 +29,7 @@ TEST(UiStyle, NinePatchKeepsCornersStretchesEdgesAndCentre) {
   const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
   EXPECT_EQ(img.get(5, 5), red);
   EXPECT_EQ(img.get(6, 6), red);
-  EXPECT_EQ(img.get(7, 5), green);   // top edge, stretched
+  EXPECT_EQ(img.get(7, 5), green);  // top edge, stretched
   EXPECT_EQ(img.get(22, 5), green);
   EXPECT_EQ(img.get(23, 14), red);   // bottom-right corner stays 2 × 2
   EXPECT_EQ(img.get(15, 10), blue);  // centre
@@ -112,7 +114,8 @@ TEST(UiStyle, OpacityScaleAboutPivotOrderAndHoverSignals) {
   panel->mouse_entered.connect([&] { log.push_back("enter"); });
   panel->mouse_exited.connect([&] { log.push_back("exit"); });
   panel->gui_input_signal.connect([&](const InputEvent& e) {
-    if (e.kind == InputEvent::Kind::MouseButton && e.pressed) log.push_back("press " + std::to_string(int(e.pos.x)));
+    if (e.kind == InputEvent::Kind::MouseButton && e.pressed)
+      log.push_back("press " + std::to_string(int(e.pos.x)));
   });
   host.click({85, 85});
   host.step();

@@ -16,10 +16,13 @@ class BlockFont : public UiFont {
       if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
   }
-  float text_width(std::string_view s, int size) const override { return 6.0f * chars(s) * scale(size); }
+  float text_width(std::string_view s, int size) const override {
+    return 6.0f * chars(s) * scale(size);
+  }
   float line_height(int size) const override { return 11.0f * scale(size); }
   float ascent(int size) const override { return 9.0f * scale(size); }
-  void draw_text(DrawTarget& t, Vec2 at, std::string_view s, int size, const Color& c) const override {
+  void draw_text(DrawTarget& t, Vec2 at, std::string_view s, int size,
+                 const Color& c) const override {
     const float k = static_cast<float>(scale(size));
     float x = at.x;
     for (size_t i = 0; i < s.size(); ++i) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 #include "rules/moves.h"
 #include "support/castles.h"
 
@@ -61,34 +61,89 @@ TEST(Activation, ActionFormulas) {
   };
   std::vector<Case> cases = {
       {"barracks: 3 + forge 2 + ground 2 + Cavalerie 3",
-       {{"caserne", 1, 3}, {"ecurie", 2, 0}, {"forge", 0, 2}}, "caserne", 0,
+       {{"caserne", 1, 3}, {"ecurie", 2, 0}, {"forge", 0, 2}},
+       "caserne",
+       0,
        R"([{"a":"assault","dmg":10,"n":3}])"},
-      {"catapult of 5", {{"catapulte", 0, 5}}, "catapulte", 0, R"([{"a":"boulder","dmg":3,"splash":1}])"},
+      {"catapult of 5",
+       {{"catapulte", 0, 5}},
+       "catapulte",
+       0,
+       R"([{"a":"boulder","dmg":3,"splash":1}])"},
       {"mine of 1 lists nothing", {{"mine", 0, 1}}, "mine", 0, "[]"},
       {"mine of 5", {{"mine", 0, 5}}, "mine", 0, R"([{"a":"mine","dmg":2}])"},
-      {"bank at 12 gold in column 0", {{"banque", 0, 3}}, "banque", 12, R"([{"a":"gold","amount":3}])"},
+      {"bank at 12 gold in column 0",
+       {{"banque", 0, 3}},
+       "banque",
+       12,
+       R"([{"a":"gold","amount":3}])"},
       {"bank at 4 gold", {{"banque", 1, 3}}, "banque", 4, R"([{"a":"gold","amount":0}])"},
-      {"tavern beside a granary", {{"taverne", 0, 2}, {"grenier", 0}}, "taverne", 0,
+      {"tavern beside a granary",
+       {{"taverne", 0, 2}, {"grenier", 0}},
+       "taverne",
+       0,
        R"([{"a":"recruit"},{"a":"recruit"},{"a":"recruit"}])"},
       {"prison beside a guardhouse and a chancellery",
-       {{"prison", 1, 2}, {"garde", 0}, {"chancellerie", 2}}, "prison", 0,
+       {{"prison", 1, 2}, {"garde", 0}, {"chancellerie", 2}},
+       "prison",
+       0,
        R"([{"a":"jail","ransom":2},{"a":"jail","ransom":2},{"a":"jail","ransom":2}])"},
-      {"arena with every knights' room full", {{"arene", 0, 2}, {"chapelle", 1, 3}}, "arene", 0, "[]"},
-      {"arena with room for a knight", {{"arene", 0, 2}, {"chapelle", 1, 1}}, "arene", 0, R"([{"a":"train"}])"},
-      {"chapel of 2", {{"chapelle", 0, 2}}, "chapelle", 0, R"([{"a":"heal","amount":4},{"a":"heal","amount":4}])"},
-      {"high mage beside a library", {{"rempart", 0}, {"rempart", 0}, {"mage", 0, 1}, {"rempart", 1},
-                                       {"rempart", 1}, {"bibliotheque", 1}}, "mage", 0,
+      {"arena with every knights' room full",
+       {{"arene", 0, 2}, {"chapelle", 1, 3}},
+       "arene",
+       0,
+       "[]"},
+      {"arena with room for a knight",
+       {{"arene", 0, 2}, {"chapelle", 1, 1}},
+       "arene",
+       0,
+       R"([{"a":"train"}])"},
+      {"chapel of 2",
+       {{"chapelle", 0, 2}},
+       "chapelle",
+       0,
+       R"([{"a":"heal","amount":4},{"a":"heal","amount":4}])"},
+      {"high mage beside a library",
+       {{"rempart", 0},
+        {"rempart", 0},
+        {"mage", 0, 1},
+        {"rempart", 1},
+        {"rempart", 1},
+        {"bibliotheque", 1}},
+       "mage",
+       0,
        R"([{"a":"bolt","dmg":5}])"},
       {"archers of 2", {{"archers", 0, 2}}, "archers", 0, R"([{"a":"arrow","dmg":2,"n":2}])"},
-      {"stables of 2 on the ground", {{"ecurie", 0, 2}}, "ecurie", 0,
+      {"stables of 2 on the ground",
+       {{"ecurie", 0, 2}},
+       "ecurie",
+       0,
        R"([{"a":"assault","dmg":8,"n":2,"horse":true}])"},
-      {"bombard of 2 on the ground", {{"bombarde", 0, 2}}, "bombarde", 0, R"([{"a":"bombard","dmg":5}])"},
-      {"ballista of 2", {{"baliste", 0, 2}}, "baliste", 0,
+      {"bombard of 2 on the ground",
+       {{"bombarde", 0, 2}},
+       "bombarde",
+       0,
+       R"([{"a":"bombard","dmg":5}])"},
+      {"ballista of 2",
+       {{"baliste", 0, 2}},
+       "baliste",
+       0,
        R"([{"a":"ballista","dmg":3},{"a":"ballista","dmg":3}])"},
-      {"chancellery of 1", {{"chancellerie", 0, 1}}, "chancellerie", 0, R"([{"a":"tax","amount":2}])"},
-      {"laboratory of 2", {{"alchimie", 0, 2}}, "alchimie", 0,
+      {"chancellery of 1",
+       {{"chancellerie", 0, 1}},
+       "chancellerie",
+       0,
+       R"([{"a":"tax","amount":2}])"},
+      {"laboratory of 2",
+       {{"alchimie", 0, 2}},
+       "alchimie",
+       0,
        R"([{"a":"potion","dmg":1},{"a":"potion","dmg":1}])"},
-      {"cathedral of 1", {{"cathedrale", 0, 1}}, "cathedrale", 0, R"([{"a":"bless_all","amount":2}])"},
+      {"cathedral of 1",
+       {{"cathedrale", 0, 1}},
+       "cathedrale",
+       0,
+       R"([{"a":"bless_all","amount":2}])"},
       {"banquet hall of 2", {{"fetes", 0, 2}}, "fetes", 0, R"([{"a":"court"},{"a":"court"}])"},
   };
   for (const Case& c : cases) {
@@ -107,8 +162,13 @@ TEST(Activation, ActionFormulas) {
 
 TEST(Activation, DoingTheActions) {
   GameState g = test::empty_state();
-  castle(g, 0, {{"catapulte", 0, 5}, {"caserne", 1, 3}, {"chapelle", 2, 2}, {"taverne", 3, 2},
-                {"grenier", 3}, {"archers", 0, 7}});
+  castle(g, 0,
+         {{"catapulte", 0, 5},
+          {"caserne", 1, 3},
+          {"chapelle", 2, 2},
+          {"taverne", 3, 2},
+          {"grenier", 3},
+          {"archers", 0, 7}});
   castle(g, 1, {{"trone", 1}, {"rempart", 1}, {"rempart", 3}, {"archers", 3}});
   g.castles[1].cols[3][1].oil = true;
   int cat = id_of(g, 0, "catapulte");
@@ -168,8 +228,8 @@ TEST(Activation, ChancelleryAgainstAVault) {
   int ch = id_of(g, 0, "chancellerie");
   Events e = g.do_act(0, ch, g.room_acts(0, ch)[0]);
   ASSERT_EQ(e.size(), 1u);
-  EXPECT_EQ(e[0].to_record().dump(),
-            R"({"t":"steal","side":0,"amount":0,"got":0,"kept":2,"src":)" + std::to_string(ch) + "}");
+  EXPECT_EQ(e[0].to_record().dump(), R"({"t":"steal","side":0,"amount":0,"got":0,"kept":2,"src":)" +
+                                         std::to_string(ch) + "}");
   g.castles[1].gold = 0;
   EXPECT_TRUE(g.do_act(0, ch, g.room_acts(0, ch)[0]).empty());
 }
@@ -177,8 +237,15 @@ TEST(Activation, ChancelleryAgainstAVault) {
 TEST(Activation, ExtraActsForAssaultAndTocsin) {
   GameState g = test::empty_state();
   // Damages 5, 8, 6 and 2 in activation order.
-  castle(g, 0, {{"archers", 0, 5}, {"archers", 1, 8}, {"mage", 2, 2}, {"caserne", 3, 0},
-                {"archers", 3, 2}, {"garde", 1, 2}, {"prison", 2, 1}, {"chapelle", 0, 1}});
+  castle(g, 0,
+         {{"archers", 0, 5},
+          {"archers", 1, 8},
+          {"mage", 2, 2},
+          {"caserne", 3, 0},
+          {"archers", 3, 2},
+          {"garde", 1, 2},
+          {"prison", 2, 1},
+          {"chapelle", 0, 1}});
   IdList v = g._extra_acts(0, Effect::volley);
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[0], g.castles[0].cols[0][0].id);

@@ -93,8 +93,8 @@ TEST(Catalogue, Lookups) {
   EXPECT_EQ(CardDB::class_rank(""), -1);
   EXPECT_EQ(CardDB::class_rank("noble"), 3);
   EXPECT_EQ(CardDB::class_rank("roi"), -1);
-  std::vector<RoomKind> knights = {RoomKind::chapelle, RoomKind::garde,  RoomKind::ecurie,
-                                   RoomKind::baliste,  RoomKind::prison, RoomKind::donjon,
+  std::vector<RoomKind> knights = {RoomKind::chapelle,  RoomKind::garde,  RoomKind::ecurie,
+                                   RoomKind::baliste,   RoomKind::prison, RoomKind::donjon,
                                    RoomKind::cathedrale};
   EXPECT_EQ(CardDB::class_rooms("chevalier"), knights);
   EXPECT_EQ(CardDB::class_rooms(""),

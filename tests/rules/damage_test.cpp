@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 #include "support/castles.h"
 
 using namespace vorlanes;
@@ -24,13 +24,55 @@ TEST(Damage, EachProtectionInItsPlace) {
     std::vector<std::string> by;
   };
   std::vector<Case> cases = {
-      {"guards hold arrows", HitFx::arrow, false, {{"garde", 2, 2}, {"grenier", 2}}, 0, 1, 4, {"gardes"}},
-      {"guards let charges pass", HitFx::assault, false, {{"grenier", 2}, {"garde", 2, 2}}, 0, 5, 0, {}},
-      {"guards only guard their column", HitFx::arrow, false, {{"garde", 1, 2}, {"grenier", 2}}, 0, 5, 0, {}},
-      {"throne walls", HitFx::arrow, true, {{"trone", 1}, {"chapelle", 1}, {"rempart", 1}}, 0, 3, 2, {"remparts du trône"}},
+      {"guards hold arrows",
+       HitFx::arrow,
+       false,
+       {{"garde", 2, 2}, {"grenier", 2}},
+       0,
+       1,
+       4,
+       {"gardes"}},
+      {"guards let charges pass",
+       HitFx::assault,
+       false,
+       {{"grenier", 2}, {"garde", 2, 2}},
+       0,
+       5,
+       0,
+       {}},
+      {"guards only guard their column",
+       HitFx::arrow,
+       false,
+       {{"garde", 1, 2}, {"grenier", 2}},
+       0,
+       5,
+       0,
+       {}},
+      {"throne walls",
+       HitFx::arrow,
+       true,
+       {{"trone", 1}, {"chapelle", 1}, {"rempart", 1}},
+       0,
+       3,
+       2,
+       {"remparts du trône"}},
       {"keep", HitFx::arrow, true, {{"trone", 1}, {"donjon", 0, 3}}, 0, 2, 3, {"donjon"}},
-      {"drawbridge", HitFx::assault, false, {{"pontlevis", 3}, {"grenier", 2}}, 0, 2, 3, {"pont-levis"}},
-      {"drawbridge with guards (Herse)", HitFx::ram, false, {{"pontlevis", 3}, {"garde", 2, 0}}, 0, 1, 4, {"pont-levis"}},
+      {"drawbridge",
+       HitFx::assault,
+       false,
+       {{"pontlevis", 3}, {"grenier", 2}},
+       0,
+       2,
+       3,
+       {"pont-levis"}},
+      {"drawbridge with guards (Herse)",
+       HitFx::ram,
+       false,
+       {{"pontlevis", 3}, {"garde", 2, 0}},
+       0,
+       1,
+       4,
+       {"pont-levis"}},
       {"shield wall", HitFx::arrow, false, {{"grenier", 2}}, 2, 3, 2, {"boucliers"}},
       {"the dagger passes the shield wall", HitFx::dagger, true, {{"trone", 1}}, 2, 5, 0, {}},
   };
@@ -151,8 +193,16 @@ TEST(Damage, ATurnedRoomCreditsTheOneWhoTurnedIt) {
 
 TEST(Damage, ProtectionCounters) {
   GameState g = test::empty_state();
-  castle(g, 0, {{"garde", 0, 2}, {"ecurie", 0}, {"trone", 1}, {"chapelle", 1}, {"garde", 1, 0},
-                {"mage", 1}, {"donjon", 2, 3}, {"pontlevis", 3}, {"pontlevis", 2}});
+  castle(g, 0,
+         {{"garde", 0, 2},
+          {"ecurie", 0},
+          {"trone", 1},
+          {"chapelle", 1},
+          {"garde", 1, 0},
+          {"mage", 1},
+          {"donjon", 2, 3},
+          {"pontlevis", 3},
+          {"pontlevis", 2}});
   EXPECT_EQ(g.shield(0, 0), 2 * 3) << "Patrouille montée: 3 per knight";
   EXPECT_EQ(g.throne_guard(0), 2);
   EXPECT_EQ(g.keep_guard(0), 3);

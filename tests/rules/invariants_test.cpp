@@ -1,10 +1,11 @@
 // The check a saved match passes before it is resumed: every state that play reaches passes it,
 // also once saved and read back, so the game never throws away one of its own saves.
+#include "rules/invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "rules/invariants.h"
 #include "platform/record.h"
 #include "rules/moves.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 #include "rules/moves.h"
 #include "support/castles.h"
 
@@ -217,7 +217,8 @@ std::string play_out(GameState g, uint64_t seed, int first_side, int half_turn_l
   auto pick = [&](const GameState& s, int side) {
     legal_moves(s, side, moves);
     if (moves.empty()) return Move::pass();
-    return moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+    return moves[static_cast<size_t>(
+        chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
   };
   auto note = [&](const TurnStep& step) {
     EXPECT_NE(step.phase, TurnPhase::refused) << refusal_key(step.refusal);
@@ -271,7 +272,8 @@ TEST(Match, EventsOffChangesNoRule) {
     auto pick_on = [&](const GameState& s, int side) {
       legal_moves(s, side, moves);
       Move m = moves.empty() ? Move::pass()
-                             : moves[static_cast<size_t>(chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
+                             : moves[static_cast<size_t>(
+                                   chooser.randi_range(0, static_cast<int64_t>(moves.size()) - 1))];
       picked.push_back(m);
       return m;
     };

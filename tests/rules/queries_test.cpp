@@ -32,8 +32,14 @@ TEST(RoomQueries, PositionsAndCounts) {
 
 TEST(RoomQueries, Neighbours) {
   GameState g = test::empty_state();
-  castle(g, 0, {{"rempart", 1}, {"rempart", 1}, {"rempart", 1}, {"rempart", 1},
-                {"rempart", 2}, {"rempart", 2}, {"rempart", 2}});
+  castle(g, 0,
+         {{"rempart", 1},
+          {"rempart", 1},
+          {"rempart", 1},
+          {"rempart", 1},
+          {"rempart", 2},
+          {"rempart", 2},
+          {"rempart", 2}});
   EXPECT_EQ(g._neighbors(0, 1, 3).size(), 1u) << "row 3 of column 1: nothing in front";
   EXPECT_EQ(g._neighbors(0, 1, 2).size(), 3u);
   EXPECT_EQ(g._neighbors(0, 1, 2)[2]->id, g.castles[0].cols[2][2].id) << "below, above, then front";
@@ -41,8 +47,13 @@ TEST(RoomQueries, Neighbours) {
 
 TEST(RoomQueries, AlliancesAndPlacement) {
   GameState g = test::empty_state();
-  castle(g, 0, {{"ecurie", 0}, {"caserne", 1}, {"ecurie", 2},
-                {"alchimie", 3}, {"mage", 3}, {"bibliotheque", 3}});
+  castle(g, 0,
+         {{"ecurie", 0},
+          {"caserne", 1},
+          {"ecurie", 2},
+          {"alchimie", 3},
+          {"mage", 3},
+          {"bibliotheque", 3}});
   int barracks = id_of(g, 0, "caserne");
   EXPECT_EQ(g.alliance_bonus(0, barracks), 3) << "Cavalerie counts once";
   ASSERT_EQ(g.alliances_of(0, barracks).size(), 1u);
@@ -87,7 +98,8 @@ TEST(RoomQueries, VaultTheftAndRevenge) {
   };
   for (Case c : std::vector<Case>{{0, 4}, {1, 6}, {3, 10}, {4, 12}, {9, 12}}) {
     for (Column& col : g.castles[1].cols) col.clear();
-    for (int i = 0; i < c.enemy_rooms; ++i) g.castles[1].cols[i % 4].push_back(g.make_room(RoomKind::rempart));
+    for (int i = 0; i < c.enemy_rooms; ++i)
+      g.castles[1].cols[i % 4].push_back(g.make_room(RoomKind::rempart));
     EXPECT_EQ(g.revenge_dmg(0, rev), c.want) << c.enemy_rooms;
   }
 }
@@ -135,7 +147,8 @@ TEST(Pickers, ColumnsAndWeakest) {
   for (Heights t : std::vector<Heights>{{{3, 3, 1, 3}, 3}, {{3, 4, 4, 0}, 2}, {{1, 0, 0, 0}, 0}}) {
     for (int c = 0; c < 4; ++c) {
       g.castles[1].cols[c].clear();
-      for (int i = 0; i < t.h[c]; ++i) g.castles[1].cols[c].push_back(g.make_room(RoomKind::rempart));
+      for (int i = 0; i < t.h[c]; ++i)
+        g.castles[1].cols[c].push_back(g.make_room(RoomKind::rempart));
     }
     EXPECT_EQ(g.tallest_col(1), t.want);
   }
@@ -182,8 +195,14 @@ TEST(Pickers, PeopleChoices) {
   castle(g, 1, {{"trone", 2}, {"rempart", 0, 0}});
   EXPECT_EQ(g.desert_target(1), -1);
 
-  castle(g, 1, {{"rempart", 0}, {"grenier", 0}, {"rempart", 2}, {"grenier", 2}, {"caserne", 3},
-                {"archers", 3}, {"mage", 3}});
+  castle(g, 1,
+         {{"rempart", 0},
+          {"grenier", 0},
+          {"rempart", 2},
+          {"grenier", 2},
+          {"caserne", 3},
+          {"archers", 3},
+          {"mage", 3}});
   EXPECT_EQ(g.coalition_target(1), g.castles[1].cols[2][1].id) << "same row: nearer the front";
   castle(g, 1, {{"trone", 0}, {"caserne", 0}});
   EXPECT_EQ(g.coalition_target(1), -1);

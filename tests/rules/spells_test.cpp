@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 #include "rules/moves.h"
 #include "support/castles.h"
 
@@ -58,8 +58,13 @@ TEST(Spells, MultiHitOrderAndStop) {
 
 TEST(Spells, BlazeAndTrebuchet) {
   Cast c;
-  castle(c.g, 1, {{"trone", 1}, {"rempart", 2}, {"grenier", 2}, {"rempart", 0}, {"rempart", 3},
-                  {"rempart", 3}});
+  castle(c.g, 1,
+         {{"trone", 1},
+          {"rempart", 2},
+          {"grenier", 2},
+          {"rempart", 0},
+          {"rempart", 3},
+          {"rempart", 3}});
   c.g.room(1, c.col_id(1, 2, 1))->hp = 2;
   int under = c.col_id(1, 2, 0);
   c.play(CardId::incendie, Target::col(2));
@@ -113,7 +118,8 @@ TEST(Spells, Steal) {
   s.g.castles[1].gold = 30;
   s.play(CardId::pillards);  // 60 - 9 = 51, +2 = 53, +4 = 57
   ASSERT_EQ(s.events.size(), 2u);
-  EXPECT_EQ(s.events[1].to_record().dump(), R"({"t":"steal","side":0,"amount":4,"got":4,"kept":0})");
+  EXPECT_EQ(s.events[1].to_record().dump(),
+            R"({"t":"steal","side":0,"amount":4,"got":4,"kept":0})");
   EXPECT_EQ(s.g.castles[0].gold, 57);
 
   // At 59 gold: the bonus gives 1 and the stolen gold beyond 60 is lost.
@@ -154,8 +160,8 @@ TEST(Spells, PeopleSpells) {
   ASSERT_EQ(b.events.size(), 2u);
   EXPECT_EQ(b.events[0].room, id_of(b.g, 1, "grenier")) << "a bourgeois before a gueux";
   EXPECT_EQ(b.events[1].to_record()["src_side"], 1);
-  castle(b.g, 0, {{"trone", 1}, {"caserne", 0, 1}, {"grenier", 2, 1}, {"mage", 3, 0},
-                  {"chancellerie", 1}});
+  castle(b.g, 0,
+         {{"trone", 1}, {"caserne", 0, 1}, {"grenier", 2, 1}, {"mage", 3, 0}, {"chancellerie", 1}});
   b.play(CardId::trahison);
   ASSERT_GE(b.events.size(), 3u);
   EXPECT_EQ(b.events[0].t, EventKind::boost);
@@ -201,9 +207,9 @@ TEST(Spells, BuildingAndMarks) {
   m.g.castles[0].cols[0][0].built = 3;
   m.play(CardId::charpentiers, Target::col(0));
   ASSERT_EQ(m.events.size(), 1u);
-  EXPECT_EQ(m.events[0].to_record().dump(),
-            R"({"t":"build","side":0,"room":)" + std::to_string(id_of(m.g, 0, "caserne")) +
-                R"(,"col":1,"row":1,"moved":true})");
+  EXPECT_EQ(m.events[0].to_record().dump(), R"({"t":"build","side":0,"room":)" +
+                                                std::to_string(id_of(m.g, 0, "caserne")) +
+                                                R"(,"col":1,"row":1,"moved":true})");
   EXPECT_TRUE(m.g.is_fresh(m.g.castles[0].cols[1][1])) << "it keeps its building mark";
 
   Cast u;
@@ -239,8 +245,8 @@ TEST(Spells, RoomsThatActAtOnce) {
   t.g.castles[1].cols[3][1].oil = true;
   t.play(CardId::felonie, Target::room(id_of(t.g, 1, "caserne")));
   ASSERT_EQ(t.events.size(), 3u);
-  EXPECT_EQ(t.events[0].to_record().dump(),
-            R"({"t":"turncoat","side":0,"tside":1,"room":)" + std::to_string(id_of(t.g, 1, "caserne")) + "}");
+  EXPECT_EQ(t.events[0].to_record().dump(), R"({"t":"turncoat","side":0,"tside":1,"room":)" +
+                                                std::to_string(id_of(t.g, 1, "caserne")) + "}");
   EXPECT_EQ(t.events[1].side, 1);
   EXPECT_EQ(t.events[1].tside, 1);
   EXPECT_EQ(t.events[1].target, t.col_id(1, 3, 0));

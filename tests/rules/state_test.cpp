@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "rules/game_state.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 #include "support/castles.h"
 
 using namespace vorlanes;
@@ -87,7 +87,8 @@ TEST(Setup, ExtraCopiesAreBounded) {
 TEST(StateRecord, RoundTripAndGeneratorContinues) {
   GameState g;
   g.setup(77, {opts(R"({"power": {"name": "Orage", "effect": "storm", "every": 3, "amount": 4,
-                                   "text": "x"}})"), {}});
+                                   "text": "x"}})"),
+               {}});
   // Some play-like changes, so optional keys appear.
   Castle& c = g.castles[0];
   for (int i = 0; i < 7; ++i) {
@@ -297,7 +298,8 @@ TEST(StateRecord, EachCastleKeepsItsShareOfCards) {
     size_t kept0, kept1;
   };
   const Case cases[] = {
-      {"a castle past its set-up share that stole within what the other leaves", 40, 0, dealt + 40, dealt},
+      {"a castle past its set-up share that stole within what the other leaves", 40, 0, dealt + 40,
+       dealt},
       {"a hand of 240 cards", MAX_CARDS, 0, MAX_CARDS - dealt, dealt},
       {"both castles crowded", MAX_CARDS, MAX_CARDS, GameState::DECK_MAX, GameState::DECK_MAX},
   };

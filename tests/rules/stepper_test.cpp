@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/moves.h"
 #include "platform/record.h"
+#include "rules/moves.h"
 #include "support/castles.h"
 
 using namespace vorlanes;
@@ -34,7 +34,7 @@ TEST(TurnStepper, AnActionIsFollowedByAReplayTheRoomsOrTheEnd) {
     bool may_replay;  // false: the action was a refused move
     bool won;         // the action decided the match
     Step next;
-    bool mark_left;   // the replay mark is still there for the next turn start
+    bool mark_left;  // the replay mark is still there for the next turn start
   };
   const Case cases[] = {
       {"a plain action", MATCH_TURN, false, true, false, Step::activation, false},
@@ -113,7 +113,8 @@ struct Walked {
 // The whole phase of side 0, one room action at a time.
 std::vector<Walked> walk(GameState& g) {
   std::vector<Walked> out;
-  for (Activation rooms(g, 0); rooms.next(g);) out.push_back({rooms.room(), rooms.first(), rooms.act(g)});
+  for (Activation rooms(g, 0); rooms.next(g);)
+    out.push_back({rooms.room(), rooms.first(), rooms.act(g)});
   return out;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 #include "support/castles.h"
 
 using namespace vorlanes;
@@ -67,8 +67,15 @@ TEST(Costs, Riposte) {
 
 TEST(Targets, RoomAndPeopleCards) {
   GameState g = test::empty_state();
-  castle(g, 0, {{"rempart", 3}, {"rempart", 3}, {"rempart", 3}, {"rempart", 3}, {"rempart", 3},
-                {"rempart", 3}, {"caserne", 0, 8}, {"grenier", 1, 6}});
+  castle(g, 0,
+         {{"rempart", 3},
+          {"rempart", 3},
+          {"rempart", 3},
+          {"rempart", 3},
+          {"rempart", 3},
+          {"rempart", 3},
+          {"caserne", 0, 8},
+          {"grenier", 1, 6}});
   EXPECT_TRUE(targets(g, CardId::pontlevis).empty()) << "column 3 full";
   EXPECT_EQ(targets(g, CardId::grenier).size(), 3u);
   g.castles[0].cols[3].pop_back();
@@ -85,8 +92,14 @@ TEST(Targets, RoomAndPeopleCards) {
 
 TEST(Targets, Oil) {
   GameState g = test::empty_state();
-  castle(g, 0, {{"rempart", 2}, {"grenier", 2}, {"rempart", 3}, {"rempart", 0}, {"mage", 0},
-                {"rempart", 1}, {"rempart", 1}});
+  castle(g, 0,
+         {{"rempart", 2},
+          {"grenier", 2},
+          {"rempart", 3},
+          {"rempart", 0},
+          {"mage", 0},
+          {"rempart", 1},
+          {"rempart", 1}});
   // Row 1 of column 2 behind a column 3 of height 1 is exposed; row 0 never is.
   Targets t = targets(g, CardId::huile);
   ASSERT_EQ(t.size(), 1u);
@@ -108,8 +121,13 @@ TEST(Targets, CharivariCoalitionAndTurncoat) {
   g.throne(1)->hp = 16;
   EXPECT_EQ(targets(g, CardId::sommation).size(), 1u);
   g.throne(1)->hp = 50;
-  castle(g, 0, {{"trone", 1}, {"rempart", 0}, {"rempart", 0}, {"rempart", 2}, {"rempart", 2},
-                {"rempart", 3}});
+  castle(g, 0,
+         {{"trone", 1},
+          {"rempart", 0},
+          {"rempart", 0},
+          {"rempart", 2},
+          {"rempart", 2},
+          {"rempart", 3}});
   EXPECT_EQ(targets(g, CardId::sommation).size(), 1u) << "a lead of 5 cells";
   castle(g, 0, {{"trone", 1}, {"rempart", 0}});
   castle(g, 1, {{"trone", 1}, {"rempart", 0}});
@@ -117,8 +135,14 @@ TEST(Targets, CharivariCoalitionAndTurncoat) {
   g.castles[1].cols[2].push_back(g.make_room(RoomKind::grenier));
   EXPECT_EQ(targets(g, CardId::coalition).size(), 1u);
 
-  castle(g, 1, {{"trone", 1}, {"prison", 0, 2}, {"forge", 0, 2}, {"fauconnerie", 2, 2},
-                {"caserne", 3, 0}, {"archers", 2, 2}, {"mage", 3, 1}});
+  castle(g, 1,
+         {{"trone", 1},
+          {"prison", 0, 2},
+          {"forge", 0, 2},
+          {"fauconnerie", 2, 2},
+          {"caserne", 3, 0},
+          {"archers", 2, 2},
+          {"mage", 3, 1}});
   g.room(1, id_of(g, 1, "mage"))->stun = 99;
   Targets t = targets(g, CardId::felonie);
   ASSERT_EQ(t.size(), 1u) << "no prison, forge, falconry, sabotaged room or empty barracks";

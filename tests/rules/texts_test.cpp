@@ -40,7 +40,8 @@ TEST(CardTexts, DescribeRooms) {
   EXPECT_EQ(e[4].rfind("Alliance — Patrouille montée : corps de garde voisine", 0), 0u);
   EXPECT_EQ(e[5], "Alliance — Chevaliers bénis : à côté de chapelle, +2 dégâts par sortie.");
   EXPECT_EQ(e[6].rfind("Alliance — Chasse à courre : fauconnerie voisine en profite", 0), 0u);
-  EXPECT_EQ(e[2], "Position — Au rez-de-chaussée, la porte donne sur le champ : +2 dégâts par sortie.");
+  EXPECT_EQ(e[2],
+            "Position — Au rez-de-chaussée, la porte donne sur le champ : +2 dégâts par sortie.");
 
   EXPECT_EQ(CardDB::describe(CardId::rempart), CardDB::room_def(RoomKind::rempart).text);
   // Lower-casing reaches accented capitals.
@@ -61,10 +62,10 @@ TEST(CardTexts, DescribePeopleAndSpells) {
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].find("Pas de noble"), std::string::npos);
 
-  EXPECT_EQ(CardDB::describe(CardId::p_noble).rfind(
-                "Rejoint une de tes salles de nobles qui a de la place : Tour du mage, "
-                "Laboratoire, Chancellerie, Salle des fêtes, Fauconnerie, Bibliothèque.\n",
-                0),
+  EXPECT_EQ(CardDB::describe(CardId::p_noble)
+                .rfind("Rejoint une de tes salles de nobles qui a de la place : Tour du mage, "
+                       "Laboratoire, Chancellerie, Salle des fêtes, Fauconnerie, Bibliothèque.\n",
+                       0),
             0u);
   EXPECT_EQ(CardDB::describe(CardId::p_gueux).rfind("Rejoignent ", 0), 0u);
   EXPECT_EQ(lines(CardDB::describe(CardId::p_gueux)).back(),
@@ -109,7 +110,8 @@ TEST(CardTexts, BindValues) {
   for (const Case& c : std::vector<Case>{
            {"-1 PV, et -1 PV par 2 gueux (boulet).",
             "-1" + NB + "PV, et -1" + NB + "PV par 2 gueux (boulet)."},
-           {"-1/2 des habitants d'une salle ennemie.", "-1/2" + NB + "des habitants d'une salle ennemie."},
+           {"-1/2 des habitants d'une salle ennemie.",
+            "-1/2" + NB + "des habitants d'une salle ennemie."},
            {"-11 PV sur la colonne du trône, -3 dessous.",
             "-11" + NB + "PV sur la colonne du trône, -3 dessous."},
            {"+2 or, +4 or volés. Si plus pauvre : +7. Rejoue.",
@@ -117,10 +119,10 @@ TEST(CardTexts, BindValues) {
            {"+1 roturier, -1 attaquant, +1 salle.", "+1 roturier, -1 attaquant, +1 salle."},
            {"+3 chevaliers et +1 chevalier.", "+3" + NB + "chevaliers et +1" + NB + "chevalier."},
            {"+2 dégâts, +1 dégât.", "+2" + NB + "dégâts, +1" + NB + "dégât."},
-           {"+2 orée", "+2 orée"},        // a longer word is no unit
-           {"+2 oré", "+2 oré"},          // an accented letter ends no word
-           {"3 PV", "3 PV"},              // unsigned
-           {"+2  or", "+2  or"},          // one space only
+           {"+2 orée", "+2 orée"},  // a longer word is no unit
+           {"+2 oré", "+2 oré"},    // an accented letter ends no word
+           {"3 PV", "3 PV"},        // unsigned
+           {"+2  or", "+2  or"},    // one space only
            {"+", "+"},
            {"-4 PV", "-4" + NB + "PV"},
            {"", ""},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
 #include "platform/record.h"
+#include "rules/game_state.h"
 #include "support/castles.h"
 
 using namespace vorlanes;
@@ -46,9 +46,9 @@ TEST(TurnStart, IncomeIsCutAtSixty) {
 TEST(TurnStart, Falcons) {
   struct Case {
     const char* name;
-    int bonus;             // the hawked side's hand_bonus
-    int library_people;    // -1: no library
-    int falcons;           // enemy falconry people (cap 2, so up to two falconries)
+    int bonus;           // the hawked side's hand_bonus
+    int library_people;  // -1: no library
+    int falcons;         // enemy falconry people (cap 2, so up to two falconries)
     bool stunned_falconry;
     size_t hand_after;
     int hawked;
@@ -134,7 +134,8 @@ TEST(TurnStart, DrawingAndAgain) {
 
 TEST(TurnStart, WallAndPowerCountdowns) {
   GameState g;
-  g.setup(5, {parse_record(R"({"power": {"name": "La dîme", "effect": "tithe", "every": 2, "amount": 3}})"),
+  g.setup(5, {parse_record(
+                  R"({"power": {"name": "La dîme", "effect": "tithe", "every": 2, "amount": 3}})"),
               {}});
   g.castles[0].wall = 2;
   g.castles[0].wall_left = 3;
@@ -178,7 +179,8 @@ TEST(Powers, Effects) {
   e = g._power(0, power("levy", 1, "gueux"));
   EXPECT_TRUE(e.empty());
 
-  castle(g, 1, {{"trone", 1}, {"caserne", 0, 2}, {"grenier", 2, 1}, {"rempart", 3}, {"rempart", 3}});
+  castle(g, 1,
+         {{"trone", 1}, {"caserne", 0, 2}, {"grenier", 2, 1}, {"rempart", 3}, {"rempart", 3}});
   e = g._power(0, power("miasma", 1));
   ASSERT_EQ(e.size(), 1u) << "rooms of one are left alone";
   EXPECT_EQ(e[0].to_record()["fx"], "plague");

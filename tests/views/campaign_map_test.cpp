@@ -1,3 +1,5 @@
+#include "views/campaign_map.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "campaign/campaign_state.h"
 #include "platform/audio_backend.h"
 #include "platform/headless_host.h"
-#include "views/campaign_map.h"
 #include "views/match_look.h"
 
 using namespace vorlanes;
@@ -105,7 +106,7 @@ TEST(CampaignMap, ALeftPressOnAPlaceEmitsPickedAndHoverTicksOncePerPlace) {
 
   host.click(screen("pont"));
   host.click(screen("nid") + Vec2(5, 5), true);  // a touch is a press of the primary button
-  host.click(map->position + Vec2(60, 60));       // nothing there
+  host.click(map->position + Vec2(60, 60));      // nothing there
   host.feed(InputEvent::mouse_button(MouseButton::Right, true, screen("marais")));
   host.feed(InputEvent::mouse_button(MouseButton::Right, false, screen("marais")));
   host.step();
@@ -128,9 +129,10 @@ TEST(CampaignMap, QuestMarksRingsAndRoadsWithoutACampaign) {
   const float bob_c = std::round(std::sin(combes.x)), bob_t = std::round(std::sin(tour.x));
   EXPECT_EQ(px(img, {combes.x + 6, combes.y - 13 - 3 + bob_c}), Art::GOLD.to8());
   EXPECT_EQ(px(img, {combes.x + 6, combes.y - 13 - 3 + bob_c + 5}), Art::GOLD.to8());  // the dot
-  EXPECT_EQ(px(img, {combes.x + 6, combes.y - 13 - 3 + bob_c + 4}), Art::K.to8());    // the gap
+  EXPECT_EQ(px(img, {combes.x + 6, combes.y - 13 - 3 + bob_c + 4}), Art::K.to8());     // the gap
   EXPECT_EQ(px(img, {tour.x + 6, tour.y - 16 + bob_t}), rgb(0xa8c8f8).to8());
-  // The pulse ring's rightmost dot at t = 0 (radius 9.5): on every place but the hub and the market.
+  // The pulse ring's rightmost dot at t = 0 (radius 9.5): on every place but the hub and the
+  // market.
   for (std::string_view id : {"combes", "vorlane", "marche"}) {
     const Vec2 c = place(id).pos + Vec2(9.5f, 1);
     const Rgba8 under = px(ground, c);
@@ -158,7 +160,8 @@ TEST(CampaignMap, StatesOfAnUnfoldingCampaign) {
   for (int y = 0; y < 17; ++y)
     for (int x = 0; x < 17; ++x)
       if (locked.get(x, y).a) {
-        EXPECT_EQ(fresh.get(static_cast<int>(col.x) - 8 + x, static_cast<int>(col.y) - 13 + y), locked.get(x, y));
+        EXPECT_EQ(fresh.get(static_cast<int>(col.x) - 8 + x, static_cast<int>(col.y) - 13 + y),
+                  locked.get(x, y));
       }
 
   // The first quest won: its place flies a small flag and the road onward opens.
@@ -170,7 +173,8 @@ TEST(CampaignMap, StatesOfAnUnfoldingCampaign) {
   EXPECT_EQ(px(won, {combes.x + 5, flag_y}), Art::WOOD_D.to8());
   EXPECT_EQ(px(won, {combes.x + 5, flag_y + 4}), Art::WOOD_D.to8());
   EXPECT_EQ(px(won, {combes.x + 7, flag_y + 1}), rgb(0x3b6fd6).to8());
-  for (float bob : {-1.0f, 0.0f, 1.0f}) EXPECT_NE(px(won, {combes.x + 6, combes.y - 16 + bob}), Art::GOLD.to8());  // no mark
+  for (float bob : {-1.0f, 0.0f, 1.0f})
+    EXPECT_NE(px(won, {combes.x + 6, combes.y - 16 + bob}), Art::GOLD.to8());  // no mark
   EXPECT_EQ(px(won, road_dot("combes", "col", 10)), rgb(0xe0c080).to8());
 }
 
@@ -230,14 +234,17 @@ TEST(CampaignMap, GroundAndIconsArePaintedAlikeEveryTime) {
   const Art art;
   const Rgba8 K = Art::K.to8(), shade = rgb(0x2c2a3c).to8();
   for (const auto& pl : CampaignMap::places()) {
-    const Image lit = CampaignMap::_icon_image(art, pl.kind, false), dim = CampaignMap::_icon_image(art, pl.kind, true);
+    const Image lit = CampaignMap::_icon_image(art, pl.kind, false),
+                dim = CampaignMap::_icon_image(art, pl.kind, true);
     int drawn = 0;
     for (int y = 0; y < 17; ++y)
       for (int x = 0; x < 17; ++x) {
         const Rgba8 a = lit.get(x, y), b = dim.get(x, y);
         drawn += a.a != 0;
-        if (a.a == 0) EXPECT_EQ(b.a, 0);
-        else EXPECT_EQ(b, a == K ? K : shade) << pl.kind;
+        if (a.a == 0)
+          EXPECT_EQ(b.a, 0);
+        else
+          EXPECT_EQ(b, a == K ? K : shade) << pl.kind;
       }
     EXPECT_GT(drawn, 40) << pl.kind;
     EXPECT_EQ(CampaignMap::_icon(art, pl.kind, true), CampaignMap::_icon(art, pl.kind, true));
@@ -254,5 +261,6 @@ TEST(CampaignMap, PlaceIconsFollowTheLeftSidesColours) {
   art.set_stone(0, {"102030", "203040", "304050", "405060"});
   const TextureRef after = CampaignMap::_icon(art, "ruines", false);
   EXPECT_NE(after, before);
-  EXPECT_EQ(after->image().get(6, 5), rgb(0x304050).to8());  // the ruined tower in the new dark stone
+  EXPECT_EQ(after->image().get(6, 5),
+            rgb(0x304050).to8());  // the ruined tower in the new dark stone
 }

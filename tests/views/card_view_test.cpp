@@ -1,3 +1,5 @@
+#include "views/card_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "art/art.h"
 #include "audio/sfx.h"
 #include "platform/headless_host.h"
-#include "views/card_view.h"
 #include "views/match_look.h"
 #include "views/world_view.h"
 
@@ -69,8 +70,9 @@ TEST_F(CardInput, PrimaryClickCountsOnlyOnReleaseInsideTheLiftedRectangle) {
     bool clicks;
   };
   const Case cases[] = {
-      {{36, 50}, true},   {{36, -10}, true},  {{0, -14}, true},  {{71, 95}, true},  {{36, -15}, false},
-      {{36, 97}, false},  {{73, 50}, false},  {{-1, 50}, false}, {{200, 300}, false},
+      {{36, 50}, true},  {{36, -10}, true},  {{0, -14}, true},
+      {{71, 95}, true},  {{36, -15}, false}, {{36, 97}, false},
+      {{73, 50}, false}, {{-1, 50}, false},  {{200, 300}, false},
   };
   for (const Case& c : cases) {
     clicks.clear();
@@ -79,7 +81,8 @@ TEST_F(CardInput, PrimaryClickCountsOnlyOnReleaseInsideTheLiftedRectangle) {
     EXPECT_GE(card->press_t, 0);
     button(c.release, false);
     EXPECT_EQ(card->press_t, -1);
-    EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u) << "release at " << c.release.x << ", " << c.release.y;
+    EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u)
+        << "release at " << c.release.x << ", " << c.release.y;
     if (c.clicks && !clicks.empty()) {
       EXPECT_EQ(clicks[0], MouseButton::Left);
     }
@@ -202,7 +205,8 @@ TEST_F(CardInput, PressWhoseCardIsHiddenWhileHeldEndsWithoutLongPressOrClick) {
 const std::string NB = "\u00a0";
 
 TEST(CardText, SignedValuesTakeTheirUnitIconBeforeThePunctuation) {
-  const std::string s = "+2" + NB + "or, +4" + NB + "or volés. Si plus pauvre" + NB + ": +7. Rejoue.";
+  const std::string s =
+      "+2" + NB + "or, +4" + NB + "or volés. Si plus pauvre" + NB + ": +7. Rejoue.";
   const auto lines = CardView::text_lines(s, 64, 4);
   std::vector<CardView::TextPart> parts;
   for (const auto& ln : lines) parts.insert(parts.end(), ln.begin(), ln.end());
@@ -226,7 +230,8 @@ TEST(CardText, SignedValuesTakeTheirUnitIconBeforeThePunctuation) {
 }
 
 TEST(CardText, WordsWithoutASignedDigitOrAKnownUnitStayPlain) {
-  for (const std::string& w : std::vector<std::string>{"+2" + NB + "des", "x" + NB + "2or", "Rejoue.", NB + "or", "+" + NB + "or"}) {
+  for (const std::string& w : std::vector<std::string>{"+2" + NB + "des", "x" + NB + "2or",
+                                                       "Rejoue.", NB + "or", "+" + NB + "or"}) {
     const auto forms = CardView::_word_parts(w, true);
     ASSERT_EQ(forms.size(), 1u) << w;
     EXPECT_EQ(forms[0], (CardView::TextPart{w, "", ""}));
@@ -287,8 +292,8 @@ TEST(CardLights, PerimeterWalksTheSelectionFrameClockwise) {
     float d;
     Vec2 p;
   };
-  const Case cases[] = {{0, {-2, -2}},    {73.5f, {71, -2}}, {74, {72, -2}},    {100, {72, 24}},
-                        {172, {72, 96}},  {246, {-2, 96}},   {343, {-2, -1}},   {344, {-2, -2}}};
+  const Case cases[] = {{0, {-2, -2}},   {73.5f, {71, -2}}, {74, {72, -2}},  {100, {72, 24}},
+                        {172, {72, 96}}, {246, {-2, 96}},   {343, {-2, -1}}, {344, {-2, -2}}};
   for (const Case& c : cases) {
     const Vec2 p = CardView::_perimeter_point(c.d, r);
     EXPECT_EQ(p, c.p) << "d " << c.d;
@@ -307,7 +312,9 @@ Image render(CardView& c) {
   return img;
 }
 
-Rgba8 at(const Image& img, float x, float y) { return img.get(static_cast<int>(OFF.x + x), static_cast<int>(OFF.y + y)); }
+Rgba8 at(const Image& img, float x, float y) {
+  return img.get(static_cast<int>(OFF.x + x), static_cast<int>(OFF.y + y));
+}
 
 struct ProbeCard : ::testing::Test {
   MatchLook look;
@@ -330,15 +337,16 @@ TEST_F(ProbeCard, BodyFramePanelAndStudsSitWhereTheFaceFixesThem) {
   EXPECT_EQ(at(img, 1, 50), Art::lighten(main, 0.2f).to8());
   EXPECT_EQ(at(img, 30, 94), Art::darken(main, 0.35f).to8());
   EXPECT_EQ(at(img, 70, 50), Art::darken(main, 0.25f).to8());
-  for (Vec2 s : {Vec2(69, 1), Vec2(70, 2), Vec2(1, 93), Vec2(69, 93)}) EXPECT_EQ(at(img, s.x, s.y), Art::GOLD.to8());
+  for (Vec2 s : {Vec2(69, 1), Vec2(70, 2), Vec2(1, 93), Vec2(69, 93)})
+    EXPECT_EQ(at(img, s.x, s.y), Art::GOLD.to8());
   EXPECT_EQ(at(img, 3, 12), Art::K.to8());
   EXPECT_EQ(at(img, 66, 2), Art::lighten(dark, 0.3f).to8());
   EXPECT_EQ(at(img, 66, 10), dark.to8());
-  EXPECT_EQ(at(img, 3, 13), Art::K.to8());   // the art window's frame
+  EXPECT_EQ(at(img, 3, 13), Art::K.to8());  // the art window's frame
   EXPECT_EQ(at(img, 68, 50), Art::K.to8());
   EXPECT_EQ(at(img, 5, 92), CardView::PANEL.to8());
   EXPECT_EQ(at(img, 1, 96), Rgba8{}) << "the shadow is translucent";
-  EXPECT_EQ(at(img, 73, 97).a, 102);    // black at 0.4
+  EXPECT_EQ(at(img, 73, 97).a, 102);  // black at 0.4
 }
 
 TEST_F(ProbeCard, CostPlateKindFollowsThePrice) {
@@ -349,8 +357,11 @@ TEST_F(ProbeCard, CostPlateKindFollowsThePrice) {
     bool dear;
     int shown, kind;
   };
-  const Case cases[] = {{-1, false, base, 0}, {base, false, base, 0}, {base - 1, false, base - 1, 1},
-                        {base + 3, true, base + 3, 2}, {base - 1, true, base - 1, 2}};
+  const Case cases[] = {{-1, false, base, 0},
+                        {base, false, base, 0},
+                        {base - 1, false, base - 1, 1},
+                        {base + 3, true, base + 3, 2},
+                        {base - 1, true, base - 1, 2}};
   for (const Case& c : cases) {
     card.cost = c.cost, card.too_expensive = c.dear;
     const Image img = render(card);
@@ -395,7 +406,8 @@ TEST_F(ProbeCard, HoverLiftsAndFramesAndSelectionBobsWithGoldLights) {
   EXPECT_EQ(at(img, -1, 40), Art::GOLD.to8());
   EXPECT_EQ(at(img, -2, 40), Art::GOLD.to8());
   EXPECT_EQ(at(img, 0, 40), Art::K.to8()) << "no hover frame on a selected card";
-  EXPECT_EQ(at(img, -2, -7), Color(1.0f, 0.97f, 0.85f).to8()) << "the first light at the top-left corner";
+  EXPECT_EQ(at(img, -2, -7), Color(1.0f, 0.97f, 0.85f).to8())
+      << "the first light at the top-left corner";
 }
 
 TEST_F(ProbeCard, UnplayableCardIsVeiled) {
@@ -432,13 +444,15 @@ TEST_F(ProbeCard, ClassPipsCountTheRank) {
     const Image img = render(card);
     for (int i = 0; i < 4; ++i) {
       const bool pip = i < c.pips;
-      EXPECT_EQ(at(img, 62.0f - 5 * i, 16) == Art::K.to8(), pip) << CardDB::card_key(c.id) << " pip " << i;
+      EXPECT_EQ(at(img, 62.0f - 5 * i, 16) == Art::K.to8(), pip)
+          << CardDB::card_key(c.id) << " pip " << i;
     }
   }
 }
 
 // Whether the person sprite stands with its feet at card point (x, 46), drawn at twice its size.
-bool person_at(const Art& art, const Image& img, std::string_view sprite, float x, int side, int skin) {
+bool person_at(const Art& art, const Image& img, std::string_view sprite, float x, int side,
+               int skin) {
   // Rows 2 to 9: clear of a levy's count above and of a neighbour's ground shadow below.
   const Image& tex = art.person_tex(sprite, side, 0, false, skin)->image();
   x = std::floor(x);
@@ -525,7 +539,8 @@ TEST_F(ProbeCard, RewardRowGlintsInTurnByIndex) {
   }
 }
 
-// ---- the art window's caches and its marks ---------------------------------------------------------
+// ---- the art window's caches and its marks
+// ---------------------------------------------------------
 
 TEST(CardArt, RoomBackdropsPerMoodAndStoneAreBuiltOnceAndReused) {
   MatchLook look;
@@ -578,7 +593,8 @@ TEST(CardArt, NoMarkOfAnyEffectLeavesTheWindow) {
           if (img.get(x, y).a == 0) continue;
           drew = true;
           ASSERT_TRUE(x >= 4 && x < 68 && y >= 14 && y < 50)
-              << CardDB::effect_key(static_cast<Effect>(e)) << " at t " << t << ": " << x << ", " << y;
+              << CardDB::effect_key(static_cast<Effect>(e)) << " at t " << t << ": " << x << ", "
+              << y;
         }
     }
     EXPECT_TRUE(drew) << CardDB::effect_key(static_cast<Effect>(e));
@@ -635,9 +651,11 @@ TEST(CardLayers, KeptLayersMatchTheDirectDrawingOfEveryCard) {
       for (int y = 0; y < ia.height(); ++y)
         for (int x = 0; x < ia.width(); ++x) {
           const Rgba8 p = ia.get(x, y), q = ib.get(x, y);
-          worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+          worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                            std::abs(p.a - q.a)});
         }
-      EXPECT_EQ(worst, 0) << CardDB::card_key(static_cast<CardId>(i)) << " compact " << st.compact << " key " << st.key;
+      EXPECT_EQ(worst, 0) << CardDB::card_key(static_cast<CardId>(i)) << " compact " << st.compact
+                          << " key " << st.key;
     }
 }
 

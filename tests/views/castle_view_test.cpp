@@ -1,11 +1,12 @@
+#include "views/castle_view.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/scene_tree.h"
 #include "platform/record.h"
+#include "platform/scene_tree.h"
 #include "support/castles.h"
-#include "views/castle_view.h"
 #include "views/layout.h"
 #include "views/match_look.h"
 
@@ -57,9 +58,11 @@ TEST(CastleView, RoofColumn) {
   const struct {
     std::vector<int> h;
     int roof;
-  } cases[] = {{{3, 3, 3, 1}, 1}, {{3, 2, 3, 1}, 0}, {{2, 2, 4, 2}, 2}, {{6, 2, 1, 1}, 0},
+  } cases[] = {{{3, 3, 3, 1}, 1},  {{3, 2, 3, 1}, 0}, {{2, 2, 4, 2}, 2}, {{6, 2, 1, 1}, 0},
                {{1, 1, 1, 1}, -1}, {{0, 2, 2, 0}, 1}, {{0, 0, 0, 0}, -1}};
-  for (const auto& c : cases) EXPECT_EQ(CastleView::roof_col(heights(g, c.h)), c.roof) << c.h[0] << c.h[1] << c.h[2] << c.h[3];
+  for (const auto& c : cases)
+    EXPECT_EQ(CastleView::roof_col(heights(g, c.h)), c.roof)
+        << c.h[0] << c.h[1] << c.h[2] << c.h[3];
 
   // A full highest column carries no roof, and no other column carries it instead.
   CastleView cv;
@@ -70,7 +73,9 @@ TEST(CastleView, RoofColumn) {
 
 TEST(CastleView, PlacesAndFlags) {
   GameState g = test::empty_state();
-  castle(g, 1, {{"rempart", 0}, {"trone", 1}, {"grenier", 1}, {"caserne", 2}, {"archers", 3}, {"mage", 3}});
+  castle(
+      g, 1,
+      {{"rempart", 0}, {"trone", 1}, {"grenier", 1}, {"caserne", 2}, {"archers", 3}, {"mage", 3}});
   g.castles[1].wall = 2;
   CastleView cv;
   cv.setup(1);
@@ -89,8 +94,8 @@ TEST(CastleView, PlacesAndFlags) {
     const char* kind;
     bool top, flag, roof, back, front;
   } cases[] = {
-      {"rempart", true, false, false, true, false}, {"trone", false, false, false, false, false},
-      {"grenier", true, true, true, true, true},    {"caserne", true, false, false, false, false},
+      {"rempart", true, false, false, true, false},  {"trone", false, false, false, false, false},
+      {"grenier", true, true, true, true, true},     {"caserne", true, false, false, false, false},
       {"archers", false, false, false, false, true}, {"mage", true, false, false, true, true},
   };
   for (const auto& c : cases) {
@@ -254,7 +259,8 @@ TEST(CastleView, FoundationAndRuins) {
       const Rect2 r = Layout::cell_rect(s, col, 0);
       int inked = 0;
       for (int y = 184; y < 214; ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) inked += img.get(x, y).a > 0;
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+          inked += img.get(x, y).a > 0;
       EXPECT_GT(inked, 40) << "side " << s << " col " << col;
     }
     Image again(640, 360);

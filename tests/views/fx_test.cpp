@@ -1,3 +1,5 @@
+#include "views/fx.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "art/art.h"
 #include "platform/scene_tree.h"
 #include "platform/task.h"
-#include "views/fx.h"
 #include "views/layout.h"
 #include "views/match_look.h"
 
@@ -115,7 +116,8 @@ TEST_F(FxFixture, FlightPathAndArrivalCounts) {
 }
 
 TEST_F(FxFixture, ArrivingWalkersStandOnTheTerrain) {
-  // Halfway, a lone walker of side 0 is at x 18, where the ground lies at 233 (the base line is 214).
+  // Halfway, a lone walker of side 0 is at x 18, where the ground lies at 233 (the base line is
+  // 214).
   fx->arrive(0, 1, "paysan");
   frames(30);
   const auto [top, bottom] = inked_rows(8, 30);
@@ -171,7 +173,8 @@ TEST_F(FxFixture, FloatingTextsStackOneLineHeightOfTheirSizeApart) {
     ASSERT_EQ(fx->texts.size(), 6u);
     const float L = 10.0f * static_cast<float>(size) / 11.0f;
     for (int i = 0; i < 6; ++i)
-      EXPECT_NEAR(fx->texts[i].pos.y, 200 - L * static_cast<float>(std::min(i, 4)), 1e-4) << "size " << size << " text " << i;
+      EXPECT_NEAR(fx->texts[i].pos.y, 200 - L * static_cast<float>(std::min(i, 4)), 1e-4)
+          << "size " << size << " text " << i;
   }
   // A text of 14 that lies a line of 11 (10 px) above another still moves on: 10 < 140/11.
   fx->texts.clear();
@@ -230,8 +233,8 @@ TEST_F(FxFixture, DragonIsOutUntilTheFrameAfterItLeaves) {
     bool flies;  // after one step of 1/170 s (one pixel)
     bool out;    // the perch's flag during that frame
   } cases[] = {
-      {1, 470, true, true},   {1, -38.5f, true, true},   {1, -39.5f, false, true},
-      {0, 170, true, false},  {0, 679.5f, false, false},
+      {1, 470, true, true},  {1, -38.5f, true, true},   {1, -39.5f, false, true},
+      {0, 170, true, false}, {0, 679.5f, false, false},
   };
   for (const auto& c : cases) {
     fx->clear();

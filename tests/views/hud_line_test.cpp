@@ -1,9 +1,10 @@
+#include "views/hud_line.h"
+
 #include <gtest/gtest.h>
 
 #include "art/art.h"
 #include "platform/scene_tree.h"
 #include "views/match_look.h"
-#include "views/hud_line.h"
 
 using namespace vorlanes;
 
@@ -114,7 +115,8 @@ TEST(HudLine, PaintsIconsAtRowOneAndFlashedTextsInWhite) {
       }
   const int text_x0 = 5 + 11, text_x1 = text_x0 + static_cast<int>(Art::text_width("11"));
   EXPECT_TRUE(has_pixel(tree.screen(), text_x0, text_x1, 4, GOLD));
-  const Color shadow = Color::from8(blend_over(tree.clear_color.to8(), Art::K.with_alpha(0.9f).to8()));
+  const Color shadow =
+      Color::from8(blend_over(tree.clear_color.to8(), Art::K.with_alpha(0.9f).to8()));
   EXPECT_TRUE(has_pixel(tree.screen(), text_x0 + 1, text_x1 + 1, 4, shadow));
 
   line->set_items({{"or", "12", GOLD}, {"trone", "30", GREY}});

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "views/layout.h"
+
+#include <gtest/gtest.h>
 
 using namespace vorlanes;
 
 TEST(Layout, TerrainHeights) {
   const struct {
     float x, y;
-  } cases[] = {{-10, 252}, {0, 252}, {7, 245}, {100, 214}, {210, 216}, {320, 257},
-               {327, 256.5f}, {633, 245}, {700, 252}};
+  } cases[] = {{-10, 252}, {0, 252},      {7, 245},   {100, 214}, {210, 216},
+               {320, 257}, {327, 256.5f}, {633, 245}, {700, 252}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(Layout::terrain_y(c.x), c.y) << "x " << c.x;
 }
 
@@ -18,7 +18,8 @@ TEST(Layout, OutlineIsSymmetricWithAscendingX) {
   for (size_t i = 1; i < p.size(); ++i) EXPECT_LT(p[i - 1].x, p[i].x);
   EXPECT_EQ(p[12], Vec2(334, 256));
   EXPECT_EQ(p[22], Vec2(640, 252));
-  for (float x = 0; x <= 640; x += 3.5f) EXPECT_FLOAT_EQ(Layout::terrain_y(640 - x), Layout::terrain_y(x));
+  for (float x = 0; x <= 640; x += 3.5f)
+    EXPECT_FLOAT_EQ(Layout::terrain_y(640 - x), Layout::terrain_y(x));
 }
 
 TEST(Layout, CellsAndCastles) {

@@ -1,14 +1,15 @@
+#include "views/match_look.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
 
 #include "platform/scene_tree.h"
+#include "support/battlefield.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
-#include "views/match_look.h"
 #include "views/world_view.h"
-#include "support/battlefield.h"
 
 using namespace vorlanes;
 
@@ -58,7 +59,7 @@ TEST(MatchLook, AViewFindsItsOwnersLookThenItsTrees) {
     bool given;
     MatchLook* found;
   } cases[] = {
-      {&with, true, &owners}, {&with, false, provided}, {&without, true, &owners},
+      {&with, true, &owners},     {&with, false, provided}, {&without, true, &owners},
       {&without, false, nullptr}, {nullptr, true, &owners}, {nullptr, false, nullptr},
   };
   for (const auto& c : cases) {
@@ -66,8 +67,10 @@ TEST(MatchLook, AViewFindsItsOwnersLookThenItsTrees) {
     CastleView* v = view.get();
     if (c.tree) c.tree->root().add_child(std::move(view));
     v->look = c.given ? &owners : nullptr;
-    EXPECT_EQ(look_for(*v, v->look), c.found)
-        << (c.tree == &with ? "tree with a look" : c.tree ? "tree without" : "no tree") << (c.given ? ", given" : "");
+    EXPECT_EQ(look_for(*v, v->look), c.found) << (c.tree == &with ? "tree with a look"
+                                                  : c.tree        ? "tree without"
+                                                                  : "no tree")
+                                              << (c.given ? ", given" : "");
     if (c.tree) c.tree->root().remove_child(v);
   }
 }

@@ -1,9 +1,10 @@
+#include "views/portcullis.h"
+
 #include <gtest/gtest.h>
 
 #include "art/art.h"
 #include "platform/headless_host.h"
 #include "platform/ui/ui_control.h"
-#include "views/portcullis.h"
 
 using namespace vorlanes;
 
@@ -24,7 +25,9 @@ struct Gate {
   }
 };
 
-Rgba8 shaded(float alpha) { return blend_over(Color::white().to8(), Art::K.with_alpha(alpha).to8()); }
+Rgba8 shaded(float alpha) {
+  return blend_over(Color::white().to8(), Art::K.with_alpha(alpha).to8());
+}
 
 }  // namespace
 

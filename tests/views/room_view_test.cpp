@@ -1,3 +1,5 @@
+#include "views/room_view.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "support/castles.h"
 #include "views/match_look.h"
-#include "views/room_view.h"
 #include "views/world_view.h"
 
 using namespace vorlanes;
@@ -40,7 +41,8 @@ Image paint_alone(RoomView& v, const Color& castle_tint = Color::white()) {
 struct RoomPaint : ::testing::Test {
   MatchLook look;
   void SetUp() override { look.set_mood("jour"); }
-  std::unique_ptr<RoomView> make(RoomKind kind, int id, int side = 0, int people = 0, int hp = 10, int max = 10) {
+  std::unique_ptr<RoomView> make(RoomKind kind, int id, int side = 0, int people = 0, int hp = 10,
+                                 int max = 10) {
     auto v = std::make_unique<RoomView>();
     v->look = &look;
     v->setup(room_of(kind, id, people, hp, max), side);
@@ -105,12 +107,9 @@ TEST(RoomView, ExtraLights) {
     bool back, front;
     std::vector<Vec2> lights;
   } cases[] = {
-      {2, 0, 10, true, true, {}},
-      {2, 0, 3, true, true, {{20, 22}}},
-      {2, 1, 10, true, true, {{-2, 9}}},
-      {3, 1, 10, true, true, {{41, 9}}},
-      {3, 2, 10, true, false, {}},
-      {4, 3, 2, false, false, {{20, 22}}},
+      {2, 0, 10, true, true, {}},        {2, 0, 3, true, true, {{20, 22}}},
+      {2, 1, 10, true, true, {{-2, 9}}}, {3, 1, 10, true, true, {{41, 9}}},
+      {3, 2, 10, true, false, {}},       {4, 3, 2, false, false, {{20, 22}}},
   };
   for (const auto& c : cases) {
     RoomView v;
@@ -169,9 +168,9 @@ TEST_F(RoomPaint, HpBarCracksAndFire) {
     bool rubble, crack, fire;
   } cases[] = {
       {12, {}, 0, false, false, false},
-      {8, rgb(0x5cb85c), 8, false, true, false},   // two thirds: a crack, no rubble
+      {8, rgb(0x5cb85c), 8, false, true, false},  // two thirds: a crack, no rubble
       {7, rgb(0xf5d061), 7, true, true, false},
-      {4, rgb(0xf5d061), 4, true, true, true},     // burning, the bar still yellow
+      {4, rgb(0xf5d061), 4, true, true, true},  // burning, the bar still yellow
       {3, rgb(0xc8323c), 3, true, true, true},
   };
   auto whole = make(RoomKind::grenier, 9, 0, 0, 12, 12);
@@ -204,9 +203,12 @@ TEST_F(RoomPaint, ThroneDangerAndTreasury) {
     int x, y;
     Rgba8 want;
   } cases[] = {
-      {2.5f, 4, 24, Art::GOLD.to8()},       {2.5f, 4, 25, RoomView::C_COIN_D.to8()},
-      {2.5f, 32, 24, Art::GOLD.to8()},      {2.5f, 4, 17, Art::GOLD.to8()},  // coin 2, 5 px above its place
-      {45, 18, 20, Art::GOLD.to8()},        {45, 26, 14, Art::GOLD.to8()},   // all 30 coins
+      {2.5f, 4, 24, Art::GOLD.to8()},
+      {2.5f, 4, 25, RoomView::C_COIN_D.to8()},
+      {2.5f, 32, 24, Art::GOLD.to8()},
+      {2.5f, 4, 17, Art::GOLD.to8()},  // coin 2, 5 px above its place
+      {45, 18, 20, Art::GOLD.to8()},
+      {45, 26, 14, Art::GOLD.to8()},  // all 30 coins
   };
   for (const auto& c : cases) {
     look.treasury[0] = c.gold;
@@ -240,8 +242,10 @@ TEST_F(RoomPaint, Pips) {
     v->walkers.clear();
     const Image img = paint_alone(*v);
     EXPECT_EQ(at(img, 3, 3), rgb(CardDB::class_def(Cls::gueux).color).to8()) << c.cap;
-    for (Pt p : c.pips) EXPECT_EQ(at(img, p.x, p.y), Art::K.to8()) << c.cap << ": " << p.x << "," << p.y;
-    for (Pt p : c.none) EXPECT_NE(at(img, p.x, p.y), Art::K.to8()) << c.cap << ": " << p.x << "," << p.y;
+    for (Pt p : c.pips)
+      EXPECT_EQ(at(img, p.x, p.y), Art::K.to8()) << c.cap << ": " << p.x << "," << p.y;
+    for (Pt p : c.none)
+      EXPECT_NE(at(img, p.x, p.y), Art::K.to8()) << c.cap << ": " << p.x << "," << p.y;
   }
 }
 
@@ -266,15 +270,19 @@ TEST_F(RoomPaint, GateAndDrainOnlyOnGroundRamparts) {
   const struct {
     int col, row;
     bool gate, drain;
-  } cases[] = {{3, 0, true, false}, {0, 0, false, true}, {1, 0, false, false}, {3, 1, false, false}};
+  } cases[] = {
+      {3, 0, true, false}, {0, 0, false, true}, {1, 0, false, false}, {3, 1, false, false}};
   for (const auto& c : cases) {
     auto v = make(RoomKind::rempart, 1);
     v->t = 0;  // the gate shut, the rat away
     v->col = c.col;
     v->row = c.row;
     const Image img = paint_alone(*v);
-    EXPECT_EQ(at(img, 14, 12) == Art::WOOD_D.to8() && at(img, 18, 19) == rgb(0xc8a040).to8(), c.gate) << c.col << c.row;
-    EXPECT_EQ(at(img, 7, 25) == rgb(0x4a4a58).to8() && at(img, 4, 26) == Art::K.to8(), c.drain) << c.col << c.row;
+    EXPECT_EQ(at(img, 14, 12) == Art::WOOD_D.to8() && at(img, 18, 19) == rgb(0xc8a040).to8(),
+              c.gate)
+        << c.col << c.row;
+    EXPECT_EQ(at(img, 7, 25) == rgb(0x4a4a58).to8() && at(img, 4, 26) == Art::K.to8(), c.drain)
+        << c.col << c.row;
   }
 }
 
@@ -290,7 +298,8 @@ TEST_F(RoomPaint, ShieldGlintStaysOnTheRoom) {
       for (int y = 0; y < 90; ++y)
         for (int x = 0; x < 120; ++x)
           if (img.get(x, y).a > 0) {
-            ASSERT_TRUE(x >= 40 && x < 80 && y >= 40 && y < 70) << "room " << id << " t " << t << " at " << x << "," << y;
+            ASSERT_TRUE(x >= 40 && x < 80 && y >= 40 && y < 70)
+                << "room " << id << " t " << t << " at " << x << "," << y;
           }
     }
   }
@@ -320,9 +329,11 @@ TEST_F(RoomPaint, PreviewText) {
   EXPECT_TRUE(text_pixels(paint_alone(*safe), white, 0).empty());
 
   // The right side reads it the same way round.
-  auto left = make(RoomKind::forge, 3, 0, 0, 20, 20), right = make(RoomKind::forge, 3, 1, 0, 20, 20);
+  auto left = make(RoomKind::forge, 3, 0, 0, 20, 20),
+       right = make(RoomKind::forge, 3, 1, 0, 20, 20);
   left->preview = right->preview = "-12";
-  const auto lp = text_pixels(paint_alone(*left), red, 40), rp = text_pixels(paint_alone(*right), red, 40);
+  const auto lp = text_pixels(paint_alone(*left), red, 40),
+             rp = text_pixels(paint_alone(*right), red, 40);
   ASSERT_FALSE(lp.empty());
   ASSERT_EQ(lp.size(), rp.size());
   for (size_t i = 0; i < lp.size(); ++i) EXPECT_TRUE(lp[i].x == rp[i].x && lp[i].y == rp[i].y);
@@ -336,7 +347,9 @@ TEST_F(RoomPaint, PreviewText) {
   const auto tp = text_pixels(with, rgb(0x8ae07a).to8(), 0);
   ASSERT_FALSE(tp.empty());
   int lo = 999, hi = -1, top = 999, bottom = -1;
-  for (Pt p : tp) lo = std::min(lo, p.x), hi = std::max(hi, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  for (Pt p : tp)
+    lo = std::min(lo, p.x), hi = std::max(hi, p.x), top = std::min(top, p.y),
+    bottom = std::max(bottom, p.y);
   EXPECT_LE(bottom - top, 11);  // size 11
   int blo = 999, bhi = -1;
   for (int x = 0; x < 120; ++x)
@@ -354,8 +367,8 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
     bool lamp_lit;  // whether the interior takes the lamp (else the ambient, as the walls)
   } cases[] = {{"nuit", true}, {"orage", true}, {"couchant", true}, {"aube", false}};
   auto close = [](Rgba8 got, Rgba8 want) {
-    return std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 && std::abs(got.b - want.b) <= 1 &&
-           got.a == 255;
+    return std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 &&
+           std::abs(got.b - want.b) <= 1 && got.a == 255;
   };
   for (const auto& c : cases) {
     look.set_mood(c.mood);
@@ -388,9 +401,10 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
           if (!close(local(x, y), want)) {
             ++bad;
             if (bad < 4)
-              ADD_FAILURE() << c.mood << " side " << side << (in ? " interior " : " wall ") << x << "," << y << ": "
-                            << int(local(x, y).r) << " " << int(local(x, y).g) << " " << int(local(x, y).b)
-                            << " for " << int(want.r) << " " << int(want.g) << " " << int(want.b);
+              ADD_FAILURE() << c.mood << " side " << side << (in ? " interior " : " wall ") << x
+                            << "," << y << ": " << int(local(x, y).r) << " " << int(local(x, y).g)
+                            << " " << int(local(x, y).b) << " for " << int(want.r) << " "
+                            << int(want.g) << " " << int(want.b);
           }
         }
       EXPECT_GT(interior, 500) << c.mood;

@@ -1,3 +1,5 @@
+#include "views/triangle_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "platform/utf8.h"
 #include "views/card_view.h"
 #include "views/match_look.h"
-#include "views/triangle_view.h"
 
 using namespace vorlanes;
 

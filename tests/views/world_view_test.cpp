@@ -1,3 +1,5 @@
+#include "views/world_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,11 +9,10 @@
 #include "art/art.h"
 #include "audio/sfx.h"
 #include "platform/scene_tree.h"
+#include "support/battlefield.h"
 #include "views/fx.h"
 #include "views/layout.h"
 #include "views/match_look.h"
-#include "views/world_view.h"
-#include "support/battlefield.h"
 
 using namespace vorlanes;
 
@@ -49,7 +50,8 @@ TEST(WorldImages, SkyProbes) {
     const Image sky = WorldView::_make_sky(m);
     ASSERT_EQ(sky.width(), 640);
     ASSERT_EQ(sky.height(), 360);
-    for (int x : {0, 5, 200, 639}) EXPECT_EQ(sky.get(x, 0), WorldView::MOODS[m].sky[0].to8()) << m << " x " << x;
+    for (int x : {0, 5, 200, 639})
+      EXPECT_EQ(sky.get(x, 0), WorldView::MOODS[m].sky[0].to8()) << m << " x " << x;
     // Below the near range's lowest ridge everything is that range's body.
     EXPECT_EQ(sky.get(10, 359), WorldView::MOODS[m].ranges[2][0].to8()) << m;
   }
@@ -67,18 +69,13 @@ TEST(WorldImages, GroundProbes) {
     uint32_t hex;
   } cases[] = {
       {100, 214, 0x8ac85a},  // the grass edge, lit where 7x is a multiple of 5
-      {101, 214, 0x6aa84f},
-      {101, 215, 0x4e8a42},  // (x + y) a multiple of 4 under the edge
-      {102, 215, 0x3e7a3a},
-      {315, 255, 0x69d2e7},  // the river's surface
-      {315, 256, 0x3b6fd6},
-      {301, 252, 0xb07a4a},  // the bridge deck, dark every third plank
-      {300, 252, 0x6b3f2a},
-      {301, 253, 0x6b3f2a},
-      {301, 248, 0xb07a4a},  // the rail
-      {308, 250, 0x6b3f2a},  // a railing post
-      {57, 243, 0x4a3238},   // the floor of the left cellar
-      {55, 230, 0x1a1423},   // its outline
+      {101, 214, 0x6aa84f}, {101, 215, 0x4e8a42},  // (x + y) a multiple of 4 under the edge
+      {102, 215, 0x3e7a3a}, {315, 255, 0x69d2e7},  // the river's surface
+      {315, 256, 0x3b6fd6}, {301, 252, 0xb07a4a},  // the bridge deck, dark every third plank
+      {300, 252, 0x6b3f2a}, {301, 253, 0x6b3f2a}, {301, 248, 0xb07a4a},  // the rail
+      {308, 250, 0x6b3f2a},                                              // a railing post
+      {57, 243, 0x4a3238},  // the floor of the left cellar
+      {55, 230, 0x1a1423},  // its outline
   };
   for (const auto& c : cases) EXPECT_EQ(g.get(c.x, c.y), c8(c.hex)) << c.x << "," << c.y;
   // Transparent above the terrain, except the river, the bridge, the pines and the tufts.
@@ -108,7 +105,8 @@ TEST(WorldImages, MoodsWithoutStarsShareTheirRidges) {
   EXPECT_NE(pines(mi("aube")), pines(mi("nuit")));
   for (const char* m : {"brume", "orage"}) {
     EXPECT_EQ(WorldView::_fall_top[mi(m)], WorldView::_fall_top[mi("jour")]) << m;
-    EXPECT_EQ(WorldView::_village_at[mi(m)]->windows, WorldView::_village_at[mi("jour")]->windows) << m;
+    EXPECT_EQ(WorldView::_village_at[mi(m)]->windows, WorldView::_village_at[mi("jour")]->windows)
+        << m;
     EXPECT_EQ(WorldView::_village_at[mi(m)]->mill, WorldView::_village_at[mi("jour")]->mill) << m;
   }
   const VillagePoints& v = *WorldView::_village_at[mi("jour")];
@@ -126,7 +124,8 @@ TEST(WorldImages, CloudShapesAreTheSameInEveryMood) {
     for (int m = 1; m < WorldView::MOOD_COUNT; ++m) {
       const Image b = WorldView::_make_cloud(i, m);
       for (int y = 0; y < 11; ++y)
-        for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.get(x, y).a, b.get(x, y).a) << i << " " << m;
+        for (int x = 0; x < a.width(); ++x)
+          ASSERT_EQ(a.get(x, y).a, b.get(x, y).a) << i << " " << m;
     }
   }
 }
@@ -196,7 +195,8 @@ TEST(WorldView, StormFlashesAndThunderOncePerCycle) {
   const struct {
     double t;
     float lightning;
-  } phases[] = {{0.0, 0.35f}, {0.05, 0.35f}, {0.08, 0}, {0.12, 0.35f}, {0.16, 0}, {3.0, 0}, {7.02, 0.35f}};
+  } phases[] = {{0.0, 0.35f}, {0.05, 0.35f}, {0.08, 0},    {0.12, 0.35f},
+                {0.16, 0},    {3.0, 0},      {7.02, 0.35f}};
   for (const auto& p : phases) {
     sky->t = p.t;
     sky->process(0);
@@ -257,10 +257,10 @@ TEST(WorldView, GroundLayerProbes) {
   w.ground->snap_goods();
   w.tree.frame(0);
   const Image& s = w.tree.screen();
-  EXPECT_EQ(s.get(174, 236), Art::GOLD.to8());                          // side 0's heap
-  EXPECT_NE(s.get(464, 236), Art::GOLD.to8());                          // side 1 has 9
-  EXPECT_EQ(s.get(172, 237), Art::K.to8());                             // the chest's box
-  EXPECT_EQ(s.get(173, 239), rgb(WorldView::C_CHEST_D).to8());          // its band
+  EXPECT_EQ(s.get(174, 236), Art::GOLD.to8());                  // side 0's heap
+  EXPECT_NE(s.get(464, 236), Art::GOLD.to8());                  // side 1 has 9
+  EXPECT_EQ(s.get(172, 237), Art::K.to8());                     // the chest's box
+  EXPECT_EQ(s.get(173, 239), rgb(WorldView::C_CHEST_D).to8());  // its band
   // At t = 6 the cart is at x 320, over the river: it rides on the deck line (252), its wheel
   // from 249 to 251 with the hub at (316, 250).
   w.sky->t = w.ground->t = 6;

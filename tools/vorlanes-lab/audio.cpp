@@ -59,7 +59,8 @@ int cmd_audio(const lab::Args& args) {
   music.enter();
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (music.streams().empty()) {
-    if (std::chrono::steady_clock::now() > give_up) return lab::fail("audio: the render did not end");
+    if (std::chrono::steady_clock::now() > give_up)
+      return lab::fail("audio: the render did not end");
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     music.update(0.0);
   }

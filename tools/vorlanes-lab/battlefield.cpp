@@ -77,7 +77,8 @@ GameState full_castles() {
       for (int row = 0; row < MAX_ROWS; ++row) {
         Room r;
         r.id = id++;
-        r.kind = col == 1 && row == 0 ? RoomKind::trone : static_cast<RoomKind>(1 + (col * 6 + row + s * 5) % 26);
+        r.kind = col == 1 && row == 0 ? RoomKind::trone
+                                      : static_cast<RoomKind>(1 + (col * 6 + row + s * 5) % 26);
         r.hp = r.max = 6;
         r.people = 2;
         r.cap = 3;
@@ -92,10 +93,12 @@ GameState full_castles() {
 // Keeps about a dozen effects in flight: shots between the castles, bursts, a march, texts.
 void keep_busy(Stage& st, int frame) {
   Fx& fx = *st.fx;
-  static constexpr std::string_view KINDS[] = {"arrow", "boulder", "fire", "cannonball", "carreau", "falcon"};
+  static constexpr std::string_view KINDS[] = {"arrow",      "boulder", "fire",
+                                               "cannonball", "carreau", "falcon"};
   while (fx.shots.size() < 6) {
     const int k = static_cast<int>(fx.shots.size() + frame) % 6, side = (frame + k) % 2;
-    const Vec2 from(side == 0 ? 190.0f : 450.0f, 120.0f + 10 * k), to(side == 0 ? 470.0f : 170.0f, 150.0f);
+    const Vec2 from(side == 0 ? 190.0f : 450.0f, 120.0f + 10 * k),
+        to(side == 0 ? 470.0f : 170.0f, 150.0f);
     (void)fx.shot(KINDS[k], from, to, 0.9f + 0.1f * k, 40);
   }
   if (frame % 30 == 0) {
@@ -105,7 +108,8 @@ void keep_busy(Stage& st, int frame) {
     fx.ring(p, Art::GOLD, 20);
     fx.float_text(p - Vec2(0, 20), "-3", rgb(0xff8a7a), 11);
   }
-  if (fx.marches.empty()) (void)fx.march(frame % 2, 4, {frame % 2 == 0 ? 440.0f : 200.0f, 214}, true);
+  if (fx.marches.empty())
+    (void)fx.march(frame % 2, 4, {frame % 2 == 0 ? 440.0f : 200.0f, 214}, true);
   if (frame % 45 == 0) fx.smoke({320, 200}, 6);
 }
 
@@ -139,13 +143,15 @@ int bench(Stage& st) {
                         {"fx_ms", {st.fx}}};
   std::vector<Node2D*> all = {st.sky, st.ground, st.castles[0], st.castles[1], st.fx};
   for (const Part& p : parts) {
-    for (Node2D* n : all) n->visible = std::find(p.nodes.begin(), p.nodes.end(), n) != p.nodes.end();
+    for (Node2D* n : all)
+      n->visible = std::find(p.nodes.begin(), p.nodes.end(), n) != p.nodes.end();
     std::printf("%s: %.3f\n", p.name, median_run(200));
   }
   for (Node2D* n : all) n->visible = false;
   std::printf("update_ms: %.3f\n", median_run(200));
-  std::printf("effects_in_flight: %zu\n", st.fx->shots.size() + st.fx->marches.size() + st.fx->booms.size() +
-                                             st.fx->rings.size() + st.fx->texts.size());
+  std::printf("effects_in_flight: %zu\n", st.fx->shots.size() + st.fx->marches.size() +
+                                              st.fx->booms.size() + st.fx->rings.size() +
+                                              st.fx->texts.size());
   return lab::SCENE_DONE;
 }
 
@@ -157,10 +163,12 @@ int scene_battlefield(const lab::Args& args, Image& img) {
   }
   if (!lab::has_flag(args, "--seed")) return lab::fail("render battlefield: --seed N is required");
   const long long seed = lab::opt_int(args, "--seed", 0, ok);
-  if (!ok || seed < 0) return lab::fail("render battlefield: --seed needs a whole number of 0 or more");
+  if (!ok || seed < 0)
+    return lab::fail("render battlefield: --seed needs a whole number of 0 or more");
   const std::string mood = lab::opt(args, "--mood", "couchant", ok);
   if (!ok || !WorldView::find_mood(mood))
-    return lab::fail("render battlefield: --mood must be one of couchant, jour, aube, brume, nuit, orage");
+    return lab::fail(
+        "render battlefield: --mood must be one of couchant, jour, aube, brume, nuit, orage");
   double t = 0;
   if (!lab::parse_real(lab::opt(args, "--t", "0", ok), t) || !ok || t < 0)
     return lab::fail("render battlefield: --t needs a number of seconds, 0 or more");
@@ -174,7 +182,8 @@ int scene_battlefield(const lab::Args& args, Image& img) {
   return lab::SCENE_WRITE;
 }
 
-// Every effect fired at clock 0, then stepped at 60 frames a second up to t, over the world at dusk.
+// Every effect fired at clock 0, then stepped at 60 frames a second up to t, over the world at
+// dusk.
 void fire_reel(Fx& fx) {
   for (size_t i = 0; i < Fx::SHOT_KINDS.size(); ++i) {
     const float x = 16 + 48.0f * i;
@@ -229,6 +238,7 @@ const std::vector<std::string> FX_OPTS = {"--t"};
 
 }  // namespace
 
-LAB_SCENE("battlefield", "--seed N --mood M --t SECONDS | --bench   the castles on the world view, no interface",
+LAB_SCENE("battlefield",
+          "--seed N --mood M --t SECONDS | --bench   the castles on the world view, no interface",
           BATTLEFIELD_OPTS, BATTLEFIELD_FLAGS, scene_battlefield);
 LAB_SCENE("fx", "[--t SECONDS]   a reel of every effect kind at that clock", FX_OPTS, {}, scene_fx);

@@ -56,6 +56,7 @@ int cmd_bench(const lab::Args& args) {
   return 0;
 }
 
-LAB_COMMAND("bench", "          rules throughput and a signature of seeded random matches", cmd_bench);
+LAB_COMMAND("bench", "          rules throughput and a signature of seeded random matches",
+            cmd_bench);
 
 }  // namespace

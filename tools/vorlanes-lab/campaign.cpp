@@ -95,7 +95,8 @@ int cmd_campaign(const lab::Args& args) {
   return mismatches == 0 ? 0 : 1;
 }
 
-LAB_COMMAND("campaign", "--seed N   a whole campaign played by the computer, saved after every step",
+LAB_COMMAND("campaign",
+            "--seed N   a whole campaign played by the computer, saved after every step",
             cmd_campaign);
 
 }  // namespace

@@ -30,7 +30,9 @@ int scene_campaign(const lab::Args& args, Image& img) {
   bool ok = true;
   const std::string screen = lab::opt(args, "--screen", "map", ok);
   const long long seed = lab::opt_int(args, "--seed", 1, ok);
-  if (!ok || seed < 0) return lab::fail("render --scene campaign: --seed N (N >= 0) --screen NAME (" + std::string(SCREENS) + ")");
+  if (!ok || seed < 0)
+    return lab::fail("render --scene campaign: --seed N (N >= 0) --screen NAME (" +
+                     std::string(SCREENS) + ")");
   ScratchHome home("vorlanes-lab-campaign");
   if (home.dir.empty()) return lab::fail("no temporary folder");
   int rc = lab::SCENE_WRITE;
@@ -69,5 +71,7 @@ int scene_campaign(const lab::Args& args, Image& img) {
 
 }  // namespace
 
-LAB_SCENE("campaign", "--seed N --screen NAME   a campaign screen of a new campaign (map, place, reward, market, …)",
-          (std::vector<std::string>{"--seed", "--screen"}), {}, scene_campaign);
+LAB_SCENE(
+    "campaign",
+    "--seed N --screen NAME   a campaign screen of a new campaign (map, place, reward, market, …)",
+    (std::vector<std::string>{"--seed", "--screen"}), {}, scene_campaign);

@@ -18,7 +18,10 @@ namespace {
 constexpr int COLS = 13;
 constexpr float STEP_X = 78, STEP_Y = 112, LEFT = 8, TOP = 20;
 
-Vec2 slot(int i) { return {LEFT + STEP_X * static_cast<float>(i % COLS), TOP + STEP_Y * static_cast<float>(i / COLS)}; }
+Vec2 slot(int i) {
+  return {LEFT + STEP_X * static_cast<float>(i % COLS),
+          TOP + STEP_Y * static_cast<float>(i / COLS)};
+}
 
 int scene_cards(const lab::Args& args, Image& img) {
   bool ok = true;
@@ -81,7 +84,8 @@ int scene_cards(const lab::Args& args, Image& img) {
 
 }  // namespace
 
-LAB_SCENE("cards", "[--side S] [--mood M] [--t SECONDS]   the 73 cards face up and a row of card states",
+LAB_SCENE("cards",
+          "[--side S] [--mood M] [--t SECONDS]   the 73 cards face up and a row of card states",
           (std::vector<std::string>{"--side", "--mood", "--t"}), {}, scene_cards);
 
 #include "views/triangle_view.h"

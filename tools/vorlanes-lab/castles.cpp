@@ -20,7 +20,8 @@ int scene_castles(const lab::Args& args, Image& img) {
   if (!ok || seed < 0) return lab::fail("render castles: --seed needs a whole number of 0 or more");
   double t = 0;
   const std::string t_text = lab::opt(args, "--t", "0", ok);
-  if (!ok || !lab::parse_real(t_text, t) || t < 0) return lab::fail("render castles: --t needs a number of seconds, 0 or more");
+  if (!ok || !lab::parse_real(t_text, t) || t < 0)
+    return lab::fail("render castles: --t needs a number of seconds, 0 or more");
 
   GameState g;
   g.setup(seed);
@@ -42,5 +43,6 @@ int scene_castles(const lab::Args& args, Image& img) {
 
 }  // namespace
 
-LAB_SCENE("castles", "--seed N [--t SECONDS]   the two castles of a seeded set-up on a transparent backdrop",
+LAB_SCENE("castles",
+          "--seed N [--t SECONDS]   the two castles of a seeded set-up on a transparent backdrop",
           (std::vector<std::string>{"--seed", "--t"}), {}, scene_castles);

@@ -44,7 +44,9 @@ bool parse_seconds(const std::string& text, double& out) {
   }
 }
 
-void caption(DrawTarget& t, Vec2 at, const std::string& s) { Art::text_centered(t, at, s, 11, rgb(0xfff6d8)); }
+void caption(DrawTarget& t, Vec2 at, const std::string& s) {
+  Art::text_centered(t, at, s, 11, rgb(0xfff6d8));
+}
 
 int scene_hud(const lab::Args&, Image& img) {
   SceneTree tree(640, 360);
@@ -68,10 +70,12 @@ int scene_hud(const lab::Args&, Image& img) {
   });
   auto* left = tree.root().add<HudLine>();
   left->position = {10, 24};
-  left->set_items({{"or", "11", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
+  left->set_items(
+      {{"or", "11", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
   auto* right = tree.root().add<HudLine>();
   right->position = {442, 24};
-  right->set_items({{"or", "9", gold}, {"trone", "24", text}, {"salles", "7", text}, {"menace", "-6", red}});
+  right->set_items(
+      {{"or", "9", gold}, {"trone", "24", text}, {"salles", "7", text}, {"menace", "-6", red}});
   right->blink.insert("menace");
   auto* deck = tree.root().add<HudLine>();
   deck->position = {10, 47};
@@ -86,7 +90,8 @@ int scene_hud(const lab::Args&, Image& img) {
   tri->names = {"Toi", "Brisefer"};
 
   // The left gold goes from 11 to 12: caught 0.2 s into its flash, still two thirds white.
-  left->set_items({{"or", "12", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
+  left->set_items(
+      {{"or", "12", gold}, {"trone", "30", text}, {"salles", "6", text}, {"cases", "9/20", text}});
 
   // The portcullis at four falls, each in a pane of its own (its bars run on past the pane's
   // edges, as they run off the screen), over stripes that show how much of the stage shows.
@@ -142,7 +147,8 @@ int scene_map(const lab::Args& args, Image& img) {
   double t = 0;
   if (!ok) return lab::fail("render map: --seed and --won need integers");
   if (won < 0 || won > 50) return lab::fail("render map: --won needs an integer from 0 to 50");
-  if (!parse_seconds(t_text, t)) return lab::fail("render map: --t needs a number of seconds from 0 to 1000000");
+  if (!parse_seconds(t_text, t))
+    return lab::fail("render map: --t needs a number of seconds from 0 to 1000000");
   bool known = hover.empty();
   for (const auto& p : CampaignMap::places()) known = known || p.id == hover;
   if (!known) return lab::fail("render map: unknown --hover place " + hover);
@@ -178,12 +184,15 @@ int scene_map(const lab::Args& args, Image& img) {
   tree.frame(0);
   img = tree.screen();
   std::printf("target: %s\n", map->target.empty() ? "-" : map->target.c_str());
-  for (const auto& p : CampaignMap::places()) std::printf("place: %s %s\n", p.id.c_str(), campaign.location_state(p.id).c_str());
+  for (const auto& p : CampaignMap::places())
+    std::printf("place: %s %s\n", p.id.c_str(), campaign.location_state(p.id).c_str());
   return lab::SCENE_WRITE;
 }
 
 }  // namespace
 
-LAB_SCENE("hud", "the HUD lines (a flash, a blink) and the portcullis at several falls", {}, {}, scene_hud);
-LAB_SCENE("map", "[--seed N] [--won N] [--hover PLACE] [--t SECONDS]   the campaign map of a new campaign",
+LAB_SCENE("hud", "the HUD lines (a flash, a blink) and the portcullis at several falls", {}, {},
+          scene_hud);
+LAB_SCENE("map",
+          "[--seed N] [--won N] [--hover PLACE] [--t SECONDS]   the campaign map of a new campaign",
           (std::vector<std::string>{"--seed", "--won", "--hover", "--t"}), {}, scene_map);

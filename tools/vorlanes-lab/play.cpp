@@ -10,8 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "app/match/autoplay.h"
 #include "app/game_nodes.h"
+#include "app/match/autoplay.h"
 #include "lab.h"
 
 using namespace vorlanes;
@@ -44,10 +44,13 @@ int cmd_play(const lab::Args& args) {
   bool lan_ok = true;
   if (lab::opt(args, "--mode", "", lan_ok) == "lan") return lab::play_lan(args);
   const char* usage =
-      "play: --mode libre|defi|siege|enigme|duo|conquete|lan --level 0|1|2 --seed N [--speed 1|2|3.5] "
+      "play: --mode libre|defi|siege|enigme|duo|conquete|lan --level 0|1|2 --seed N [--speed "
+      "1|2|3.5] "
       "[--max-frames F] [--shot T1,T2,... --out DIR]";
   std::string bad;
-  if (!lab::check_options(args, {"--mode", "--level", "--seed", "--speed", "--max-frames", "--shot", "--out"}, {}, bad))
+  if (!lab::check_options(
+          args, {"--mode", "--level", "--seed", "--speed", "--max-frames", "--shot", "--out"}, {},
+          bad))
     return lab::fail(bad + "\n" + usage);
   bool ok = true;
   AutoplayOptions o;
@@ -59,12 +62,17 @@ int cmd_play(const lab::Args& args) {
   const std::string shot_text = lab::opt(args, "--shot", "", ok);
   const std::string out = lab::opt(args, "--out", "", ok);
   std::vector<double> shots;
-  if (!ok || max_frames < 1 || o.seed < 0 || !parse_shots(shot_text, shots) || (!shots.empty() && out.empty()))
+  if (!ok || max_frames < 1 || o.seed < 0 || !parse_shots(shot_text, shots) ||
+      (!shots.empty() && out.empty()))
     return lab::fail(usage);
-  if (speed == "1") o.speed_i = 0;
-  else if (speed == "2") o.speed_i = 1;
-  else if (speed == "3.5") o.speed_i = 2;
-  else return lab::fail(usage);
+  if (speed == "1")
+    o.speed_i = 0;
+  else if (speed == "2")
+    o.speed_i = 1;
+  else if (speed == "3.5")
+    o.speed_i = 2;
+  else
+    return lab::fail(usage);
   if (!out.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
@@ -100,7 +108,8 @@ int cmd_play(const lab::Args& args) {
       // While the computer thinks (its budget is real time) frames come at the game's own
       // pace; otherwise as fast as they can.
       if (thinking && took < frame_s * 1000)
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(frame_s * 1000 - took));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(frame_s * 1000 - took));
     }
     winner = m->state.winner;
     turns = (m->state.turn_count + 1) / 2;
@@ -116,6 +125,7 @@ int cmd_play(const lab::Args& args) {
   return 0;
 }
 
-LAB_COMMAND("play", "a whole match of the real controller, both sides played by the computer", cmd_play);
+LAB_COMMAND("play", "a whole match of the real controller, both sides played by the computer",
+            cmd_play);
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <memory>
 #include <thread>
 
-#include "app/match/autoplay.h"
 #include "app/game_nodes.h"
+#include "app/match/autoplay.h"
 #include "lab.h"
 #include "opponent/ai.h"
 #include "platform/audio_mixer.h"
@@ -66,8 +66,9 @@ class CountingPeer final : public NetPeer {
 
 int play_lan(const Args& a) {
   std::string bad;
-  if (!check_options(a, {"--mode", "--join", "--port", "--level", "--seed", "--budget", "--max-frames", "--timeout-ms",
-                         "--corrupt-at", "--stall-after", "--speed"},
+  if (!check_options(a,
+                     {"--mode", "--join", "--port", "--level", "--seed", "--budget", "--max-frames",
+                      "--timeout-ms", "--corrupt-at", "--stall-after", "--speed"},
                      {"--host"}, bad))
     return fail("play: unknown or incomplete option " + bad);
   bool ok = true;
@@ -86,13 +87,15 @@ int play_lan(const Args& a) {
     const std::string text = opt(a, "--speed", "1", ok);
     char* end = nullptr;
     speed = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end || !(speed >= 0.25 && speed <= 20)) return fail("play: --speed 0.25-20");
+    if (end == text.c_str() || *end || !(speed >= 0.25 && speed <= 20))
+      return fail("play: --speed 0.25-20");
   }
   if (!ok) return fail("play: an option lacks its value or is no integer");
   if (hosting == !address.empty()) return fail("play: --mode lan needs --host or --join ADDR");
-  if (port < 1 || port > 65535 || level < 0 || level > 2 || seed < 0 || budget < 1 || budget > 10000 ||
-      timeout_ms < 100 || timeout_ms > 60000 || max_frames < 1)
-    return fail("play: --port 1-65535, --level 0-2, --seed >= 0, --budget 1-10000, --timeout-ms 100-60000");
+  if (port < 1 || port > 65535 || level < 0 || level > 2 || seed < 0 || budget < 1 ||
+      budget > 10000 || timeout_ms < 100 || timeout_ms > 60000 || max_frames < 1)
+    return fail(
+        "play: --port 1-65535, --level 0-2, --seed >= 0, --budget 1-10000, --timeout-ms 100-60000");
 
   ScratchHome home("vorlanes-lab-lan");
   HeadlessGame h;
@@ -106,8 +109,10 @@ int play_lan(const Args& a) {
   h.host.tree().set_time_scale(speed);
   m->net.net_port = static_cast<uint16_t>(port);
   m->net.net_options.timeout_ms = static_cast<uint32_t>(timeout_ms);
-  if (hosting) m->_lan_host();
-  else m->_lan_join(address);
+  if (hosting)
+    m->_lan_host();
+  else
+    m->_lan_join(address);
   if (!m->_net_open()) return fail("play: " + m->panel_body->text);
   // The peer just opened, before any callback: handed back to the controller with a count of
   // the moves it sends.
@@ -119,11 +124,14 @@ int play_lan(const Args& a) {
   bool corrupted = false, stalled = false, told = false, over = false;
   std::string stop;  // the title of the screen that stopped the match
   PanelKind stop_kind = PanelKind::None;
-  auto started = [m] { return m->mode == Mode::Lan && m->net.net_match && m->game_id != m->net.net_begin_gid; };
+  auto started = [m] {
+    return m->mode == Mode::Lan && m->net.net_match && m->game_id != m->net.net_begin_gid;
+  };
   for (; frames < max_frames; ++frames) {
     const auto t0 = std::chrono::steady_clock::now();
     h.host.step(1);
-    frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    frame_ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     if (started()) {
       // The test hooks, after K local moves: one value of this machine's state changed, or its
       // player gone quiet.
@@ -145,14 +153,15 @@ int play_lan(const Args& a) {
       over = true;
       break;
     }
-    if (m->panel_is(PanelKind::NetDesync) || m->panel_is(PanelKind::NetLost) || m->panel_is(PanelKind::NetError) ||
-        m->panel_is(PanelKind::Lan)) {
+    if (m->panel_is(PanelKind::NetDesync) || m->panel_is(PanelKind::NetLost) ||
+        m->panel_is(PanelKind::NetError) || m->panel_is(PanelKind::Lan)) {
       stop = m->panel_title->text;
       stop_kind = m->panel_kind;
       break;
     }
     // Waiting for the other machine or for the computer: a short rest between frames.
-    if (!started() || !m->ai_jobs.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!started() || !m->ai_jobs.empty())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   // The last move's acknowledgement reaches the other machine before the port closes.
   for (int i = 0; over && i < 30; ++i) {

@@ -1,11 +1,12 @@
 // "puzzles" solves every fixed puzzle; "generate" makes puzzles for a range of seeds.
+#include "opponent/puzzles.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "lab.h"
-#include "opponent/puzzles.h"
 
 using namespace vorlanes;
 
@@ -69,6 +70,7 @@ int cmd_generate(const lab::Args& args) {
 }
 
 LAB_COMMAND("puzzles", "          solves every fixed puzzle", cmd_puzzles);
-LAB_COMMAND("generate", "--from A --to B   generates a puzzle for every seed from A to B", cmd_generate);
+LAB_COMMAND("generate", "--from A --to B   generates a puzzle for every seed from A to B",
+            cmd_generate);
 
 }  // namespace

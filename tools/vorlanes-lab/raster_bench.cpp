@@ -17,7 +17,10 @@ namespace {
 struct Scene {
   Image sky{640, 360}, ground{640, 146}, vignette{320, 180}, card{72, 96}, glyphs{96, 11};
   std::vector<Image> rooms;
-  struct Particle { Vec2 p; Color c; };
+  struct Particle {
+    Vec2 p;
+    Color c;
+  };
   std::vector<Particle> particles;
 
   Scene() {
@@ -66,7 +69,8 @@ struct Scene {
       for (int col = 0; col < 4; ++col)
         for (int row = 0; row < 6; ++row) {
           float x = side == 0 ? 40.0f + col * 40 : 560.0f - col * 40;
-          t.set_base(Transform2D::translation({x + (side ? 40.0f : 0.0f), 184.0f - row * 30}), tint);
+          t.set_base(Transform2D::translation({x + (side ? 40.0f : 0.0f), 184.0f - row * 30}),
+                     tint);
           t.set_transform({0, 0}, 0, {side ? -1.0f : 1.0f, 1});
           t.draw_texture(rooms[(col + row + side) % rooms.size()], {0, 0});
         }
@@ -110,4 +114,5 @@ int cmd_raster_bench(const lab::Args& args) {
 
 }  // namespace
 
-LAB_COMMAND("raster-bench", "[--frames N]   median time of a synthetic 640x360 frame", cmd_raster_bench);
+LAB_COMMAND("raster-bench", "[--frames N]   median time of a synthetic 640x360 frame",
+            cmd_raster_bench);

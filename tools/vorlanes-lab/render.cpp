@@ -32,7 +32,8 @@ Image test_sprite() {
 
 void cell_frame(DrawTarget& t, int cx, int cy) {
   t.set_base(Transform2D{}, Color::white());
-  t.draw_rect({cx * 160.0f, cy * 120.0f, 160, 120}, (cx + cy) % 2 ? Color::hex("2a2438") : Color::hex("1e1a2a"));
+  t.draw_rect({cx * 160.0f, cy * 120.0f, 160, 120},
+              (cx + cy) % 2 ? Color::hex("2a2438") : Color::hex("1e1a2a"));
   t.draw_rect_outline({cx * 160.0f, cy * 120.0f, 160, 120}, Color::hex("3b3a4a"));
   t.set_base(Transform2D::translation({cx * 160.0f, cy * 120.0f}), Color::white());
 }
@@ -42,11 +43,13 @@ void test_card(Image& img) {
   const Image sprite = test_sprite();
   const Color gold = Color::hex("f5d061"), red = Color::hex("c8323c"), cyan = Color::hex("69d2e7");
 
-  // Filled rects: fractional offsets in steps of 0.1 (the pixel-centre rule), then translucent overlaps.
+  // Filled rects: fractional offsets in steps of 0.1 (the pixel-centre rule), then translucent
+  // overlaps.
   cell_frame(t, 0, 0);
   for (int i = 0; i < 10; ++i) {
     t.draw_rect({8.0f + i * 14 + i * 0.1f, 8 + i * 0.1f, 10, 10}, gold);
-    t.draw_rect({8.0f + i * 14, 26, 0.3f + i * 0.1f, 8}, cyan);  // widths 0.3 to 1.2: 0, 1 or 2 columns
+    t.draw_rect({8.0f + i * 14, 26, 0.3f + i * 0.1f, 8},
+                cyan);  // widths 0.3 to 1.2: 0, 1 or 2 columns
   }
   t.draw_rect({20, 50, 60, 50}, Color(1, 0, 0, 0.5f));
   t.draw_rect({50, 65, 60, 45}, Color(0, 1, 0, 0.5f));
@@ -64,7 +67,8 @@ void test_card(Image& img) {
   cell_frame(t, 2, 0);
   for (int k = 0; k < 24; ++k) {
     float a = k * float(M_PI) / 12;
-    t.draw_line({80.5f, 60.5f}, {80.5f + 52 * std::cos(a), 60.5f + 52 * std::sin(a)}, k % 2 ? cyan : gold);
+    t.draw_line({80.5f, 60.5f}, {80.5f + 52 * std::cos(a), 60.5f + 52 * std::sin(a)},
+                k % 2 ? cyan : gold);
   }
 
   // Thick lines of width 2, 3 and 5, opaque and translucent.
@@ -117,10 +121,12 @@ void test_card(Image& img) {
 
   // Tints: below 1, above 1 (clamped per channel), alpha.
   cell_frame(t, 0, 2);
-  const Color tints[] = {Color::white(), Color(0.5f, 0.5f, 0.5f, 1), Color(2, 1, 1, 1),
-                         Color(1, 2.5f, 2.5f, 1), Color(1, 1, 1, 0.5f), Color(0.6f, 0.9f, 1.4f, 1)};
+  const Color tints[] = {Color::white(),       Color(0.5f, 0.5f, 0.5f, 1),
+                         Color(2, 1, 1, 1),    Color(1, 2.5f, 2.5f, 1),
+                         Color(1, 1, 1, 0.5f), Color(0.6f, 0.9f, 1.4f, 1)};
   for (int i = 0; i < 6; ++i) t.draw_texture_rect(sprite, {8.0f + i * 25, 20, 24, 32}, tints[i]);
-  t.set_base(Transform2D::translation({0, 240}), Color(2, 2, 2, 1));  // an inherited tint times a call's
+  t.set_base(Transform2D::translation({0, 240}),
+             Color(2, 2, 2, 1));  // an inherited tint times a call's
   t.draw_texture_rect(sprite, {8, 70, 24, 32}, Color(0.5f, 0.5f, 0.5f, 1));
   t.draw_texture_rect(sprite, {40, 70, 24, 32});
 
@@ -128,7 +134,8 @@ void test_card(Image& img) {
   cell_frame(t, 1, 2);
   t.draw_rect({10, 10, 140, 40}, Color::black());
   t.draw_rect({10, 50, 140, 40}, Color::white());
-  for (int i = 0; i < 14; ++i) t.draw_rect({10.0f + i * 10, 20, 10, 60}, Color(1, 0.3f, 0.1f, i / 13.0f));
+  for (int i = 0; i < 14; ++i)
+    t.draw_rect({10.0f + i * 10, 20, 10, 60}, Color(1, 0.3f, 0.1f, i / 13.0f));
 
   // Translucent shapes over transparent pixels stay translucent: a checkerboard shows through.
   cell_frame(t, 2, 2);
@@ -138,14 +145,16 @@ void test_card(Image& img) {
   lt.draw_rect({20, 20, 40, 40}, Color(0, 0, 1, 0.5f));
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 8; ++x)
-      t.draw_rect({10.0f + x * 10, 10.0f + y * 10, 10, 10}, (x + y) % 2 ? Color::white() : Color(0.6f, 0.6f, 0.6f, 1));
+      t.draw_rect({10.0f + x * 10, 10.0f + y * 10, 10, 10},
+                  (x + y) % 2 ? Color::white() : Color(0.6f, 0.6f, 0.6f, 1));
   t.draw_texture(layer, {20, 20});
 
   // Small particles: 2 × 2 rects at fractional points.
   cell_frame(t, 3, 2);
   for (int i = 0; i < 60; ++i) {
     float a = i * 0.7f, r = 8 + i * 0.8f;
-    t.draw_rect({80 + r * std::cos(a), 60 + r * std::sin(a), 2, 2}, Color(1, 0.6f + (i % 5) * 0.08f, 0.2f, 0.4f + (i % 7) * 0.1f));
+    t.draw_rect({80 + r * std::cos(a), 60 + r * std::sin(a), 2, 2},
+                Color(1, 0.6f + (i % 5) * 0.08f, 0.2f, 0.4f + (i % 7) * 0.1f));
   }
 }
 
@@ -173,10 +182,12 @@ int cmd_render(const lab::Args& args) {
   std::vector<std::string> with_value = {"--scene", "--out", "--scale"};
   with_value.insert(with_value.end(), it->second.with_value.begin(), it->second.with_value.end());
   std::string bad;
-  if (!lab::check_options(args, with_value, it->second.flags, bad)) return lab::fail("render: " + bad);
+  if (!lab::check_options(args, with_value, it->second.flags, bad))
+    return lab::fail("render: " + bad);
   std::string out = lab::opt(args, "--out", "", ok);
   long long scale = lab::opt_int(args, "--scale", 1, ok);
-  if (!ok || scale < 1 || scale > 8) return lab::fail("render: --scale needs an integer from 1 to 8");
+  if (!ok || scale < 1 || scale > 8)
+    return lab::fail("render: --scale needs an integer from 1 to 8");
   Image img(640, 360, {0, 0, 0, 255});
   const int rc = it->second.fn(args, img);
   if (rc == lab::SCENE_DONE) return 0;
@@ -185,7 +196,8 @@ int cmd_render(const lab::Args& args) {
   if (scale > 1) img = img.scaled(static_cast<int>(scale));
   std::string err;
   if (!img.write_png(out, &err)) return lab::fail("render: cannot write " + out + ": " + err);
-  std::printf("scene: %s\nout: %s\nsize: %dx%d\n", scene.c_str(), out.c_str(), img.width(), img.height());
+  std::printf("scene: %s\nout: %s\nsize: %dx%d\n", scene.c_str(), out.c_str(), img.width(),
+              img.height());
   return 0;
 }
 
@@ -200,11 +212,14 @@ int scene_ui_gallery(const lab::Args&, Image& img) {
 
 }  // namespace
 
-lab::SceneRegistrar::SceneRegistrar(const char* name, const char* usage, std::vector<std::string> with_value,
+lab::SceneRegistrar::SceneRegistrar(const char* name, const char* usage,
+                                    std::vector<std::string> with_value,
                                     std::vector<std::string> flags, Scene fn) {
   scenes()[name] = SceneEntry{usage, std::move(with_value), std::move(flags), std::move(fn)};
 }
 
 LAB_SCENE("test-card", "a test card of every drawing primitive", {}, {}, scene_test_card);
 LAB_SCENE("ui-gallery", "every interface control in its states", {}, {}, scene_ui_gallery);
-LAB_COMMAND("render", "--scene NAME --out FILE.png [--scale K] [scene options]   paint a scene into a PNG", cmd_render);
+LAB_COMMAND("render",
+            "--scene NAME --out FILE.png [--scale K] [scene options]   paint a scene into a PNG",
+            cmd_render);

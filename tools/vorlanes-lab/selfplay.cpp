@@ -28,14 +28,15 @@ Result play(int64_t seed, int level_a, int level_b, bool a_first, const SearchSe
   GameState g;
   g.setup(seed);
   int upper = std::max(level_a, level_b);
-  std::array<int, 2> level = a_first ? std::array<int, 2>{level_a, level_b}
-                                     : std::array<int, 2>{level_b, level_a};
+  std::array<int, 2> level =
+      a_first ? std::array<int, 2>{level_a, level_b} : std::array<int, 2>{level_b, level_a};
   Rng rng(static_cast<uint64_t>(seed) * 31 + 7);
   auto pick = [&](const GameState& s, int side) {
     SearchStats stats;
     auto t0 = std::chrono::steady_clock::now();
     Move m = AI::choose(s, side, settings, level[side], &rng, &stats);
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     // The upper level's figures; a decision with a single candidate runs no search.
     if (level[side] == upper) {
       res.upper_ms.push_back(ms);
@@ -103,15 +104,17 @@ int cmd_selfplay(const lab::Args& args) {
   std::printf("unfinished: %ld\n", unfinished);
   std::printf("decision_ms_p50: %.1f\n", lab::percentile(ms, 0.5));
   std::printf("decision_ms_p95: %.1f\n", lab::percentile(ms, 0.95));
-  std::printf("decision_ms_max: %.1f\n", ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+  std::printf("decision_ms_max: %.1f\n",
+              ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
   std::printf("sims_per_decision: %.1f\n", searches ? static_cast<double>(sims) / searches : 0.0);
   std::printf("full_search_share: %.3f\n", searches ? static_cast<double>(full) / searches : 1.0);
   std::printf("illegal_moves: %ld\n", illegal);
   return 0;
 }
 
-LAB_COMMAND("selfplay",
-            "--games N --a LEVEL --b LEVEL [--seed S] [--budget MS] [--jobs J]   computer against computer",
-            cmd_selfplay);
+LAB_COMMAND(
+    "selfplay",
+    "--games N --a LEVEL --b LEVEL [--seed S] [--budget MS] [--jobs J]   computer against computer",
+    cmd_selfplay);
 
 }  // namespace

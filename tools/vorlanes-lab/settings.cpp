@@ -1,9 +1,10 @@
 // "settings": reads a settings file as the game does at start-up, prints what the game would
 // take from it, and optionally changes fields and writes it as the game does after a change.
+#include "app/shell/settings.h"
+
 #include <cstdio>
 #include <iostream>
 
-#include "app/shell/settings.h"
 #include "lab.h"
 #include "opponent/ai.h"
 #include "platform/kv_file.h"
@@ -54,10 +55,12 @@ int cmd_settings(const lab::Args& args) {
     if (args[i] == "--set" && i + 1 < args.size()) {
       const std::string& kv = args[++i];
       size_t eq = kv.find('=');
-      if (eq == std::string::npos || eq == 0) return lab::fail("settings: --set needs KEY=VALUE, got " + kv);
+      if (eq == std::string::npos || eq == 0)
+        return lab::fail("settings: --set needs KEY=VALUE, got " + kv);
       std::string text = kv.substr(eq + 1);
       Record v = parse_record(text);
-      if (v.is_null() && text != "null") return lab::fail("settings: the value of " + kv.substr(0, eq) + " is no JSON value");
+      if (v.is_null() && text != "null")
+        return lab::fail("settings: the value of " + kv.substr(0, eq) + " is no JSON value");
       sets.emplace_back(kv.substr(0, eq), std::move(v));
     } else if (args[i] == "--repeat" && i + 1 < args.size()) {
       try {
@@ -79,16 +82,23 @@ int cmd_settings(const lab::Args& args) {
   SettingsLoad load = store.load(s, rng.randi_range(0, 999999));
   std::cout << fields_record(s).dump() << "\n";
   switch (load.file) {
-    case SettingsFile::Ok: std::cout << "file: ok\n"; break;
-    case SettingsFile::Missing: std::cout << "file: missing\n"; break;
+    case SettingsFile::Ok:
+      std::cout << "file: ok\n";
+      break;
+    case SettingsFile::Missing:
+      std::cout << "file: missing\n";
+      break;
     case SettingsFile::Unreadable:
-      std::cout << "file: unreadable (moved to " << (load.moved_to.empty() ? "nothing: it could not be moved" : load.moved_to) << ")\n";
+      std::cout << "file: unreadable (moved to "
+                << (load.moved_to.empty() ? "nothing: it could not be moved" : load.moved_to)
+                << ")\n";
       break;
   }
   std::cout.flush();
   if (sets.empty()) return 0;
   for (const auto& [name, v] : sets)
-    if (!set_field(s, name, v)) return lab::fail("settings: cannot set " + name + " to " + v.dump());
+    if (!set_field(s, name, v))
+      return lab::fail("settings: cannot set " + name + " to " + v.dump());
   for (long long i = 0; i < repeat; ++i)
     if (!store.save(s)) return lab::fail("settings: " + path + " could not be written");
   return 0;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "art/art.h"
-#include "platform/draw_target.h"
 #include "campaign/campaign.h"
+#include "lab.h"
+#include "platform/draw_target.h"
 #include "platform/record.h"
 #include "rules/cards.h"
-#include "lab.h"
 
 using namespace vorlanes;
 
@@ -81,7 +81,8 @@ class Sheet {
         continue;
       }
       sheet.blend_image(it.img, static_cast<int>(at[i].x), static_cast<int>(at[i].y));
-      Art::draw_string(target, at[i] + Vec2(0, static_cast<float>(it.img.height() + 11)), it.label, 11, LABEL);
+      Art::draw_string(target, at[i] + Vec2(0, static_cast<float>(it.img.height() + 11)), it.label,
+                       11, LABEL);
     }
     return sheet.scaled(SCALE).write_png((dir / (name_ + ".png")).string(), &error);
   }
@@ -112,11 +113,13 @@ Image text_image(const std::string& s, int size, const Color& c) {
 std::vector<ColorArg> colours(const Foe& foe, const char* key) {
   std::vector<ColorArg> out;
   if (foe.contains(key) && foe[key].is_array())
-    for (const auto& c : foe[key]) out.emplace_back(c.is_string() ? c.get<std::string>() : std::string("?"));
+    for (const auto& c : foe[key])
+      out.emplace_back(c.is_string() ? c.get<std::string>() : std::string("?"));
   return out;
 }
 
-const std::vector<std::string> ROOF_STYLES = {"", "paysan", "moine", "mage", "soldat", "alchimiste", "roi"};
+const std::vector<std::string> ROOF_STYLES = {"",       "paysan",     "moine", "mage",
+                                              "soldat", "alchimiste", "roi"};
 
 void icon_families(Art& art, Sheet& s) {
   s.heading("Jetons du triangle et anneaux");
@@ -133,7 +136,8 @@ void icon_families(Art& art, Sheet& s) {
     s.add(std::string(key) + " ×3", art.hud_icon_big(key, 3));
 
   s.heading("Icônes des textes");
-  for (const char* key : {"or", "pv", "carte", "degat", "action", "habitant", "gueux", "bourgeois", "chevalier", "noble"})
+  for (const char* key : {"or", "pv", "carte", "degat", "action", "habitant", "gueux", "bourgeois",
+                          "chevalier", "noble"})
     s.add(key, art.text_icon_tex(key));
 
   s.heading("Toits");
@@ -156,7 +160,8 @@ void icon_families(Art& art, Sheet& s) {
     s.add("-", art.medal_tex(e.id, false));
   }
   s.heading("Reflet (victoire, pas 0 à 13)");
-  for (int step = 0; step < 14; ++step) s.add(std::to_string(step), art.medal_glint_tex("victoire", step));
+  for (int step = 0; step < 14; ++step)
+    s.add(std::to_string(step), art.medal_glint_tex("victoire", step));
 
   s.heading("Explosion et curseur");
   for (int f = 0; f < 6; ++f) s.add("boom " + std::to_string(f), art.boom_tex(f));
@@ -201,7 +206,8 @@ void people_and_rooms(Art& art, std::vector<Sheet>& sheets) {
     for (const auto& style : ROOF_STYLES) {
       const std::string keep = art.ROOF_STYLE[side];
       art.set_roof(side, style);
-      rooms.add(std::to_string(side) + " " + (style.empty() ? "aucun" : style), art.room_tex("trone", side));
+      rooms.add(std::to_string(side) + " " + (style.empty() ? "aucun" : style),
+                art.room_tex("trone", side));
       art.set_roof(side, keep);
     }
   sheets.push_back(std::move(rooms));
@@ -214,12 +220,14 @@ void people_and_rooms(Art& art, std::vector<Sheet>& sheets) {
   art.set_roof(1, foe.value("portrait", ""));
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) art.set_glass(night[0], night[1], night[2]);
-    lord.heading("Couleurs de " + foe.value("name", std::string("?")) + (pass ? ", vitres de nuit" : ", vitres du jour"));
+    lord.heading("Couleurs de " + foe.value("name", std::string("?")) +
+                 (pass ? ", vitres de nuit" : ", vitres du jour"));
     for (const auto& kind : ROOM_KINDS) lord.add(kind, art.room_tex(kind, 1));
   }
   art.set_glass(glass[0], glass[1], glass[2]);
   lord.heading("Gens dans ces couleurs");
-  for (const auto& p : Art::PEOPLE) lord.add(std::string(p.kind), art.person_tex(p.kind, 1, 0, true, 0));
+  for (const auto& p : Art::PEOPLE)
+    lord.add(std::string(p.kind), art.person_tex(p.kind, 1, 0, true, 0));
   sheets.push_back(std::move(lord));
   art.set_roof(1, "");
   art.set_banner(1, {Art::ENEMY_BANNER.begin(), Art::ENEMY_BANNER.end()});
@@ -231,10 +239,12 @@ void people_and_rooms(Art& art, std::vector<Sheet>& sheets) {
     for (const auto& p : Art::PEOPLE)
       for (int flip = 0; flip < 2; ++flip)
         for (int frame = 0; frame < 2; ++frame)
-          people.add(frame == 0 && flip == 0 ? std::string(p.kind) : "", art.person_tex(p.kind, 0, frame, flip, skin));
+          people.add(frame == 0 && flip == 0 ? std::string(p.kind) : "",
+                     art.person_tex(p.kind, 0, frame, flip, skin));
   }
   people.heading("Côté 1");
-  for (const auto& p : Art::PEOPLE) people.add(std::string(p.kind), art.person_tex(p.kind, 1, 0, false, 0));
+  for (const auto& p : Art::PEOPLE)
+    people.add(std::string(p.kind), art.person_tex(p.kind, 1, 0, false, 0));
   sheets.push_back(std::move(people));
 
   // Each animation at 8 frames a second over 8.5 s, 14 frames to a row of the strip.
@@ -246,7 +256,8 @@ void people_and_rooms(Art& art, std::vector<Sheet>& sheets) {
       anims.heading(kind + ", 8 images par seconde sur 8,5 s");
       Image strip(PER_ROW * 42, (FRAMES + PER_ROW - 1) / PER_ROW * 32);
       for (int f = 0; f < FRAMES; ++f)
-        strip.blend_image(room_frame(art, kind, 0, f / 8.0), (f % PER_ROW) * 42, (f / PER_ROW) * 32);
+        strip.blend_image(room_frame(art, kind, 0, f / 8.0), (f % PER_ROW) * 42,
+                          (f / PER_ROW) * 32);
       anims.add(kind, strip);
     }
     sheets.push_back(std::move(anims));
@@ -274,13 +285,16 @@ void people_and_rooms(Art& art, std::vector<Sheet>& sheets) {
 Image nine_patch(const Image& src, int m, int w, int h) {
   const int sw = src.width(), sh = src.height();
   Image out(w, h);
-  const int xs[3][2] = {{0, m}, {m, sw - 2 * m}, {sw - m, m}}, xd[3][2] = {{0, m}, {m, w - 2 * m}, {w - m, m}};
-  const int ys[3][2] = {{0, m}, {m, sh - 2 * m}, {sh - m, m}}, yd[3][2] = {{0, m}, {m, h - 2 * m}, {h - m, m}};
+  const int xs[3][2] = {{0, m}, {m, sw - 2 * m}, {sw - m, m}},
+            xd[3][2] = {{0, m}, {m, w - 2 * m}, {w - m, m}};
+  const int ys[3][2] = {{0, m}, {m, sh - 2 * m}, {sh - m, m}},
+            yd[3][2] = {{0, m}, {m, h - 2 * m}, {h - m, m}};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i)
       if (xd[i][1] > 0 && yd[j][1] > 0)
-        out.blend_image(src.crop(xs[i][0], ys[j][0], xs[i][1], ys[j][1]).resized(xd[i][1], yd[j][1]), xd[i][0],
-                        yd[j][0]);
+        out.blend_image(
+            src.crop(xs[i][0], ys[j][0], xs[i][1], ys[j][1]).resized(xd[i][1], yd[j][1]), xd[i][0],
+            yd[j][0]);
   return out;
 }
 
@@ -306,9 +320,11 @@ void art3_sheets(Art& art, std::vector<Sheet>& sheets) {
   logo.heading("Logo, balancement, reflet (images 0 à 15)");
   logo.add("logo", art.logo_tex());
   logo.add("balancement", art.logo_sway_tex());
-  for (int f = 0; f < Art::SHINE_FRAMES; ++f) logo.add("reflet " + std::to_string(f), art.logo_shine_tex(f));
+  for (int f = 0; f < Art::SHINE_FRAMES; ++f)
+    logo.add("reflet " + std::to_string(f), art.logo_shine_tex(f));
   logo.heading("Titres (échelle 3, 2, 1; or et cendre)");
-  for (const char* t : {"OPTIONS", "UN JOUEUR", "MULTIJOUEUR", "VICTOIRE !"}) logo.add(t, art.title_tex(t));
+  for (const char* t : {"OPTIONS", "UN JOUEUR", "MULTIJOUEUR", "VICTOIRE !"})
+    logo.add(t, art.title_tex(t));
   for (const char* t : {"DÉFAITE", "LE SIÈGE TOMBE", "DÉFI PERDU"})
     logo.add(std::string(t) + " cendre", art.title_tex(t, 3, true));
   logo.add("Échelle 2 : Château", art.title_tex("Château", 2));
@@ -401,14 +417,18 @@ void art3_sheets(Art& art, std::vector<Sheet>& sheets) {
     sprites.add("étape " + std::to_string(step), art.map_tex(step, 0));
   sprites.heading("Étape 0 image 1; fin, images 0 à 3");
   sprites.add("étape 0, image 1", art.map_tex(0, 1));
-  for (int f = 0; f < 4; ++f) sprites.add("fin, image " + std::to_string(f), art.map_tex(Campaign::count(), f));
+  for (int f = 0; f < 4; ++f)
+    sprites.add("fin, image " + std::to_string(f), art.map_tex(Campaign::count(), f));
   sheets.push_back(std::move(sprites));
 
   Sheet charts("charts_portraits");
   charts.heading("Courbes de fin de partie");
-  const std::vector<std::vector<int>> won = {{30, 30}, {30, 26}, {28, 21}, {27, 15}, {24, 12}, {22, 6}, {21, 0}};
-  const std::vector<std::vector<int>> lost = {{25, 30}, {22, 30}, {15, 29}, {12, 27}, {4, 27}, {0, 25}};
-  const std::vector<std::vector<int>> gained = {{20, 18}, {24, 18}, {31, 16}, {36, 12}, {38, 9}, {40, 5}, {41, 0}};
+  const std::vector<std::vector<int>> won = {{30, 30}, {30, 26}, {28, 21}, {27, 15},
+                                             {24, 12}, {22, 6},  {21, 0}};
+  const std::vector<std::vector<int>> lost = {{25, 30}, {22, 30}, {15, 29},
+                                              {12, 27}, {4, 27},  {0, 25}};
+  const std::vector<std::vector<int>> gained = {{20, 18}, {24, 18}, {31, 16}, {36, 12},
+                                                {38, 9},  {40, 5},  {41, 0}};
   const std::vector<std::vector<int>> cells = {{3, 3}, {6, 4}, {9, 8}, {12, 9}, {16, 10}, {20, 12}};
   charts.add("gagnée", art.hp_chart(won, 30));
   charts.add("perdue", art.hp_chart(lost, 30));
@@ -417,7 +437,8 @@ void art3_sheets(Art& art, std::vector<Sheet>& sheets) {
   charts.add("révélée 0", art.hp_chart(won, 30, 0.0f));
   charts.add("révélée 0,5", art.hp_chart(won, 30, 0.5f));
   const Image full = art.hp_chart(won, 30)->image();
-  for (float f : {0.0f, 0.5f, 1.0f}) charts.add("dévoilement " + std::to_string(f).substr(0, 3), Art::chart_reveal_image(full, f));
+  for (float f : {0.0f, 0.5f, 1.0f})
+    charts.add("dévoilement " + std::to_string(f).substr(0, 3), Art::chart_reveal_image(full, f));
   charts.heading("Portraits, couleurs par défaut (normal, yeux clos, bouche ouverte)");
   for (const char* kind : {"paysan", "moine", "mage", "soldat", "alchimiste", "roi", "inconnu"}) {
     charts.add(kind, art.portrait_tex(kind));
@@ -455,7 +476,8 @@ int cmd_sheet(const lab::Args& args) {
   Sheet font("font");
   font.heading("Atlas de la police");
   const Image& atlas = Art::font().atlas()->image();
-  font.add("atlas " + std::to_string(atlas.width()) + " × " + std::to_string(atlas.height()), atlas);
+  font.add("atlas " + std::to_string(atlas.width()) + " × " + std::to_string(atlas.height()),
+           atlas);
   const Color ink = rgb(0xf2f0e6);
   for (int size : {11, 22, 33}) {
     font.heading("Taille " + std::to_string(size));
@@ -476,7 +498,8 @@ int cmd_sheet(const lab::Args& args) {
   Sheet plates("plates");
   for (int kind = 0; kind < 3; ++kind) {
     plates.heading("Plaques de coût, sorte " + std::to_string(kind));
-    for (int cost = 0; cost <= 40; ++cost) plates.add(std::to_string(cost), art.cost_plate_tex(cost, kind));
+    for (int cost = 0; cost <= 40; ++cost)
+      plates.add(std::to_string(cost), art.cost_plate_tex(cost, kind));
   }
   sheets.push_back(std::move(plates));
 
@@ -529,6 +552,7 @@ int cmd_sheet(const lab::Args& args) {
   return 0;
 }
 
-LAB_COMMAND("sheet", "--out DIR   PNG contact sheets of the font, cost plates and icons", cmd_sheet);
+LAB_COMMAND("sheet", "--out DIR   PNG contact sheets of the font, cost plates and icons",
+            cmd_sheet);
 
 }  // namespace

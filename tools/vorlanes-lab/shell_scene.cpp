@@ -28,7 +28,8 @@ void decided(Main& m, Mode mode, int winner) {
   b.dmg = 33, b.built = 6, b.destroyed = 3;
   m.hp_history.clear();
   for (int i = 0; i < 24; ++i)
-    m.hp_history.push_back({30 - i / 3, 30 - (i * 5) / 4 > 0 ? 30 - (i * 5) / 4 : 0, 7 + i / 6, 7 + i / 8});
+    m.hp_history.push_back(
+        {30 - i / 3, 30 - (i * 5) / 4 > 0 ? 30 - (i * 5) / 4 : 0, 7 + i / 6, 7 + i / 8});
   m.class_peak = Record{{"gueux", 9}, {"bourgeois", 3}, {"chevalier", 2}};
   m.state.winner = winner;
   m._end_panel();
@@ -70,7 +71,8 @@ int scene_shell(const lab::Args& args, Image& img) {
     auto it = screens.find(screen);
     if (it == screens.end()) {
       rc = lab::fail("unknown screen " + screen +
-                     " (home, solo, multi, options, quick, puzzle, lan, feats, end-won, end-lost, end-siege, end-duo)");
+                     " (home, solo, multi, options, quick, puzzle, lan, feats, end-won, end-lost, "
+                     "end-siege, end-duo)");
     } else {
       it->second();
       host.step(90);  // the pop-in, the medals and the chart's reveal
@@ -82,5 +84,6 @@ int scene_shell(const lab::Args& args, Image& img) {
 
 }  // namespace
 
-LAB_SCENE("shell", "--screen NAME   a menu screen or panel of the game (home, solo, quick, end-won, …)",
+LAB_SCENE("shell",
+          "--screen NAME   a menu screen or panel of the game (home, solo, quick, end-won, …)",
           {"--screen"}, {}, scene_shell);

@@ -45,7 +45,8 @@ Image img(const TextureRef& t) { return t ? t->image() : Image(); }
 Param p(const char* name, Type t, const char* def = nullptr) {
   return {name, t, def ? std::optional<std::string>(def) : std::nullopt};
 }
-constexpr Type INT = Type::Int, REAL = Type::Real, TEXT = Type::Text, BOOL = Type::Bool, COLOUR = Type::Colour;
+constexpr Type INT = Type::Int, REAL = Type::Real, TEXT = Type::Text, BOOL = Type::Bool,
+               COLOUR = Type::Colour;
 
 Image glyph_image(const std::string& ch) {
   const auto rows = PixelFont::bitmap(std::string_view(ch));
@@ -61,49 +62,88 @@ Image glyph_image(const std::string& ch) {
 // The functions, painting with `art`, which must outlive the map.
 std::map<std::string, Func> funcs(const Art& art) {
   return {
-      {"room_tex", {{p("kind", TEXT), p("side", INT)}, [&art](auto& a) { return img(art.room_tex(S(a[0]), N(a[1]))); }}},
+      {"room_tex",
+       {{p("kind", TEXT), p("side", INT)},
+        [&art](auto& a) { return img(art.room_tex(S(a[0]), N(a[1]))); }}},
       {"roof_tex", {{p("side", INT)}, [&art](auto& a) { return img(art.roof_tex(N(a[0]))); }}},
-      {"person_tex", {{p("kind", TEXT), p("side", INT), p("frame", INT), p("flip", BOOL), p("skin", INT, "0")},
-                      [&art](auto& a) { return img(art.person_tex(S(a[0]), N(a[1]), N(a[2]), B(a[3]), N(a[4]))); }}},
+      {"person_tex",
+       {{p("kind", TEXT), p("side", INT), p("frame", INT), p("flip", BOOL), p("skin", INT, "0")},
+        [&art](auto& a) {
+          return img(art.person_tex(S(a[0]), N(a[1]), N(a[2]), B(a[3]), N(a[4])));
+        }}},
       {"spell_tex", {{p("id", TEXT)}, [&art](auto& a) { return img(art.spell_tex(S(a[0]))); }}},
-      {"portrait_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_tex(S(a[0]))); }}},
-      {"portrait_blink_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_blink_tex(S(a[0]))); }}},
-      {"portrait_talk_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_talk_tex(S(a[0]))); }}},
-      {"hud_icon_tex", {{p("key", TEXT)}, [&art](auto& a) { return img(art.hud_icon_tex(S(a[0]))); }}},
-      {"hud_icon_big", {{p("key", TEXT), p("k", INT, "2")}, [&art](auto& a) { return img(art.hud_icon_big(S(a[0]), N(a[1]))); }}},
-      {"text_icon_tex", {{p("key", TEXT)}, [&art](auto& a) { return img(art.text_icon_tex(S(a[0]))); }}},
-      {"cost_plate_tex", {{p("n", INT), p("kind", INT, "0")}, [&art](auto& a) { return img(art.cost_plate_tex(N(a[0]), N(a[1]))); }}},
-      {"tri_token_tex", {{p("kind", TEXT)}, [&art](auto& a) { return img(art.tri_token_tex(S(a[0]))); }}},
-      {"tri_ring_tex", {{p("side", INT)}, [&art](auto& a) { return img(art.tri_ring_tex(N(a[0]))); }}},
-      {"threat_tex", {{p("kind", TEXT), p("c", COLOUR), p("flip", BOOL, "false")},
-                      [&art](auto& a) { return img(art.threat_tex(S(a[0]), C(a[1]), B(a[2]))); }}},
+      {"portrait_tex",
+       {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_tex(S(a[0]))); }}},
+      {"portrait_blink_tex",
+       {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_blink_tex(S(a[0]))); }}},
+      {"portrait_talk_tex",
+       {{p("kind", TEXT)}, [&art](auto& a) { return img(art.portrait_talk_tex(S(a[0]))); }}},
+      {"hud_icon_tex",
+       {{p("key", TEXT)}, [&art](auto& a) { return img(art.hud_icon_tex(S(a[0]))); }}},
+      {"hud_icon_big",
+       {{p("key", TEXT), p("k", INT, "2")},
+        [&art](auto& a) { return img(art.hud_icon_big(S(a[0]), N(a[1]))); }}},
+      {"text_icon_tex",
+       {{p("key", TEXT)}, [&art](auto& a) { return img(art.text_icon_tex(S(a[0]))); }}},
+      {"cost_plate_tex",
+       {{p("n", INT), p("kind", INT, "0")},
+        [&art](auto& a) { return img(art.cost_plate_tex(N(a[0]), N(a[1]))); }}},
+      {"tri_token_tex",
+       {{p("kind", TEXT)}, [&art](auto& a) { return img(art.tri_token_tex(S(a[0]))); }}},
+      {"tri_ring_tex",
+       {{p("side", INT)}, [&art](auto& a) { return img(art.tri_ring_tex(N(a[0]))); }}},
+      {"threat_tex",
+       {{p("kind", TEXT), p("c", COLOUR), p("flip", BOOL, "false")},
+        [&art](auto& a) { return img(art.threat_tex(S(a[0]), C(a[1]), B(a[2]))); }}},
       {"link_tex", {{}, [&art](auto&) { return img(art.link_tex()); }}},
       {"glow_tex", {{}, [&art](auto&) { return img(art.glow_tex()); }}},
-      {"vignette_tex", {{p("strength", REAL)}, [&art](auto& a) { return img(art.vignette_tex(R(a[0]))); }}},
-      {"dragon_tex", {{p("frame", INT), p("flip", BOOL, "false")}, [&art](auto& a) { return img(art.dragon_tex(N(a[0]), B(a[1]))); }}},
-      {"dragon_perch_tex", {{p("frame", INT)}, [&art](auto& a) { return img(art.dragon_perch_tex(N(a[0]))); }}},
-      {"ram_tex", {{p("flip", BOOL, "false")}, [&art](auto& a) { return img(art.ram_tex(B(a[0]))); }}},
+      {"vignette_tex",
+       {{p("strength", REAL)}, [&art](auto& a) { return img(art.vignette_tex(R(a[0]))); }}},
+      {"dragon_tex",
+       {{p("frame", INT), p("flip", BOOL, "false")},
+        [&art](auto& a) { return img(art.dragon_tex(N(a[0]), B(a[1]))); }}},
+      {"dragon_perch_tex",
+       {{p("frame", INT)}, [&art](auto& a) { return img(art.dragon_perch_tex(N(a[0]))); }}},
+      {"ram_tex",
+       {{p("flip", BOOL, "false")}, [&art](auto& a) { return img(art.ram_tex(B(a[0]))); }}},
       {"boom_tex", {{p("frame", INT)}, [&art](auto& a) { return img(art.boom_tex(N(a[0]))); }}},
       {"card_back_tex", {{}, [&art](auto&) { return img(art.card_back_tex()); }}},
-      {"medal_tex", {{p("id", TEXT), p("got", BOOL)}, [&art](auto& a) { return img(art.medal_tex(S(a[0]), B(a[1]))); }}},
-      {"medal_glint_tex", {{p("id", TEXT), p("f", INT)}, [&art](auto& a) { return img(art.medal_glint_tex(S(a[0]), N(a[1]))); }}},
-      {"map_tex", {{p("step", INT), p("frame", INT, "0")}, [&art](auto& a) { return img(art.map_tex(N(a[0]), N(a[1]))); }}},
-      {"logo_tex", {{p("word", TEXT, "VORLANES")}, [&art](auto& a) { return img(art.logo_tex(S(a[0]))); }}},
+      {"medal_tex",
+       {{p("id", TEXT), p("got", BOOL)},
+        [&art](auto& a) { return img(art.medal_tex(S(a[0]), B(a[1]))); }}},
+      {"medal_glint_tex",
+       {{p("id", TEXT), p("f", INT)},
+        [&art](auto& a) { return img(art.medal_glint_tex(S(a[0]), N(a[1]))); }}},
+      {"map_tex",
+       {{p("step", INT), p("frame", INT, "0")},
+        [&art](auto& a) { return img(art.map_tex(N(a[0]), N(a[1]))); }}},
+      {"logo_tex",
+       {{p("word", TEXT, "VORLANES")}, [&art](auto& a) { return img(art.logo_tex(S(a[0]))); }}},
       {"logo_sway_tex", {{}, [&art](auto&) { return img(art.logo_sway_tex()); }}},
-      {"logo_shine_tex", {{p("frame", INT)}, [&art](auto& a) { return img(art.logo_shine_tex(N(a[0]))); }}},
-      {"bonus_icon_tex", {{p("key", TEXT)}, [&art](auto& a) { return img(art.bonus_icon_tex(S(a[0]))); }}},
-      {"panel_frame_tex", {{p("bg", COLOUR), p("border", COLOUR), p("gem", COLOUR, "c8323c")},
-                           [&art](auto& a) { return img(art.panel_frame_tex(C(a[0]), C(a[1]), C(a[2]))); }}},
-      {"small_frame_tex", {{p("bg", COLOUR), p("border", COLOUR)}, [&art](auto& a) { return img(art.small_frame_tex(C(a[0]), C(a[1]))); }}},
-      {"button_tex", {{p("fill", COLOUR), p("border", COLOUR), p("pressed", BOOL, "false")},
-                      [&art](auto& a) { return img(art.button_tex(C(a[0]), C(a[1]), B(a[2]))); }}},
-      {"ribbon_tex", {{p("base", COLOUR, "7a1f2e")}, [&art](auto& a) { return img(art.ribbon_tex(C(a[0]))); }}},
+      {"logo_shine_tex",
+       {{p("frame", INT)}, [&art](auto& a) { return img(art.logo_shine_tex(N(a[0]))); }}},
+      {"bonus_icon_tex",
+       {{p("key", TEXT)}, [&art](auto& a) { return img(art.bonus_icon_tex(S(a[0]))); }}},
+      {"panel_frame_tex",
+       {{p("bg", COLOUR), p("border", COLOUR), p("gem", COLOUR, "c8323c")},
+        [&art](auto& a) { return img(art.panel_frame_tex(C(a[0]), C(a[1]), C(a[2]))); }}},
+      {"small_frame_tex",
+       {{p("bg", COLOUR), p("border", COLOUR)},
+        [&art](auto& a) { return img(art.small_frame_tex(C(a[0]), C(a[1]))); }}},
+      {"button_tex",
+       {{p("fill", COLOUR), p("border", COLOUR), p("pressed", BOOL, "false")},
+        [&art](auto& a) { return img(art.button_tex(C(a[0]), C(a[1]), B(a[2]))); }}},
+      {"ribbon_tex",
+       {{p("base", COLOUR, "7a1f2e")}, [&art](auto& a) { return img(art.ribbon_tex(C(a[0]))); }}},
       {"speech_tail_tex", {{}, [&art](auto&) { return img(art.speech_tail_tex()); }}},
       {"tip_arrow_tex", {{}, [&art](auto&) { return img(art.tip_arrow_tex()); }}},
-      {"grabber_tex", {{p("hot", BOOL)}, [&art](auto& a) { return img(art.grabber_tex(B(a[0]))); }}},
-      {"cursor_tex", {{p("scale", INT, "2")}, [&art](auto& a) { return img(art.cursor_tex(N(a[0]))); }}},
-      {"title_tex", {{p("text", TEXT), p("scale", INT, "3"), p("ash", BOOL, "false")},
-                     [&art](auto& a) { return img(art.title_tex(S(a[0]), N(a[1]), B(a[2]))); }}},
+      {"grabber_tex",
+       {{p("hot", BOOL)}, [&art](auto& a) { return img(art.grabber_tex(B(a[0]))); }}},
+      {"cursor_tex",
+       {{p("scale", INT, "2")}, [&art](auto& a) { return img(art.cursor_tex(N(a[0]))); }}},
+      {"title_tex",
+       {{p("text", TEXT), p("scale", INT, "3"), p("ash", BOOL, "false")},
+        [&art](auto& a) { return img(art.title_tex(S(a[0]), N(a[1]), B(a[2]))); }}},
       {"font", {{}, [](auto&) { return img(Art::font().atlas()); }}},
       {"PixelFont.font", {{}, [](auto&) { return img(PixelFont::font().atlas()); }}},
       {"PixelFont.bitmap", {{p("ch", TEXT)}, [](auto& a) { return glyph_image(S(a[0])); }}},
@@ -170,7 +210,8 @@ std::optional<Value> parse(const std::string& s, Type t) {
       return std::nullopt;
     case Type::Colour: {
       std::string h = !s.empty() && s[0] == '#' ? s.substr(1) : s;
-      if (h.size() != 6 || h.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
+      if (h.size() != 6 || h.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return std::nullopt;
       return Value(Color::hex(h));
     }
   }
@@ -188,7 +229,8 @@ int cmd_texture(const lab::Args& args) {
       pos.push_back(args[i]);
     }
   }
-  if (pos.empty()) return lab::fail("texture: name a function: texture FUNC [ARG ...] --out FILE.png");
+  if (pos.empty())
+    return lab::fail("texture: name a function: texture FUNC [ARG ...] --out FILE.png");
   std::string name = pos[0];
   if (name.rfind("Art.", 0) == 0) name = name.substr(4);
   if (name == "bitmap") name = "PixelFont.bitmap";
@@ -209,7 +251,9 @@ int cmd_texture(const lab::Args& args) {
     const Param& q = f.params[i];
     const std::string text = i < given ? pos[i + 1] : *q.def;
     auto v = parse(text, q.type);
-    if (!v) return lab::fail("texture: " + name + ": bad " + q.name + " \"" + text + "\"; usage: " + usage_of(name, f));
+    if (!v)
+      return lab::fail("texture: " + name + ": bad " + q.name + " \"" + text +
+                       "\"; usage: " + usage_of(name, f));
     values.push_back(*v);
   }
   if (out.empty()) return lab::fail("texture: --out FILE.png is required");
@@ -217,10 +261,12 @@ int cmd_texture(const lab::Args& args) {
   if (image.empty()) return lab::fail("texture: " + name + " made an empty image");
   std::string err;
   if (!image.write_png(out, &err)) return lab::fail("texture: cannot write " + out + ": " + err);
-  std::printf("function: %s\nout: %s\nsize: %dx%d\n", name.c_str(), out.c_str(), image.width(), image.height());
+  std::printf("function: %s\nout: %s\nsize: %dx%d\n", name.c_str(), out.c_str(), image.width(),
+              image.height());
   return 0;
 }
 
 }  // namespace
 
-LAB_COMMAND("texture", "FUNC [ARG ...] --out FILE.png   one picture of the art or the pixel font", cmd_texture);
+LAB_COMMAND("texture", "FUNC [ARG ...] --out FILE.png   one picture of the art or the pixel font",
+            cmd_texture);

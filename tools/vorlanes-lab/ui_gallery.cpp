@@ -37,7 +37,8 @@ ThemeRef gallery_theme(const Art& art) {
   th->default_font = PixelUiFont::shared();
   th->default_font_size = 11;
   const Color panel_bg(0.07f, 0.05f, 0.12f, 0.88f), line = rgb(0x6b5a8e);
-  th->set_style("PanelContainer", "panel", nine(art.small_frame_tex(panel_bg, line), 4, Margins::all(4)));
+  th->set_style("PanelContainer", "panel",
+                nine(art.small_frame_tex(panel_bg, line), 4, Margins::all(4)));
   th->set_style("Panel", "panel", nine(art.small_frame_tex(panel_bg, line), 4, Margins::all(4)));
   const Margins bm{8, 7, 8, 7};
   th->set_style("Button", "normal", nine(art.button_tex(rgb(0x2a1d45), line), 4, bm));
@@ -47,7 +48,8 @@ ThemeRef gallery_theme(const Art& art) {
   th->set_style("Button", "hover_pressed", down);
   th->set_style("Button", "disabled", nine(art.button_tex(rgb(0x221c2e), rgb(0x3a3448)), 4, bm));
   th->set_color("Button", "font_color", rgb(0xece6d6));
-  for (const char* n : {"font_hover_color", "font_pressed_color", "font_hover_pressed_color"}) th->set_color("Button", n, rgb(0xf5d061));
+  for (const char* n : {"font_hover_color", "font_pressed_color", "font_hover_pressed_color"})
+    th->set_color("Button", n, rgb(0xf5d061));
   th->set_color("Button", "font_disabled_color", rgb(0x6b6480));
   const Color field(0.05f, 0.03f, 0.09f, 0.95f);
   th->set_style("LineEdit", "normal", flat(field, line, {4, 0, 4, 0}));
@@ -143,7 +145,8 @@ void ui_gallery(Image& out) {
   button(root, {310, 74}, "Deux\nlignes", {70, 0});
   Button* small = button(root, {388, 74}, "II", {22, 22});
   small->add_style_override("normal", [&] {
-    auto s = std::static_pointer_cast<StyleBoxTexture>(root->theme->style("Button", "normal")->clone());
+    auto s =
+        std::static_pointer_cast<StyleBoxTexture>(root->theme->style("Button", "normal")->clone());
     s->content_margin = Margins::all(3);
     return s;
   }());
@@ -170,8 +173,9 @@ void ui_gallery(Image& out) {
   auto* rich = at<RichLabel>(root, {8, 200}, {272, 0});
   rich->autowrap = true;
   rich->fit_content = true;
-  rich->set_text("Rouge [color=#d0413f]attaque[/color], bleu [color=#5f86c8]protège[/color] et vert "
-                 "[color=#5aa84a]bâtit[/color] ; [lb]crochet] et [b]balise inconnue[/b].");
+  rich->set_text(
+      "Rouge [color=#d0413f]attaque[/color], bleu [color=#5f86c8]protège[/color] et vert "
+      "[color=#5aa84a]bâtit[/color] ; [lb]crochet] et [b]balise inconnue[/b].");
 
   // Slider, text fields.
   caption(root, {300, 128}, "Curseur, champ de texte");
@@ -236,16 +240,19 @@ void ui_gallery(Image& out) {
   host.step();
   const Image& b = host.frame();
   for (int y = static_cast<int>(held->position.y); y < held->position.y + held->size().y; ++y)
-    for (int x = static_cast<int>(held->position.x); x < held->position.x + held->size().x; ++x) a.set(x, y, b.get(x, y));
+    for (int x = static_cast<int>(held->position.x); x < held->position.x + held->size().x; ++x)
+      a.set(x, y, b.get(x, y));
   // And the focused text field with its caret, from a third frame.
   host.feed(InputEvent::mouse_button(MouseButton::Left, false, press));
   typed->grab_focus();
   host.step();
   const Image& c = host.frame();
   for (int y = static_cast<int>(typed->position.y); y < typed->position.y + typed->size().y; ++y)
-    for (int x = static_cast<int>(typed->position.x); x < typed->position.x + typed->size().x; ++x) a.set(x, y, c.get(x, y));
+    for (int x = static_cast<int>(typed->position.x); x < typed->position.x + typed->size().x; ++x)
+      a.set(x, y, c.get(x, y));
   out = a;
   // The nodes go while the host stands: the focused text field hands its typing back to it.
   Node& top_node = host.tree().root();
-  while (top_node.child_count() > 0) top_node.remove_child(top_node.child(top_node.child_count() - 1));
+  while (top_node.child_count() > 0)
+    top_node.remove_child(top_node.child(top_node.child_count() - 1));
 }

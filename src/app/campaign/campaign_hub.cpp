@@ -43,8 +43,8 @@ void Main::_campaign_hub() {
   if (c.throne > 0)
     body += "\nRemparts : +" + std::to_string(c.throne) + " PV au trône dans chaque duel.";
   _show_panel(
-      PanelKind::Hub, "TON VORLANE", body, "Domaine", [this] { _campaign_domain(); }, false, "Carte",
-      [this] { _campaign_map(); });
+      PanelKind::Hub, "TON VORLANE", body, "Domaine", [this] { _campaign_domain(); }, false,
+      "Carte", [this] { _campaign_map(); });
   _panel_back({panel_button2});
   if (c.location_state("marche") != "locked")
     _panel_extra(
@@ -180,9 +180,9 @@ void Main::_campaign_journal() {
           " perdus.";
   const size_t from = c.journal.size() > 7 ? c.journal.size() - 7 : 0;
   body += "\n\nDernières nouvelles :\n" +
-          match::join(std::vector<std::string>(c.journal.begin() + static_cast<std::ptrdiff_t>(from),
-                                          c.journal.end()),
-                 "\n");
+          match::join(std::vector<std::string>(
+                          c.journal.begin() + static_cast<std::ptrdiff_t>(from), c.journal.end()),
+                      "\n");
   _show_panel(PanelKind::Journal, "JOURNAL", body, "Carte", [this] { _campaign_map(); });
   _panel_back({panel_button});
 }

@@ -18,19 +18,22 @@
 #include "platform/ui/texture_rect.h"
 #include "platform/utf8.h"
 #include "rules/cards.h"
-#include "views/match_look.h"
 #include "views/campaign_map.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
 
 const std::map<std::string, std::string, std::less<>> Main::QUEST_KIND = {
-    {"principale", "Quête principale"}, {"secondaire", "Quête secondaire"}, {"defi", "Défi"},
-    {"choix", "Choix"},                 {"boss", "Boss de l'acte"},
+    {"principale", "Quête principale"},
+    {"secondaire", "Quête secondaire"},
+    {"defi", "Défi"},
+    {"choix", "Choix"},
+    {"boss", "Boss de l'acte"},
 };
 
 namespace {
@@ -42,10 +45,14 @@ std::string upper_text(std::string_view s) {
   std::string out;
   for (size_t i = 0; i < s.size();) {
     char32_t c = utf8_next(s, i);
-    if (c >= U'a' && c <= U'z') c -= 32;
-    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 0x20;
-    else if (c == 0x153) c = 0x152;  // œ
-    else if (c == 0xFF) c = 0x178;   // ÿ
+    if (c >= U'a' && c <= U'z')
+      c -= 32;
+    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+      c -= 0x20;
+    else if (c == 0x153)
+      c = 0x152;  // œ
+    else if (c == 0xFF)
+      c = 0x178;  // ÿ
     utf8_append(out, c);
   }
   return out;
@@ -85,11 +92,13 @@ void Main::_drop_stale_duel() {
 
 std::string Main::_campaign_status() const {
   const int next = campaign.next_level_xp();
-  const std::string xp = next >= 0 ? S(campaign.xp) + "/" + S(next) + " XP" : S(campaign.xp) + " XP";
-  std::string s = "Niveau " + S(campaign.level()) + " (" + xp + ") · " + S(campaign.gold) + " or · " +
-                  S(campaign.essence) + " essence" + (campaign.essence > 1 ? "s" : "");
+  const std::string xp =
+      next >= 0 ? S(campaign.xp) + "/" + S(next) + " XP" : S(campaign.xp) + " XP";
+  std::string s = "Niveau " + S(campaign.level()) + " (" + xp + ") · " + S(campaign.gold) +
+                  " or · " + S(campaign.essence) + " essence" + (campaign.essence > 1 ? "s" : "");
   const int points = campaign.talent_points();
-  if (points > 0) s += " · " + S(points) + " point" + (points > 1 ? "s" : "") + " de talent à dépenser";
+  if (points > 0)
+    s += " · " + S(points) + " point" + (points > 1 ? "s" : "") + " de talent à dépenser";
   return s;
 }
 
@@ -102,7 +111,8 @@ std::string Main::_campaign_gains(const QuestResult& r) const {
   if (r.essence > 0) parts.push_back("+" + S(r.essence) + " essence");
   std::string text = r.text;
   if (!parts.empty()) text += (text.empty() ? "" : "\n") + match::join(parts, ", ") + ".";
-  if (r.levels > 0) text += " Niveau " + S(campaign.level()) + " ! Un point de talent à dépenser (Vorlane, Héros).";
+  if (r.levels > 0)
+    text += " Niveau " + S(campaign.level()) + " ! Un point de talent à dépenser (Vorlane, Héros).";
   return text;
 }
 
@@ -122,7 +132,8 @@ std::vector<int> Main::_campaign_lords() const {
     const std::string battle = rec_str(campaign.quest_view(q), "battle");
     const Record* enc = battle.empty() ? nullptr : rec_find(CampaignData::ENCOUNTERS, battle);
     const int64_t lord = enc ? rec_int(*enc, "foe", -1) : -1;
-    if (lord >= 0 && lord < Campaign::count() && std::find(out.begin(), out.end(), lord) == out.end())
+    if (lord >= 0 && lord < Campaign::count() &&
+        std::find(out.begin(), out.end(), lord) == out.end())
       out.push_back(static_cast<int>(lord));
   }
   std::sort(out.begin(), out.end());
@@ -138,7 +149,8 @@ Record Main::conquest_deck() const {
   const Record opts = campaign.player_opts();
   const Record& added = rec_obj(opts, "deck");
   for (auto it = added.begin(); it != added.end(); ++it)
-    if (it.value().is_number_integer()) deck[it.key()] = rec_int(deck, it.key()) + it.value().get<int64_t>();
+    if (it.value().is_number_integer())
+      deck[it.key()] = rec_int(deck, it.key()) + it.value().get<int64_t>();
   for (const Record& b : rec_list(opts, "ban"))
     if (b.is_string()) deck.erase(b.get<std::string>());
   return deck;
@@ -156,16 +168,19 @@ void Main::_clear_loot_row() {
   }
 }
 
-Button* Main::_loot_button(const std::string& title, const std::string& text, const std::string& icon, Action action,
-                           bool enabled) {
+Button* Main::_loot_button(const std::string& title, const std::string& text,
+                           const std::string& icon, Action action, bool enabled) {
   auto* b = static_cast<Button*>(loot_row->add_child(std::make_unique<Button>()));
   b->custom_minimum_size = CardView::SIZE;
   b->size_flags_v = size_flags::ShrinkBegin;  // as tall as the cards beside it, not the row
   b->focus_mode = FocusMode::None;
   b->icon_place = Button::IconPlace::Top;
-  if (icon == "throne" || icon == "gold") b->icon = look->art.bonus_icon_tex(icon);
-  else if (CardDB::find_room(icon)) b->icon = look->art.room_tex(icon, 0);
-  else if (!icon.empty()) b->icon = look->art.hud_icon_tex(icon);
+  if (icon == "throne" || icon == "gold")
+    b->icon = look->art.bonus_icon_tex(icon);
+  else if (CardDB::find_room(icon))
+    b->icon = look->art.room_tex(icon, 0);
+  else if (!icon.empty())
+    b->icon = look->art.hud_icon_tex(icon);
   // The description is wrapped to the card's width less 6: the button keeps 3 px inside.
   b->text = title + "\n" + match::join(Art::wrap(text, CardView::SIZE.x - 6, 11), "\n");
   _compact(b);
@@ -209,7 +224,8 @@ void Main::_campaign_map() {
   std::string body = _campaign_status();
   std::string objective;
   if (resumable) {
-    body += "\nUn duel est en cours : " + rec_str(campaign.quest_view(campaign.pending.quest), "title") + ".";
+    body += "\nUn duel est en cours : " +
+            rec_str(campaign.quest_view(campaign.pending.quest), "title") + ".";
   } else if (campaign.finished()) {
     body += "\nLes cimes sont à toi. " + campaign.epilogue();
   } else if (!nq.empty()) {
@@ -233,10 +249,13 @@ void Main::_campaign_map() {
   } else {
     first = "Vorlane", go = [this] { _campaign_place("vorlane"); };
   }
-  _show_panel(PanelKind::CampaignMap, "ACTE I", body, first, std::move(go), false, "Retour", [this] { _menu_solo(); });
+  _show_panel(PanelKind::CampaignMap, "ACTE I", body, first, std::move(go), false, "Retour",
+              [this] { _menu_solo(); });
   _panel_back({panel_button2});
   // Vorlane and the journal are always at hand.
-  _panel_extra("Vorlane", [this] { _campaign_place("vorlane"); }, "Journal", [this] { _campaign_journal(); });
+  _panel_extra(
+      "Vorlane", [this] { _campaign_place("vorlane"); }, "Journal",
+      [this] { _campaign_journal(); });
   // The map, its objective marked.
   camp_map->campaign = &campaign;
   camp_map->target = objective;
@@ -272,7 +291,8 @@ void Main::_campaign_place(const std::string& loc) {
   }
   // A locked place says what opens it.
   if (st == "locked") {
-    _show_panel(PanelKind::Place, title, text + "\n\n" + campaign.location_lock_reason(loc), "Carte", to_map);
+    _show_panel(PanelKind::Place, title, text + "\n\n" + campaign.location_lock_reason(loc),
+                "Carte", to_map);
     _panel_back({panel_button});
     return;
   }
@@ -288,7 +308,8 @@ void Main::_campaign_place(const std::string& loc) {
   if (st == "done" || st == "controlled") {
     body += "\n\nFait. " + rec_str(v, "done_text");
     if (st == "controlled")
-      body += "\nTu tiens ce lieu : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte du marché.";
+      body += "\nTu tiens ce lieu : -" + S(CampaignData::FORT_DISCOUNT) +
+              " or sur chaque carte du marché.";
     _show_panel(PanelKind::Place, title, body, "Carte", to_map);
     _panel_back({panel_button});
     _campaign_backdrop(Lord{});
@@ -297,15 +318,18 @@ void Main::_campaign_place(const std::string& loc) {
   // A quest with a choice offers each way through it.
   const Record& choices = rec_list(v, "choices");
   if (choices.is_array() && choices.size() >= 2) {
-    for (const Record& c : choices) body += "\n• " + rec_str(c, "label") + " : " + rec_str(c, "text");
+    for (const Record& c : choices)
+      body += "\n• " + rec_str(c, "label") + " : " + rec_str(c, "text");
     if (!reward.empty()) body += "\n\n" + reward;
     auto fight = [this, q](const Record& c) {
       return Action([this, q, id = rec_str(c, "id")] { _campaign_fight(q, id); });
     };
-    _show_panel(PanelKind::Place, title, body, rec_str(choices[0], "label"), fight(choices[0]), false,
-                rec_str(choices[1], "label"), fight(choices[1]));
-    if (choices.size() >= 3) _panel_extra(rec_str(choices[2], "label"), fight(choices[2]), "Carte", to_map);
-    else _panel_extra("", nullptr, "Carte", to_map);
+    _show_panel(PanelKind::Place, title, body, rec_str(choices[0], "label"), fight(choices[0]),
+                false, rec_str(choices[1], "label"), fight(choices[1]));
+    if (choices.size() >= 3)
+      _panel_extra(rec_str(choices[2], "label"), fight(choices[2]), "Carte", to_map);
+    else
+      _panel_extra("", nullptr, "Carte", to_map);
     _panel_back({panel_button4});
     _campaign_backdrop(Lord{});
     return;
@@ -318,8 +342,9 @@ void Main::_campaign_place(const std::string& loc) {
     body += "\n\n" + Campaign::describe_foe(foe.record);
   }
   if (!reward.empty()) body += "\n\n" + reward;
-  _show_panel(PanelKind::Place, title, body, battle.empty() ? "Entrer" : "À l'assaut !",
-              [this, q] { _campaign_fight(q, ""); }, false, "Carte", to_map);
+  _show_panel(
+      PanelKind::Place, title, body, battle.empty() ? "Entrer" : "À l'assaut !",
+      [this, q] { _campaign_fight(q, ""); }, false, "Carte", to_map);
   _panel_back({panel_button2});
   _campaign_backdrop(foe);
   const std::string& portrait = foe.portrait;
@@ -332,8 +357,9 @@ void Main::_campaign_place(const std::string& loc) {
 
 void Main::_blink_panel_portrait() {
   if (!panel_portrait || !panel_portrait->visible || panel_portrait_kind.empty()) return;
-  panel_portrait->texture = std::fmod(time, 3.7) < 0.13 ? look->art.portrait_blink_tex(panel_portrait_kind)
-                                                        : look->art.portrait_tex(panel_portrait_kind);
+  panel_portrait->texture = std::fmod(time, 3.7) < 0.13
+                                ? look->art.portrait_blink_tex(panel_portrait_kind)
+                                : look->art.portrait_tex(panel_portrait_kind);
 }
 
 // ---- quests and duels ----
@@ -360,9 +386,10 @@ void Main::_campaign_fight(const std::string& q, const std::string& choice) {
     // Completed at once.
     _save_settings();
     _play("coin");
-    _show_panel(PanelKind::QuestDone, upper_text(rec_str(rec_obj(CampaignData::QUESTS, q), "title")),
-                _campaign_gains(campaign.last_result), campaign.pick.empty() ? "Carte" : "Récompense",
-                [this] { _campaign_after_win(); });
+    _show_panel(PanelKind::QuestDone,
+                upper_text(rec_str(rec_obj(CampaignData::QUESTS, q), "title")),
+                _campaign_gains(campaign.last_result),
+                campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); });
     if (campaign.pick.empty()) _panel_back({panel_button});  // with a reward waiting, no way back
     return;
   }
@@ -383,8 +410,10 @@ void Main::_campaign_retry() {
 }
 
 void Main::_campaign_after_win() {
-  if (!campaign.pick.empty()) _campaign_pick();
-  else _campaign_map();
+  if (!campaign.pick.empty())
+    _campaign_pick();
+  else
+    _campaign_map();
 }
 
 // ---- rewards ----
@@ -417,14 +446,16 @@ void Main::_campaign_pick() {
       if (!cv) continue;
       cv->shine = true;
       cv->clicked.connect(life(), [this, take](CardView* c, MouseButton button) {
-        if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Reward) return;
+        if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Reward)
+          return;
         take(c->index, "build");
       });
     } else if (o.kind == "throne") {
       _loot_button("Remparts", "+" + S(o.amount) + " PV pour ton trône dans chaque duel", "throne",
                    [take, idx] { take(idx, "coin"); });
     } else if (o.kind == "gold") {
-      _loot_button("Trésor", "+" + S(o.amount) + " or tout de suite", "gold", [take, idx] { take(idx, "coin"); });
+      _loot_button("Trésor", "+" + S(o.amount) + " or tout de suite", "gold",
+                   [take, idx] { take(idx, "coin"); });
     }
   }
   loot_row->visible = true;
@@ -436,16 +467,20 @@ void Main::_campaign_market() {
   std::vector<std::string> lines;
   for (const std::string& id : campaign.market) {
     std::optional<CardId> cid = CardDB::find_card(id);
-    lines.push_back((cid ? std::string(CardDB::card(*cid).name) : id) + " : " + S(campaign.market_price(id)) + " or");
+    lines.push_back((cid ? std::string(CardDB::card(*cid).name) : id) + " : " +
+                    S(campaign.market_price(id)) + " or");
   }
   std::string body = rec_str(place_of("marche"), "text") + "\n\n";
-  body += lines.empty() ? "Plus rien à vendre : les marchands reviendront après ta prochaine victoire."
-                        : "À vendre (deux exemplaires chacune) : " + match::join(lines, ", ") + ". Touche une carte pour l'acheter.";
+  body += lines.empty()
+              ? "Plus rien à vendre : les marchands reviendront après ta prochaine victoire."
+              : "À vendre (deux exemplaires chacune) : " + match::join(lines, ", ") +
+                    ". Touche une carte pour l'acheter.";
   if (campaign.controlled.has("fortin"))
     body += "\nTu tiens le fortin : -" + S(CampaignData::FORT_DISCOUNT) + " or sur chaque carte.";
   body += "\nTon or : " + S(campaign.gold) + ".";
-  _show_panel(PanelKind::Market, "MARCHÉ", body, "Bannir une carte (" + S(CampaignData::BAN_PRICE) + " or)",
-              [this] { _campaign_ban(); }, false, "Carte", [this] { _campaign_map(); });
+  _show_panel(
+      PanelKind::Market, "MARCHÉ", body, "Bannir une carte (" + S(CampaignData::BAN_PRICE) + " or)",
+      [this] { _campaign_ban(); }, false, "Carte", [this] { _campaign_map(); });
   _panel_back({panel_button2});
   _clear_loot_row();
   for (size_t i = 0; i < campaign.market.size(); ++i) {
@@ -454,7 +489,8 @@ void Main::_campaign_market() {
     if (!cv) continue;
     cv->too_expensive = campaign.gold < campaign.market_price(id);
     cv->clicked.connect(life(), [this](CardView* c, MouseButton button) {
-      if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Market) return;
+      if (button != MouseButton::Left || !loot_row->visible || panel_kind != PanelKind::Market)
+        return;
       const std::string id = card_key(c->card_id);
       if (!campaign.buy(id)) {
         _play("error");  // the market stays as it is
@@ -472,7 +508,8 @@ void Main::_campaign_ban() {
   // A ban is paid before it is chosen.
   if (campaign.gold < CampaignData::BAN_PRICE) {
     _play("error");
-    _show_panel(PanelKind::NoGold, "PAS ASSEZ D'OR", "Il faut " + S(CampaignData::BAN_PRICE) + " or pour bannir une carte.", "Marché",
+    _show_panel(PanelKind::NoGold, "PAS ASSEZ D'OR",
+                "Il faut " + S(CampaignData::BAN_PRICE) + " or pour bannir une carte.", "Marché",
                 [this] { _campaign_place("marche"); });
     return;
   }
@@ -481,11 +518,13 @@ void Main::_campaign_ban() {
   const Record deck = conquest_deck();
   for (auto it = deck.begin(); it != deck.end(); ++it) kinds.push_back(it.key());
   for (size_t i = kinds.size(); i > 1; --i)
-    std::swap(kinds[i - 1], kinds[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(i) - 1))]);
+    std::swap(kinds[i - 1],
+              kinds[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(i) - 1))]);
   // The screen, then the candidates as cards.
   _show_panel(PanelKind::Ban, "BANNIR",
               "Bannis une carte de ton paquet (" + S(CampaignData::BAN_PRICE) +
-                  " or) : toutes ses copies le quittent. Un paquet plus court pioche plus souvent tes meilleures cartes.",
+                  " or) : toutes ses copies le quittent. Un paquet plus court pioche plus souvent "
+                  "tes meilleures cartes.",
               "Garder mon paquet", [this] { _campaign_market(); });
   _clear_loot_row();
   for (size_t i = 0; i < std::min<size_t>(3, kinds.size()); ++i) {

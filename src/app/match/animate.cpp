@@ -119,7 +119,8 @@ Task<void> Main::_present_reward(GameEvent ev) {
       const CardDef& c = CardDB::card(ev.card);
       _sound("coin", 1.6);
       std::string why = side == human && solo ? " (" + str(c.cond.text) + ")" : "";
-      _msg(fmt("« %s » renforcée%s : %s !", str(c.name).c_str(), why.c_str(), str(c.cond.tag).c_str()));
+      _msg(fmt("« %s » renforcée%s : %s !", str(c.name).c_str(), why.c_str(),
+               str(c.cond.tag).c_str()));
       Vec2 b = side != human ? Vec2{320, 190} : Vec2{254, 174};
       fx->ring(b, gold, 46, 0.45f, 20);
       fx->spark(at(b, 0, -40), gold, 14, 40, 0.7f, 30);
@@ -144,14 +145,15 @@ Task<void> Main::_present_draw(GameEvent ev) {
   const int side = ev.side == 1 ? 1 : 0;
   _sound("card");
   if (ev.fetched) {
-    _msg(side == human ? fmt("L'architecte apporte ses plans : « %s » !", card_name(ev.card).c_str())
-                       : std::string("L'ennemi fait venir son architecte."));
+    _msg(side == human
+             ? fmt("L'architecte apporte ses plans : « %s » !", card_name(ev.card).c_str())
+             : std::string("L'ennemi fait venir son architecte."));
   } else if (has(ev.from)) {
     int from = ev.from == 1 ? 1 : 0;
     fx->shot("carte", at(_throne_center(from), 0, -12), at(_throne_center(side), 0, -12), 0.6f, 50);
     std::string whose = _traits().two_players() ? "de " + _side_name(side)
-                        : side != human          ? std::string("ennemi")
-                                                 : std::string();
+                        : side != human         ? std::string("ennemi")
+                                                : std::string();
     // Without a placeholder the sentence closes up instead of keeping two spaces.
     _msg(whose.empty() ? std::string("L'espion vole une carte !")
                        : fmt("L'espion %s vole une carte !", whose.c_str()));
@@ -175,7 +177,8 @@ Task<void> Main::_present_room_mark(GameEvent ev) {
       fx->ring(p, Color::hex("c45ab3"), 16, 0.45f);
       fx->spark(p, Color::hex("c45ab3"), 14, 26, 0.6f, -10);
       if (const Room* r = state.room(ev.tside, ev.room))
-        _msg(fmt("Félonie : %s se retourne contre son propre château !", room_name(r->kind).c_str()));
+        _msg(fmt("Félonie : %s se retourne contre son propre château !",
+                 room_name(r->kind).c_str()));
       co_await _wait(0.35);
       break;
     }
@@ -220,7 +223,8 @@ Task<void> Main::_present_call(GameEvent ev) {
     case EventKind::wall: {
       _sound("heal", 0.8);
       int turns = ev.turns > 0 ? ev.turns : 1;
-      _msg(fmt("Boucliers levés : chaque coup fait %d de moins pendant %d tours ennemis.", ev.amount, turns));
+      _msg(fmt("Boucliers levés : chaque coup fait %d de moins pendant %d tours ennemis.",
+               ev.amount, turns));
       for (const Room* r : state.all_rooms(side))
         fx->spark(_room_center(side, r->id), Color::hex("a8c8f8"), 6, 20, 0.4f, 0);
       co_await _wait(0.3);
@@ -228,11 +232,13 @@ Task<void> Main::_present_call(GameEvent ev) {
     }
     case EventKind::cry: {
       _sound("march", 1.3);
-      _msg(side == human ? fmt("Cri de guerre : +%d dégâts à tes attaques, à la fin de ce tour !", ev.amount)
-                         : fmt("Cri de guerre ennemi : +%d dégâts à ses attaques ce tour !", ev.amount));
+      _msg(side == human
+               ? fmt("Cri de guerre : +%d dégâts à tes attaques, à la fin de ce tour !", ev.amount)
+               : fmt("Cri de guerre ennemi : +%d dégâts à ses attaques ce tour !", ev.amount));
       fx->ring(_throne_center(side), Color::hex("ffb05a"), 40, 0.5f);
       for (const Room* r : state.all_rooms(side)) {
-        if (std::find(std::begin(VOLLEY_ROOMS), std::end(VOLLEY_ROOMS), r->kind) == std::end(VOLLEY_ROOMS) ||
+        if (std::find(std::begin(VOLLEY_ROOMS), std::end(VOLLEY_ROOMS), r->kind) ==
+                std::end(VOLLEY_ROOMS) ||
             r->people <= 0)
           continue;
         Vec2 c = _room_center(side, r->id);
@@ -293,9 +299,11 @@ Task<void> Main::_anim_steal(GameEvent ev) {
   Vec2 t = ev.src < 0 ? _throne_center(side) : _room_center(side, ev.src);
   const int kept = ev.kept;
   if (ev.amount <= 0) {
-    _msg(two                ? fmt("Coffre-fort : le donjon de %s garde son or, rien n'est pris.", _side_name(victim).c_str())
-         : victim == human ? std::string("Coffre-fort : ton donjon garde ton or, rien n'est pris.")
-                           : std::string("Coffre-fort : le donjon ennemi garde son or, rien n'est pris."));
+    _msg(two ? fmt("Coffre-fort : le donjon de %s garde son or, rien n'est pris.",
+                   _side_name(victim).c_str())
+         : victim == human
+             ? std::string("Coffre-fort : ton donjon garde ton or, rien n'est pris.")
+             : std::string("Coffre-fort : le donjon ennemi garde son or, rien n'est pris."));
     fx->float_text(at(f, 0, -10), "coffre-fort", Color::hex("a8c8f8"));
     _log(fmt("Coffre-fort : %d or gardés, rien n'est pris", kept), victim);
     _sound("vault");
@@ -307,12 +315,15 @@ Task<void> Main::_anim_steal(GameEvent ev) {
       _msg(fmt("La chancellerie de %s prélève %d or chez %s !", _side_name(side).c_str(), ev.amount,
                _side_name(victim).c_str()));
     else
-      _msg(fmt("%s prélève %d or chez %s !", side == human ? "Ta chancellerie" : "La chancellerie ennemie", ev.amount,
+      _msg(fmt("%s prélève %d or chez %s !",
+               side == human ? "Ta chancellerie" : "La chancellerie ennemie", ev.amount,
                side == human ? "l'ennemi" : "toi"));
   } else {
     const bool shared = _traits().shared_screen;
-    if (!shared && side == human) _msg(fmt("Tu voles %d or !", ev.amount));
-    else _msg(fmt("%s vole %d or !", shared ? _side_name(side).c_str() : "L'ennemi", ev.amount));
+    if (!shared && side == human)
+      _msg(fmt("Tu voles %d or !", ev.amount));
+    else
+      _msg(fmt("%s vole %d or !", shared ? _side_name(side).c_str() : "L'ennemi", ev.amount));
   }
   fx->float_text(at(f, 0, -10), fmt("-%d or", ev.amount), Color::hex("ff6a5a"));
   if (kept > 0) {
@@ -322,7 +333,8 @@ Task<void> Main::_anim_steal(GameEvent ev) {
   }
   _sound("steal");
   int n = std::min(5, std::max(1, ev.amount));
-  for (int i = 0; i < n; ++i) fx->shot("coin", at(f, rnd(-6, 6), 0), t, 0.7f + 0.06f * i, 70 + 6.0f * i);
+  for (int i = 0; i < n; ++i)
+    fx->shot("coin", at(f, rnd(-6, 6), 0), t, 0.7f + 0.06f * i, 70 + 6.0f * i);
   co_await _wait(0.85);
   if (_replaced(tok)) co_return;
   fx->float_text(at(t, 0, -10), fmt("+%d or", ev.got), Art::GOLD);
@@ -342,7 +354,8 @@ Task<void> Main::_anim_build(GameEvent ev) {
   fx->dust(at(p, 0, 13), 12);
   _shake(1.5);
   _sound("build");
-  if (const Room* r = state.room(side, ev.room)) fx->float_text(at(p, 0, -10), room_name(r->kind), Color::hex("fff6d8"));
+  if (const Room* r = state.room(side, ev.room))
+    fx->float_text(at(p, 0, -10), room_name(r->kind), Color::hex("fff6d8"));
   co_await _wait(0.2);
   if (_replaced(tok)) co_return;
   co_await _celebrate_alliances(side, ev.room);

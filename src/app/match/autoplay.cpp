@@ -14,7 +14,8 @@ bool autoplay_start(Main& m, const AutoplayOptions& o, std::string* error) {
     return false;
   };
   if (o.level < 0 || o.level > 2) return refuse("the level is 0, 1 or 2");
-  if (o.speed_i < 0 || o.speed_i >= static_cast<int>(Main::speeds.size())) return refuse("no such speed");
+  if (o.speed_i < 0 || o.speed_i >= static_cast<int>(Main::speeds.size()))
+    return refuse("no such speed");
   const uint64_t seed = static_cast<uint64_t>(o.seed);
   m.autoplay = true;
   m.level = o.level;
@@ -56,10 +57,12 @@ bool autoplay_start(Main& m, const AutoplayOptions& o, std::string* error) {
       m._campaign_map();
       for (const char* button : {"Y aller", "À l'assaut !"}) {
         if (!m.panel_shown() || m.panel_button->text != button)
-          return refuse(std::string("conquete: no \"") + button + "\" on the screen " + m.panel_title->text);
+          return refuse(std::string("conquete: no \"") + button + "\" on the screen " +
+                        m.panel_title->text);
         m._press_panel_button(0);
       }
-      if (!m.fading || m.campaign.pending.empty()) return refuse("conquete: the quest's duel did not start");
+      if (!m.fading || m.campaign.pending.empty())
+        return refuse("conquete: the quest's duel did not start");
       break;
     case Mode::Lan:
       // The network game's start goes here once it exists (two hosts on the loopback).

@@ -80,8 +80,10 @@ Task<void> Main::_activation(int side) {
   const MatchToken token = _token();
   Activation rooms(state, side);
   if (rooms.empty()) co_return;
-  if (_traits().shared_screen) _msg("Les salles de " + _side_name(side) + " agissent.");
-  else _msg(side == human ? "Tes salles agissent." : "Les salles agissent.");
+  if (_traits().shared_screen)
+    _msg("Les salles de " + _side_name(side) + " agissent.");
+  else
+    _msg(side == human ? "Tes salles agissent." : "Les salles agissent.");
   Events all;
   while (rooms.next(state)) {
     if (rooms.first())
@@ -100,7 +102,8 @@ Task<void> Main::_activation(int side) {
 
 void Main::_msg(const std::string& text) {
   msg_label->text = text;
-  std::vector<std::string> lines = text.empty() ? std::vector<std::string>{} : Art::wrap(text, msg_label->size().x, 11);
+  std::vector<std::string> lines =
+      text.empty() ? std::vector<std::string>{} : Art::wrap(text, msg_label->size().x, 11);
   float w = 0;
   for (const std::string& l : lines) w = std::max(w, Art::text_width(l, 11));
   msg_bg->visible = !lines.empty() && msg_label->visible;
@@ -112,8 +115,10 @@ void Main::_msg(const std::string& text) {
 void Main::_log_card(CardId cid, const Events& ev, int side) {
   const CardDef& c = CardDB::card(cid);
   const std::string s = _ev_summary(ev, side);
-  if (c.type == CardType::room) _log("Bâtit : " + std::string(c.name) + (s.empty() ? "" : " (" + s + ")"), side);
-  else _log(std::string(c.name) + (s.empty() ? "" : " : " + s), side);
+  if (c.type == CardType::room)
+    _log("Bâtit : " + std::string(c.name) + (s.empty() ? "" : " (" + s + ")"), side);
+  else
+    _log(std::string(c.name) + (s.empty() ? "" : " : " + s), side);
 }
 
 std::string Main::_ev_summary(const Events& evs, int actor) const {
@@ -137,42 +142,65 @@ std::string Main::_ev_summary(const Events& evs, int actor) const {
   for (const GameEvent& e : evs) {
     switch (e.t) {
       case EventKind::hit: {
-        auto it = std::find_if(hits.begin(), hits.end(), [&](const Hit& h) { return h.side == e.tside && h.room == e.target; });
-        if (it == hits.end()) hits.push_back({e.tside, e.target, e.dmg, e.kind});
-        else it->dmg += e.dmg;
+        auto it = std::find_if(hits.begin(), hits.end(), [&](const Hit& h) {
+          return h.side == e.tside && h.room == e.target;
+        });
+        if (it == hits.end())
+          hits.push_back({e.tside, e.target, e.dmg, e.kind});
+        else
+          it->dmg += e.dmg;
         break;
       }
       case EventKind::people: {
-        auto it = std::find_if(people.begin(), people.end(), [&](const People& p) { return p.side == e.side && p.cls == e.cls; });
-        if (it == people.end()) people.push_back({e.side, e.cls, e.delta});
-        else it->total += e.delta;
+        auto it = std::find_if(people.begin(), people.end(),
+                               [&](const People& p) { return p.side == e.side && p.cls == e.cls; });
+        if (it == people.end())
+          people.push_back({e.side, e.cls, e.delta});
+        else
+          it->total += e.delta;
         break;
       }
       case EventKind::gold:
         if (e.side == actor) gold += e.amount;
         break;
-      case EventKind::steal: stolen += e.amount; break;
-      case EventKind::heal: healed += e.amount; break;
-      case EventKind::wall: tail.push_back(fmt("boucliers : -%d dégâts reçus", e.amount)); break;
-      case EventKind::cry: tail.push_back(fmt("+%d dégâts aux attaques", e.amount)); break;
-      case EventKind::stun: tail.push_back(room_name(e.tside, e.room) + " sabotée"); break;
-      case EventKind::turncoat: tail.push_back(room_name(e.tside, e.room) + " retournée contre son château"); break;
+      case EventKind::steal:
+        stolen += e.amount;
+        break;
+      case EventKind::heal:
+        healed += e.amount;
+        break;
+      case EventKind::wall:
+        tail.push_back(fmt("boucliers : -%d dégâts reçus", e.amount));
+        break;
+      case EventKind::cry:
+        tail.push_back(fmt("+%d dégâts aux attaques", e.amount));
+        break;
+      case EventKind::stun:
+        tail.push_back(room_name(e.tside, e.room) + " sabotée");
+        break;
+      case EventKind::turncoat:
+        tail.push_back(room_name(e.tside, e.room) + " retournée contre son château");
+        break;
       case EventKind::draw:
         tail.push_back(e.fetched ? "+1 salle d'attaque en main" : "+1 carte volée");
         break;
-      default: break;
+      default:
+        break;
     }
   }
   std::vector<std::string> parts;
   for (const Hit& h : hits)
-    parts.push_back(fmt("%s -%d PV", std::string(CardDB::ROOMS[static_cast<int>(h.kind)].name).c_str(), h.dmg));
+    parts.push_back(
+        fmt("%s -%d PV", std::string(CardDB::ROOMS[static_cast<int>(h.kind)].name).c_str(), h.dmg));
   for (const People& p : people) {
     if (p.total == 0) continue;
     std::string s = fmt("%s%d %s", p.total > 0 ? "+" : "", p.total,
                         std::string(CardDB::people_name(p.cls, std::abs(p.total))).c_str());
     if (p.side != actor) {
-      if (_traits().two_players()) s += " chez " + _side_name(p.side);
-      else s += actor == human ? " chez l'ennemi" : " chez toi";
+      if (_traits().two_players())
+        s += " chez " + _side_name(p.side);
+      else
+        s += actor == human ? " chez l'ennemi" : " chez toi";
     }
     parts.push_back(s);
   }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/match/feats.h"
 #include "app/main.h"
+#include "app/match/feats.h"
 #include "art/art.h"
 #include "audio/music.h"
 #include "audio/sfx.h"
@@ -120,9 +120,11 @@ std::string Main::_best_weapon(const CastleStats& stats) {
   if (!best || best->dmg <= 0) return "";
   std::string name;
   if (best->room) {
-    name = best->id < CardDB::ROOMS.size() ? std::string(CardDB::ROOMS[best->id].name) : "r:" + S(best->id);
+    name = best->id < CardDB::ROOMS.size() ? std::string(CardDB::ROOMS[best->id].name)
+                                           : "r:" + S(best->id);
   } else {
-    name = best->id < CardDB::CARDS.size() ? std::string(CardDB::CARDS[best->id].name) : "c:" + S(best->id);
+    name = best->id < CardDB::CARDS.size() ? std::string(CardDB::CARDS[best->id].name)
+                                           : "c:" + S(best->id);
   }
   return name + " (" + S(best->dmg) + " dégâts)";
 }
@@ -158,7 +160,8 @@ std::string Main::_stats_text(int t) const {
   l += _passes_text(a, b);
   l += _weapon_line(a, b);
   l += "\nLe plus d'habitants atteint, classe par classe : " + _peak_text();
-  l += _chart_cells() ? "\nLa courbe : les cases de chaque château, jusqu'aux 20." : "\nLa courbe : les PV de chaque trône.";
+  l += _chart_cells() ? "\nLa courbe : les cases de chaque château, jusqu'aux 20."
+                      : "\nLa courbe : les PV de chaque trône.";
   return l;
 }
 
@@ -245,7 +248,9 @@ void Main::_record_result(bool won, int t) {
       const Record* enc = rec_find(CampaignData::ENCOUNTERS, campaign.pending.battle);
       int64_t lord = enc ? rec_int(*enc, "foe", -1) : -1;
       campaign.win();
-      if (lord >= 0) lords_beaten = std::max<int>(lords_beaten, static_cast<int>(std::min<int64_t>(lord + 1, Campaign::count())));
+      if (lord >= 0)
+        lords_beaten = std::max<int>(
+            lords_beaten, static_cast<int>(std::min<int64_t>(lord + 1, Campaign::count())));
       if (campaign.finished()) lords_beaten = Campaign::count();
     } else {
       camp_retry = campaign.pending.to_record();
@@ -275,10 +280,14 @@ void Main::_end_panel() {
   const bool won = state.winner == 0;
   const std::string reason = state.end_reason();
 
-  if (mode == Mode::Lan) _lan_end_panel(t);
-  else if (mode == Mode::Puzzle) _puzzle_end_panel(won);
-  else if (mode == Mode::Duo) _duo_end_panel(t);
-  else _recorded_end_panel(won, t, L, reason);
+  if (mode == Mode::Lan)
+    _lan_end_panel(t);
+  else if (mode == Mode::Puzzle)
+    _puzzle_end_panel(won);
+  else if (mode == Mode::Duo)
+    _duo_end_panel(t);
+  else
+    _recorded_end_panel(won, t, L, reason);
 }
 
 // Runs the action once the frame is over, unless the controller is gone by then.
@@ -296,14 +305,16 @@ void Main::_lan_end_panel(int t) {
   svc.music.play("title");
   _play(won ? "win" : "lose");
   _at_frame_end([this] { _show_chart(); });
-  std::string body = _end_sentence(t) + "Dégâts infligés : " + S(me.dmg) + " (adversaire : " + S(op.dmg) +
-                     ")\nSalles bâties : " + S(me.built) + " (adversaire : " + S(op.built) +
-                     ")\nSalles abattues : " + S(me.destroyed) + " (adversaire : " + S(op.destroyed) + ")";
+  std::string body = _end_sentence(t) + "Dégâts infligés : " + S(me.dmg) +
+                     " (adversaire : " + S(op.dmg) + ")\nSalles bâties : " + S(me.built) +
+                     " (adversaire : " + S(op.built) + ")\nSalles abattues : " + S(me.destroyed) +
+                     " (adversaire : " + S(op.destroyed) + ")";
   std::string w = _best_weapon(me);
   if (!w.empty()) body += "\nTa meilleure arme : " + w;
   if (net.rematch_asked) body += _rematch_line();
-  _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
-              [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
+  _show_panel(
+      won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
+      [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
   _panel_back({panel_button2});
 }
 
@@ -311,8 +322,10 @@ void Main::_lan_end_panel(int t) {
 void Main::_puzzle_end_panel(bool won) {
   svc.music.play("title");
   const std::string name = puzzle_spec.name;
-  if (puzzle_i < 0) _random_puzzle_end_panel(won, name);
-  else _listed_puzzle_end_panel(won, name);
+  if (puzzle_i < 0)
+    _random_puzzle_end_panel(won, name);
+  else
+    _listed_puzzle_end_panel(won, name);
 }
 
 // A random puzzle: solved, counted and saved; or missed, with its solution.
@@ -321,19 +334,23 @@ void Main::_random_puzzle_end_panel(bool won, const std::string& name) {
     ++random_solved;
     _save_settings();
     _play("win");
-    _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
-                "« " + name + " » : résolue.\n" + S(random_solved) + " énigme" + plural(random_solved) +
-                    " au hasard résolue" + plural(random_solved) + ".",
-                "Une autre", [this] { _random_puzzle_panel(); }, false, "Menu", [this] { _title_panel(); });
+    _show_panel(
+        PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
+        "« " + name + " » : résolue.\n" + S(random_solved) + " énigme" + plural(random_solved) +
+            " au hasard résolue" + plural(random_solved) + ".",
+        "Une autre", [this] { _random_puzzle_panel(); }, false, "Menu", [this] { _title_panel(); });
     _panel_back({panel_button2});
   } else {
     _play("lose");
-    std::string sol = puzzle_spec.solution && static_cast<size_t>(*puzzle_spec.solution) < CardDB::CARDS.size()
-                          ? std::string(CardDB::card(*puzzle_spec.solution).name)
-                          : "?";
-    _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
-                "« " + name + " »\nLa solution : « " + sol + " », puis tes salles finissent le travail.",
-                "Réessayer", [this] { _start_puzzle(); }, false, "Une autre", [this] { _random_puzzle_panel(); });
+    std::string sol =
+        puzzle_spec.solution && static_cast<size_t>(*puzzle_spec.solution) < CardDB::CARDS.size()
+            ? std::string(CardDB::card(*puzzle_spec.solution).name)
+            : "?";
+    _show_panel(
+        PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
+        "« " + name + " »\nLa solution : « " + sol + " », puis tes salles finissent le travail.",
+        "Réessayer", [this] { _start_puzzle(); }, false, "Une autre",
+        [this] { _random_puzzle_panel(); });
   }
 }
 
@@ -341,10 +358,12 @@ void Main::_random_puzzle_end_panel(bool won, const std::string& name) {
 // solution kept secret.
 void Main::_listed_puzzle_end_panel(bool won, const std::string& name) {
   if (won) {
-    if (std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) == puzzles_solved.end())
+    if (std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) ==
+        puzzles_solved.end())
       puzzles_solved.push_back(puzzle_spec.id);
     bool medal = false;
-    if (_solved_count() == Puzzles::count() && std::find(feats.begin(), feats.end(), "enigmes") == feats.end()) {
+    if (_solved_count() == Puzzles::count() &&
+        std::find(feats.begin(), feats.end(), "enigmes") == feats.end()) {
       feats.push_back("enigmes");
       medal = true;
     }
@@ -352,11 +371,13 @@ void Main::_listed_puzzle_end_panel(bool won, const std::string& name) {
     _play("win");
     const bool next = puzzle_i + 1 < Puzzles::count();
     const int64_t n = static_cast<int64_t>(puzzles_solved.size());
-    _show_panel(PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
-                "« " + name + " » : résolue.\n" + S(n) + " énigme" + plural(n) + " sur " + S(Puzzles::count()) + ".",
-                next ? "Suivante" : "Énigmes",
-                [this, next] { _puzzle_panel(next ? puzzle_i + 1 : puzzle_i); }, false, "Menu",
-                [this] { _title_panel(); });
+    _show_panel(
+        PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
+        "« " + name + " » : résolue.\n" + S(n) + " énigme" + plural(n) + " sur " +
+            S(Puzzles::count()) + ".",
+        next ? "Suivante" : "Énigmes",
+        [this, next] { _puzzle_panel(next ? puzzle_i + 1 : puzzle_i); }, false, "Menu",
+        [this] { _title_panel(); });
     _panel_back({panel_button2});
     if (medal) {
       _at_frame_end([this] { _show_medals({"Fin stratège"}); });
@@ -364,9 +385,11 @@ void Main::_listed_puzzle_end_panel(bool won, const std::string& name) {
     }
   } else {
     _play("lose");
-    _show_panel(PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
-                "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.", "Réessayer",
-                [this] { _start_puzzle(); }, false, "Énigmes", [this] { _puzzle_panel(puzzle_i); });
+    _show_panel(
+        PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
+        "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.",
+        "Réessayer", [this] { _start_puzzle(); }, false, "Énigmes",
+        [this] { _puzzle_panel(puzzle_i); });
   }
 }
 
@@ -378,11 +401,13 @@ void Main::_duo_end_panel(int t) {
   const CastleStats& a = state.castles[0].stats;
   const CastleStats& b = state.castles[1].stats;
   const std::string winner = state.winner == 1 ? "Rouge" : "Bleu";
-  std::string body = _end_sentence(t) + "Dégâts infligés : Bleu " + S(a.dmg) + ", Rouge " + S(b.dmg) +
-                     "\nSalles bâties : Bleu " + S(a.built) + ", Rouge " + S(b.built) +
-                     "\nSalles abattues : Bleu " + S(a.destroyed) + ", Rouge " + S(b.destroyed) + _weapon_line(a, b);
-  _show_panel(PanelKind::Decided, upper_side(winner) + " L'EMPORTE !", body, "Revanche", [this] { _start_duo(); },
-              false, "Menu", [this] { _title_panel(); });
+  std::string body = _end_sentence(t) + "Dégâts infligés : Bleu " + S(a.dmg) + ", Rouge " +
+                     S(b.dmg) + "\nSalles bâties : Bleu " + S(a.built) + ", Rouge " + S(b.built) +
+                     "\nSalles abattues : Bleu " + S(a.destroyed) + ", Rouge " + S(b.destroyed) +
+                     _weapon_line(a, b);
+  _show_panel(
+      PanelKind::Decided, upper_side(winner) + " L'EMPORTE !", body, "Revanche",
+      [this] { _start_duo(); }, false, "Menu", [this] { _title_panel(); });
   _panel_back({panel_button2});
 }
 
@@ -400,10 +425,14 @@ void Main::_recorded_end_panel(bool won, int t, const std::string& L, const std:
   _at_frame_end([this] { _show_chart(); });
 
   Action menu = [this] { _title_panel(); };
-  if (mode == Mode::Campaign) _campaign_end_panel(won, was_campaign, foe, fname, reason, L, menu);
-  else if (mode == Mode::Siege) _siege_end_panel(won, foe, fname, L, menu);
-  else if (mode == Mode::Daily) _daily_end_panel(won, fname, L, menu);
-  else _free_end_panel(won, reason, L, menu);
+  if (mode == Mode::Campaign)
+    _campaign_end_panel(won, was_campaign, foe, fname, reason, L, menu);
+  else if (mode == Mode::Siege)
+    _siege_end_panel(won, foe, fname, L, menu);
+  else if (mode == Mode::Daily)
+    _daily_end_panel(won, fname, L, menu);
+  else
+    _free_end_panel(won, reason, L, menu);
   // The second button of each leads back: to the menu, or to the map after a campaign duel lost.
   _panel_back({panel_button2});
   if (!medals.empty()) {
@@ -413,64 +442,77 @@ void Main::_recorded_end_panel(bool won, int t, const std::string& L, const std:
 }
 
 // A campaign duel: the end of the campaign, a victory and its gains, or a defeat and its cause.
-void Main::_campaign_end_panel(bool won, bool was_campaign, const Lord& foe, const std::string& fname,
-                               const std::string& reason, const std::string& L, const Action& menu) {
+void Main::_campaign_end_panel(bool won, bool was_campaign, const Lord& foe,
+                               const std::string& fname, const std::string& reason,
+                               const std::string& L, const Action& menu) {
   if (won && campaign.finished() && was_campaign) {
-    _show_panel(PanelKind::Won, "LES CIMES SONT À TOI !",
-                fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
-                    _campaign_gains(campaign.last_result) + L,
-                "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
+    _show_panel(
+        PanelKind::Won, "LES CIMES SONT À TOI !",
+        fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
+            _campaign_gains(campaign.last_result) + L,
+        "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
   } else if (won) {
-    _show_panel(PanelKind::Won, "VICTOIRE !", fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
-                campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false, "Menu",
-                menu);
+    _show_panel(
+        PanelKind::Won, "VICTOIRE !",
+        fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
+        campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false,
+        "Menu", menu);
   } else {
-    std::string why = reason == "fled" || reason == "charivari" ? "Ton roi s'est enfui devant " + fname + "."
+    std::string why = reason == "fled" || reason == "charivari"
+                          ? "Ton roi s'est enfui devant " + fname + "."
                       : reason == "cells" ? fname + " a bâti son château jusqu'à 20 cases."
                                           : fname + " a abattu ton trône.";
-    _show_panel(PanelKind::Lost, "DÉFAITE",
-                why + "\n" + fname + " : « " + foe.says_win + " »" +
-                    "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
-                "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
+    _show_panel(
+        PanelKind::Lost, "DÉFAITE",
+        why + "\n" + fname + " : « " + foe.says_win + " »" +
+            "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
+        "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
   }
 }
 
 // A siege wave: held, with the next wave's lord; or lost, with the waves held and the record.
-void Main::_siege_end_panel(bool won, const Lord& foe, const std::string& fname, const std::string& L,
-                            const Action& menu) {
+void Main::_siege_end_panel(bool won, const Lord& foe, const std::string& fname,
+                            const std::string& L, const Action& menu) {
   if (won) {
     const Lord next = _siege_foe_for(siege_wave + 1);
     const int64_t lvl = next.level;
-    const int64_t gold = std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
-    _show_panel(PanelKind::Won, "VAGUE " + S(siege_wave) + " TENUE !",
-                fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
-                    std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
-                "Vague suivante",
-                [this] {
-                  ++siege_wave;
-                  _begin_wave();
-                },
-                false, "Menu", menu);
+    const int64_t gold =
+        std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
+    _show_panel(
+        PanelKind::Won, "VAGUE " + S(siege_wave) + " TENUE !",
+        fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
+            std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
+        "Vague suivante",
+        [this] {
+          ++siege_wave;
+          _begin_wave();
+        },
+        false, "Menu", menu);
   } else {
     int64_t held = std::max(0, siege_wave - 1);
-    _show_panel(PanelKind::Lost, "LE SIÈGE TOMBE",
-                fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
-                    ". Record : " + S(siege_best) + "." + L,
-                "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
+    _show_panel(
+        PanelKind::Lost, "LE SIÈGE TOMBE",
+        fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
+            ". Record : " + S(siege_best) + "." + L,
+        "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
   }
 }
 
 // The daily challenge, with the day's best.
-void Main::_daily_end_panel(bool won, const std::string& fname, const std::string& L, const Action& menu) {
+void Main::_daily_end_panel(bool won, const std::string& fname, const std::string& L,
+                            const Action& menu) {
   int64_t tours = rec_int(daily_best, "tours", 0);
-  std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours." : "Pas encore de victoire aujourd'hui.";
-  _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
-              "Défi du " + rec_str(daily_run, "date") + " contre " + fname + ".\n" + r + L, "Recommencer",
-              [this] { _start_daily(); }, false, "Menu", menu);
+  std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours."
+                            : "Pas encore de victoire aujourd'hui.";
+  _show_panel(
+      won ? PanelKind::Won : PanelKind::Lost, won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
+      "Défi du " + rec_str(daily_run, "date") + " contre " + fname + ".\n" + r + L, "Recommencer",
+      [this] { _start_daily(); }, false, "Menu", menu);
 }
 
 // The quick duel: how it ended, the statistics and the record, with the level buttons.
-void Main::_free_end_panel(bool won, const std::string& reason, const std::string& L, const Action& menu) {
+void Main::_free_end_panel(bool won, const std::string& reason, const std::string& L,
+                           const Action& menu) {
   std::string head;
   if (won) {
     head = reason == "fled"        ? "Le roi ennemi s'est enfui de son château."
@@ -485,8 +527,9 @@ void Main::_free_end_panel(bool won, const std::string& reason, const std::strin
                                    : "Ton trône est tombé.";
     head += " L'ennemi plante sa bannière sur ta montagne.";
   }
-  _show_panel(won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", head + L + _record_text(),
-              "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
+  _show_panel(
+      won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE",
+      head + L + _record_text(), "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
 }
 
 // ---- the medals panel ----
@@ -496,7 +539,8 @@ void Main::_feats_panel() {
   std::string rec = _record_text();
   if (rec.rfind("\n\n", 0) == 0) rec = " " + rec.substr(2);
   text += rec;
-  if (siege_best > 0) text += "\nSiège sans fin : record de " + S(siege_best) + " vague" + plural(siege_best) + ".";
+  if (siege_best > 0)
+    text += "\nSiège sans fin : record de " + S(siege_best) + " vague" + plural(siege_best) + ".";
   if (rec_str(daily_best, "date") == _today() && !_today().empty()) {
     int64_t tours = rec_int(daily_best, "tours", 0);
     text += "\nDéfi du jour : " +
@@ -507,8 +551,9 @@ void Main::_feats_panel() {
   if (_solved_count() > 0)
     text += "\nÉnigmes résolues : " + S(_solved_count()) + " sur " + S(Puzzles::count()) + ".";
   _show_panel(PanelKind::Feats,
-              "HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" + S(static_cast<int64_t>(FEATS.size())), text,
-              "Retour", [this] { _title_panel(); });
+              "HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" +
+                  S(static_cast<int64_t>(FEATS.size())),
+              text, "Retour", [this] { _title_panel(); });
   _panel_back({panel_button});
   for (int i = feats_grid->child_count() - 1; i >= 0; --i) {
     Node* c = feats_grid->child(i);
@@ -523,7 +568,9 @@ void Main::_feats_panel() {
     auto* img = add_to<TextureRect>(row);
     img->texture = look->art.medal_tex(feat.id, earned);
     img->size_flags_v = size_flags::ShrinkBegin;
-    if (earned) img->name = "glint:" + std::string(feat.id);  // the per-frame update makes earned medals glint
+    if (earned)
+      img->name =
+          "glint:" + std::string(feat.id);  // the per-frame update makes earned medals glint
     auto* l = add_to<Label>(row);
     l->text = std::string(feat.name) + "\n" + std::string(feat.text);
     l->autowrap = true;

@@ -145,7 +145,8 @@ void Main::_refresh_playable() {
     cv->cost = price != def.cost ? price : -1;
     cv->riposte = active && state.riposte(me, id);
     std::string tag;
-    if (def.effect == Effect::revenge) tag = fmt("-%d PV", state.revenge_dmg(me, state.card_for(me, id)));
+    if (def.effect == Effect::revenge)
+      tag = fmt("-%d PV", state.revenge_dmg(me, state.card_for(me, id)));
     if (def.effect == Effect::ultimatum && state.king_scared(1 - me)) tag = "il détale !";
     if (def.has_cond && state.cond_met(me, id)) tag = str(def.cond.tag);
     cv->now_tag = tag;
@@ -167,7 +168,8 @@ void Main::_refresh_playable() {
     return a->index < b->index;
   });
   int base = hand_root->child_count() - static_cast<int>(order.size());
-  for (size_t k = 0; k < order.size(); ++k) hand_root->move_child(order[k], base + static_cast<int>(k));
+  for (size_t k = 0; k < order.size(); ++k)
+    hand_root->move_child(order[k], base + static_cast<int>(k));
   if (btn_hint) btn_hint->disabled = !active || hinting;
 }
 
@@ -200,8 +202,8 @@ std::string Main::_no_target_text(const GameState& g, int side, const CardDef& c
                str(CardDB::people_name(c.from, 2)).c_str());
   if (c.effect == Effect::revolt) return fmt("« %s » : l'ennemi n'a plus de gueux.", name.c_str());
   if (c.effect == Effect::coalition)
-    return fmt("« %s » : l'ennemi doit avoir plus de cases que toi (%d contre %d).", name.c_str(), g.cells(1 - side),
-               g.cells(side));
+    return fmt("« %s » : l'ennemi doit avoir plus de cases que toi (%d contre %d).", name.c_str(),
+               g.cells(1 - side), g.cells(side));
   return fmt("« %s » n'a aucune cible possible.", name.c_str());
 }
 
@@ -213,7 +215,8 @@ std::string Main::_target_prompt(const GameState& g, int side, const CardDef& c)
     return s;
   }
   if (c.type == CardType::people) {
-    if (c.is_levy) return fmt("Choisis la salle à peupler : %s, selon sa classe.", CardDB::levy_text(c).c_str());
+    if (c.is_levy)
+      return fmt("Choisis la salle à peupler : %s, selon sa classe.", CardDB::levy_text(c).c_str());
     return fmt("Choisis la salle de %s à peupler.", str(CardDB::people_name(c.cls, 2)).c_str());
   }
   switch (c.target) {
@@ -228,22 +231,28 @@ std::string Main::_target_prompt(const GameState& g, int side, const CardDef& c)
     case TargetKind::own_col:
       return "Choisis une colonne de ton château : un rempart se glisse dessous.";
     case TargetKind::own_move:
-      return "Choisis une colonne : sa salle du sommet passe sur la colonne voisine, vers l'arrière.";
+      return "Choisis une colonne : sa salle du sommet passe sur la colonne voisine, vers "
+             "l'arrière.";
     case TargetKind::own_oil:
-      return "Choisis une de tes salles du 2e étage ou plus, face à l'ennemi : la chaudière s'installe sur sa façade.";
+      return "Choisis une de tes salles du 2e étage ou plus, face à l'ennemi : la chaudière "
+             "s'installe sur sa façade.";
     case TargetKind::enemy_room:
       if (c.effect == Effect::revenge)
-        return fmt("Choisis une salle ennemie : ta revanche y fait %d dégâts, où qu'elle soit.", g.revenge_dmg(side, c));
+        return fmt("Choisis une salle ennemie : ta revanche y fait %d dégâts, où qu'elle soit.",
+                   g.revenge_dmg(side, c));
       return "Choisis une salle ennemie : le feu grégeois la frappe, où qu'elle soit.";
     case TargetKind::enemy_acting:
       // The rules stop the room for the opponent's next three turns.
-      return "Choisis une salle ennemie à saboter : elle n'agira pas pendant ses trois prochains tours.";
+      return "Choisis une salle ennemie à saboter : elle n'agira pas pendant ses trois prochains "
+             "tours.";
     case TargetKind::enemy_attack:
       return "Choisis une salle d'attaque ennemie : la garnison y fait une sortie.";
     case TargetKind::enemy_turncoat:
-      return "Choisis une salle d'attaque ennemie : un traître la retourne contre son propre château.";
+      return "Choisis une salle d'attaque ennemie : un traître la retourne contre son propre "
+             "château.";
     case TargetKind::own_promote:
-      return fmt("Choisis la salle de %s qui reçoit le promu.", str(CardDB::people_name(c.to, 2)).c_str());
+      return fmt("Choisis la salle de %s qui reçoit le promu.",
+                 str(CardDB::people_name(c.to, 2)).c_str());
     case TargetKind::own_acting:
       return "Choisis une de tes salles : elle agit tout de suite.";
     case TargetKind::none:
@@ -268,7 +277,8 @@ void Main::_select_card(int idx) {
   const int price = state.cost_of(me, id);
   if (price > c.gold) {
     _sound("error");
-    _msg(fmt("« %s » coûte %d or : il t'en manque %d.", str(def.name).c_str(), price, price - c.gold));
+    _msg(fmt("« %s » coûte %d or : il t'en manque %d.", str(def.name).c_str(), price,
+             price - c.gold));
     return;
   }
   Targets ts = state.targets_for(me, id);
@@ -306,7 +316,8 @@ bool Main::_stopped(int side) const {
 }
 
 std::string Main::_pass_line(int side) const {
-  return _stopped(side) ? "Plus de carte jouable : fin du tour" : "Aucune carte jouable : tour passé";
+  return _stopped(side) ? "Plus de carte jouable : fin du tour"
+                        : "Aucune carte jouable : tour passé";
 }
 
 // The local player's moves take the path of every move; one the rules refuse is answered by
@@ -328,7 +339,8 @@ Task<void> Main::_play(int idx, Target target) {
   const int me = human == 1 ? 1 : 0;
   hint_pick = false;
   Applied applied = Applied::refused;
-  if (!busy && player_turn) applied = co_await _apply_move(me, Move::play(idx, target), Driver::local);
+  if (!busy && player_turn)
+    applied = co_await _apply_move(me, Move::play(idx, target), Driver::local);
   if (applied == Applied::refused) {
     _sound("error");
     _cancel_selection();
@@ -347,7 +359,8 @@ int Main::_target_under_mouse(Vec2 screen) const {
     const Target& t = targets[i];
     if (t.is_col()) {
       Rect2 cell = Layout::cell_rect(s, t.value, 0);
-      if (m.x >= cell.x && m.x < cell.x + cell.w && m.y > 18 && m.y < Layout::BASE_Y + 10) return static_cast<int>(i);
+      if (m.x >= cell.x && m.x < cell.x + cell.w && m.y > 18 && m.y < Layout::BASE_Y + 10)
+        return static_cast<int>(i);
     } else if (t.is_room() && castle_views[s]) {
       if (RoomView* v = castle_views[s]->view_of(t.value))
         if (v->world_rect().has_point(m)) return static_cast<int>(i);
@@ -364,8 +377,10 @@ bool Main::_battlefield_press(const InputEvent& e) {
   }
   if (e.button != MouseButton::Left) return false;
   int i = _target_under_mouse(e.pos);
-  if (i < 0) _cancel_selection();
-  else spawn(_play(selected, targets[static_cast<size_t>(i)]));
+  if (i < 0)
+    _cancel_selection();
+  else
+    spawn(_play(selected, targets[static_cast<size_t>(i)]));
   return true;
 }
 
@@ -387,7 +402,8 @@ Vec2 Main::_target_point(CardId cid, Target target) const {
     const Room& r = c.target == TargetKind::enemy_ground ? column[0] : column[column.size() - 1];
     return _room_center(s, r.id);
   }
-  if (c.type == CardType::spell && aims_at_enemy_castle(c.effect)) return rect_center(Layout::castle_rect(1 - me));
+  if (c.type == CardType::spell && aims_at_enemy_castle(c.effect))
+    return rect_center(Layout::castle_rect(1 - me));
   return _throne_center(me);
 }
 
@@ -412,7 +428,8 @@ Task<void> Main::_fly_to_target(CardId cid, Vec2 from, Vec2 to) {
   // A trail of gold sparks that drift up, one a frame.
   tw->method<float>(
       [h, effects](float) {
-        if (CardView* c = h.get()) effects->spark(c->position + CardView::SIZE / 2, Art::GOLD, 1, 12, 0.45f, -12);
+        if (CardView* c = h.get())
+          effects->spark(c->position + CardView::SIZE / 2, Art::GOLD, 1, 12, 0.45f, -12);
       },
       0.0f, 1.0f, 0.3);
   tw->chain().callback([h] {

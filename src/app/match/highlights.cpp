@@ -10,12 +10,12 @@
 #include "campaign/campaign.h"
 #include "platform/scene_tree.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/texture_rect.h"
-#include "platform/ui/label.h"
-#include "views/match_look.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 
 namespace vorlanes {
@@ -44,9 +44,12 @@ void Main::process(double dt) {
   }
   _blink_panel_portrait();  // a portrait in the panel blinks now and then
   fall_flash = std::max(0.0, fall_flash - dt);
-  for (auto [label, hot] : {std::pair{power_label, power_hot}, std::pair{my_power_label, my_power_hot}}) {
+  for (auto [label, hot] :
+       {std::pair{power_label, power_hot}, std::pair{my_power_label, my_power_hot}}) {
     if (!label) continue;
-    label->modulate.a = label->visible && hot ? static_cast<float>(0.55 + 0.45 * std::abs(std::sin(4 * time))) : 1.0f;
+    label->modulate.a = label->visible && hot
+                            ? static_cast<float>(0.55 + 0.45 * std::abs(std::sin(4 * time)))
+                            : 1.0f;
   }
   const bool speaking = speech && speech->visible && speech_talk > 0;
   look->talking = speaking ? 1 : -1;
@@ -81,7 +84,8 @@ void Main::process(double dt) {
     } else {
       int b = static_cast<int>(std::lround(2 * std::sin(6 * time)));
       Vec2 sz = tip_arrow->size();
-      tip_arrow->position = {std::floor(tip_target.x - sz.x / 2), std::floor(tip_target.y - sz.y) + b};
+      tip_arrow->position = {std::floor(tip_target.x - sz.x / 2),
+                             std::floor(tip_target.y - sz.y) + b};
     }
   }
   if (stage) {
@@ -124,7 +128,8 @@ void Main::_update_highlights() {
     }
   }
   if (card->type == CardType::spell && hov >= 0 && hov < static_cast<int>(targets.size())) {
-    for (const PreviewMark& mk : _effect_preview(selected, state.castles[human].hand[selected], targets[hov])) {
+    for (const PreviewMark& mk :
+         _effect_preview(selected, state.castles[human].hand[selected], targets[hov])) {
       CastleView* cv = castle_views[mk.side];
       RoomView* v = cv ? cv->view_of(mk.room) : nullptr;
       if (!v) continue;
@@ -138,7 +143,8 @@ void Main::_update_highlights() {
 void Main::_hover_highlights() {
   if (!player_turn || busy) return;
   const auto& hand = state.castles[human].hand;
-  for (int i = 0; i < static_cast<int>(card_views.size()) && i < static_cast<int>(hand.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(card_views.size()) && i < static_cast<int>(hand.size());
+       ++i) {
     if (!card_views[i]->hovered || !state.can_play(human, i)) continue;
     const CardDef& card = state.card_for(human, hand[i]);
     int s = CardDB::targets_own(card) ? human : 1 - human;
@@ -146,7 +152,8 @@ void Main::_hover_highlights() {
     if (card.type == CardType::spell && ts.size() == 1 && ts[0].is_none()) {
       for (const PreviewMark& mk : _effect_preview(i, hand[i], Target::none())) {
         CastleView* cv = castle_views[mk.side];
-        if (RoomView* v = cv ? cv->view_of(mk.room) : nullptr) v->highlight = 1, v->preview = mk.text;
+        if (RoomView* v = cv ? cv->view_of(mk.room) : nullptr)
+          v->highlight = 1, v->preview = mk.text;
       }
     } else if (castle_views[s]) {
       for (const Target& t : ts) {
@@ -158,7 +165,8 @@ void Main::_hover_highlights() {
   }
 }
 
-Main::Preview Main::effect_preview(const GameState& state, int side, int idx, const Target& target) {
+Main::Preview Main::effect_preview(const GameState& state, int side, int idx,
+                                   const Target& target) {
   GameState g = state.clone();
   Events evs = g.play_trusted(side, idx, target);
   struct Sum {
@@ -172,9 +180,12 @@ Main::Preview Main::effect_preview(const GameState& state, int side, int idx, co
     return sums.back();
   };
   for (const GameEvent& e : evs) {
-    if (e.t == EventKind::hit) at(e.tside, e.target).dmg += e.dmg;
-    else if (e.t == EventKind::people && match::has(e.room)) at(e.side, e.room).hab += e.delta;
-    else if (e.t == EventKind::heal) at(e.side, e.target).heal += e.amount;
+    if (e.t == EventKind::hit)
+      at(e.tside, e.target).dmg += e.dmg;
+    else if (e.t == EventKind::people && match::has(e.room))
+      at(e.side, e.room).hab += e.delta;
+    else if (e.t == EventKind::heal)
+      at(e.side, e.target).heal += e.amount;
   }
   Preview out;
   for (const Sum& x : sums) {
@@ -189,8 +200,14 @@ Main::Preview Main::effect_preview(const GameState& state, int side, int idx, co
 }
 
 const Main::Preview& Main::_effect_preview(int idx, CardId cid, Target target) {
-  FxMemoKey k{state_serial, &state, static_cast<int>(cid), idx, actions_done, state.turn_count,
-              static_cast<int>(state.castles[human].hand.size()), target};
+  FxMemoKey k{state_serial,
+              &state,
+              static_cast<int>(cid),
+              idx,
+              actions_done,
+              state.turn_count,
+              static_cast<int>(state.castles[human].hand.size()),
+              target};
   if (fx_memo_valid_ && k == _fx_memo_key) return _fx_memo;
   _fx_memo_key = k;
   fx_memo_valid_ = true;
@@ -218,15 +235,18 @@ std::string Main::_preview_text(const CardDef& card, const RoomView& v) const {
   if (card.type != CardType::spell) return "";
   if (card.dmg > 0) {
     int d = card.effect == Effect::revenge ? state.revenge_dmg(human, card) : card.dmg;
-    if (card.effect == Effect::fire || card.effect == Effect::rain || card.effect == Effect::dragon) {
+    if (card.effect == Effect::fire || card.effect == Effect::rain ||
+        card.effect == Effect::dragon) {
       Pos p = state.locate(enemy, v.room_id);
       if (v.side == enemy && p.col >= 0) d = std::max(1, d - state.shield(enemy, p.col));
     }
     if (card.effect != Effect::assassin && card.effect != Effect::ultimatum) d = _walled(enemy, d);
     return fmt("-%d", d);
   }
-  if (card.effect == Effect::repair) return fmt("+%d PV", std::min(card.amount, r ? v.max_hp - r->hp : v.max_hp - v.hp));
-  if (card.effect == Effect::plague) return fmt("-%d hab.", GameState::plague_loss(r ? r->people : v.people));
+  if (card.effect == Effect::repair)
+    return fmt("+%d PV", std::min(card.amount, r ? v.max_hp - r->hp : v.max_hp - v.hp));
+  if (card.effect == Effect::plague)
+    return fmt("-%d hab.", GameState::plague_loss(r ? r->people : v.people));
   return "";
 }
 
@@ -238,11 +258,15 @@ const Main::ThreatEntry* Main::threat_of(const ThreatMap& m, int id) {
   return nullptr;
 }
 
-void Main::_threat_event(ThreatMap& out, const GameEvent& e, int op, int src, std::string_view kind) {
+void Main::_threat_event(ThreatMap& out, const GameEvent& e, int op, int src,
+                         std::string_view kind) {
   int id = 0, dmg = 0, loss = 0;
-  if (e.t == EventKind::hit && e.tside == op) id = e.target, dmg = e.dmg;
-  else if (e.t == EventKind::people && e.side == op && e.delta < 0 && match::has(e.room)) id = e.room, loss = -e.delta;
-  else return;
+  if (e.t == EventKind::hit && e.tside == op)
+    id = e.target, dmg = e.dmg;
+  else if (e.t == EventKind::people && e.side == op && e.delta < 0 && match::has(e.room))
+    id = e.room, loss = -e.delta;
+  else
+    return;
   if (dmg == 0 && loss == 0) return;
   ThreatEntry* t = nullptr;
   for (ThreatEntry& x : out)
@@ -306,8 +330,10 @@ std::string Main::_threat_text(int tside, int id) {
   const ThreatEntry* t = threat_of(_threats_cached(attacker), id);
   if (!t) return "";
   std::string who;
-  if (_traits().two_players()) who = "Au prochain tour de " + _side_name(attacker);
-  else who = tside == human ? "Au prochain tour ennemi" : "À la fin de ton tour";
+  if (_traits().two_players())
+    who = "Au prochain tour de " + _side_name(attacker);
+  else
+    who = tside == human ? "Au prochain tour ennemi" : "À la fin de ton tour";
   std::string head;
   if (t->dmg > 0) {
     head = fmt("%s, cette salle prendra %d dégât%s", who.c_str(), t->dmg, t->dmg > 1 ? "s" : "");
@@ -323,7 +349,8 @@ std::string Main::_threat_text(int tside, int id) {
   };
   std::vector<Group> groups;
   for (const ThreatSrc& s : t->src) {
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.src == s.src; });
+    auto it =
+        std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.src == s.src; });
     if (it == groups.end()) groups.push_back(Group{s.src, s.kind, 0, 0}), it = groups.end() - 1;
     it->dmg += s.dmg;
     it->loss += s.loss;
@@ -341,7 +368,8 @@ std::string Main::_threat_text(int tside, int id) {
     }
     std::string parts;
     if (g.dmg > 0) parts += fmt("%d dégât%s", g.dmg, g.dmg > 1 ? "s" : "");
-    if (g.loss > 0) parts += (parts.empty() ? "" : ", ") + fmt("-%d habitant%s", g.loss, g.loss > 1 ? "s" : "");
+    if (g.loss > 0)
+      parts += (parts.empty() ? "" : ", ") + fmt("-%d habitant%s", g.loss, g.loss > 1 ? "s" : "");
     out += "\n· " + name + " : " + parts;
   }
   return out;

@@ -7,8 +7,8 @@
 #include "app/main.h"
 #include "app/match/match_util.h"
 #include "art/art.h"
-#include "platform/scheduler.h"
 #include "platform/scene_tree.h"
+#include "platform/scheduler.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/texture_rect.h"
 #include "views/card_view.h"
@@ -30,11 +30,16 @@ struct HitBits {
 };
 // The splinters that fly from a room of that kind when it is hit.
 const HitBits HIT_BITS[] = {
-    {RoomKind::pontlevis, rgb(0x8a5a3a), rgb(0x4a2e1e)},    {RoomKind::banque, rgb(0xf5d061), rgb(0xc8963a)},
-    {RoomKind::comptoir, rgb(0xf5d061), rgb(0xc8963a)},     {RoomKind::grenier, rgb(0xe8c060), rgb(0xc8a878)},
-    {RoomKind::bibliotheque, rgb(0xf6eed8), rgb(0xa8283a)}, {RoomKind::chapelle, rgb(0x69d2e7), rgb(0xc8323c)},
-    {RoomKind::cathedrale, rgb(0x3b6fd6), rgb(0xf5d061)},   {RoomKind::mage, rgb(0xa8e8f4), rgb(0xfff6d8)},
-    {RoomKind::forge, rgb(0xe8873a), rgb(0xf5d061)},        {RoomKind::alchimie, rgb(0x8ac05a), rgb(0xc45ab3)},
+    {RoomKind::pontlevis, rgb(0x8a5a3a), rgb(0x4a2e1e)},
+    {RoomKind::banque, rgb(0xf5d061), rgb(0xc8963a)},
+    {RoomKind::comptoir, rgb(0xf5d061), rgb(0xc8963a)},
+    {RoomKind::grenier, rgb(0xe8c060), rgb(0xc8a878)},
+    {RoomKind::bibliotheque, rgb(0xf6eed8), rgb(0xa8283a)},
+    {RoomKind::chapelle, rgb(0x69d2e7), rgb(0xc8323c)},
+    {RoomKind::cathedrale, rgb(0x3b6fd6), rgb(0xf5d061)},
+    {RoomKind::mage, rgb(0xa8e8f4), rgb(0xfff6d8)},
+    {RoomKind::forge, rgb(0xe8873a), rgb(0xf5d061)},
+    {RoomKind::alchimie, rgb(0x8ac05a), rgb(0xc45ab3)},
     {RoomKind::taverne, rgb(0xf2f0e6), rgb(0xc8963a)},
 };
 
@@ -57,7 +62,7 @@ struct Main::HitAim {
   int side = 0, ts = 0;  // the striking side and the struck one
   float d = 1;           // the way the striking side faces
   CastleView* tcv = nullptr;
-  Vec2 dp;               // where the blow lands
+  Vec2 dp;  // where the blow lands
   bool src_room = false;
   Vec2 sp;  // the striking room's centre, when a room strikes
 };
@@ -170,7 +175,8 @@ Task<bool> Main::_hit_missile(MatchToken tok, GameEvent ev, HitAim aim) {
     case HitFx::drip:
       _sound("fire", 1.4);
       for (int k = 0; k <= 4; ++k)
-        fx->spark(at(dp, rnd(-10, 10), -26 + 4.0f * k), Color::hex("8ac05a"), 3, 6, 0.45f + 0.05f * k, 60, 2);
+        fx->spark(at(dp, rnd(-10, 10), -26 + 4.0f * k), Color::hex("8ac05a"), 3, 6,
+                  0.45f + 0.05f * k, 60, 2);
       fx->ring(dp, Color::hex("8ac05a"), 8, 0.25f);
       fx->spark(dp, Color::hex("c45ab3"), 8, 16, 0.5f, -8);
       co_await _wait(0.12);
@@ -234,8 +240,8 @@ Task<bool> Main::_hit_march(MatchToken tok, GameEvent ev, HitAim aim) {
     case HitFx::sape:
       if (aim.src_room)
         for (int k = 0; k <= 8; ++k)
-          fx->spark({sp.x + (dp.x - sp.x) * k / 8.0f, Layout::BASE_Y + 18 + 3 * std::sin(1.3f * k)}, brown, 2, 8,
-                    0.4f + 0.05f * k, 12, 2);
+          fx->spark({sp.x + (dp.x - sp.x) * k / 8.0f, Layout::BASE_Y + 18 + 3 * std::sin(1.3f * k)},
+                    brown, 2, 8, 0.4f + 0.05f * k, 12, 2);
       fx->dust(at(dp, 0, 13), 18, brown);
       co_await _wait(0.3);
       if (_replaced(tok)) co_return false;
@@ -327,12 +333,13 @@ Task<bool> Main::_hit_at_king(MatchToken tok, GameEvent ev, HitAim aim) {
       _sound("heal", 0.6);
       fx->ring(dp, Color::hex("f5d061"), 34, 0.6f);
       std::string king = _traits().two_players() ? "Le roi " + _side_name(ts)
-                         : ts == human              ? std::string("Ton roi")
-                                                    : std::string("Le roi ennemi");
+                         : ts == human           ? std::string("Ton roi")
+                                                 : std::string("Le roi ennemi");
       _msg(fmt("Charivari ! %s, poule mouillée, détale !", king.c_str()));
       _sound("hit", 1.7);
       _sound("cluck");
-      for (int k = 0; k <= 2; ++k) fx->spark(at(dp, -14 + 14.0f * k, -6), Color::hex("8a8ca0"), 4, 30, 0.5f, 60, 2);
+      for (int k = 0; k <= 2; ++k)
+        fx->spark(at(dp, -14 + 14.0f * k, -6), Color::hex("8a8ca0"), 4, 30, 0.5f, 60, 2);
       fx->float_text(at(dp, 0, -26), "Cot cot cot !", Color::hex("fff6d8"), 14);
       fx->spark(at(dp, 0, -4), Color::hex("f2eee0"), 10, 34, 1.4f, 18, 2);
       // The rules have already taken the throne away: its view is found by the event's target.
@@ -372,13 +379,15 @@ void Main::_hit_blow(const GameEvent& ev, const HitAim& aim) {
   if (dmg >= 5) fx->ring(dp, Color::hex("fff6d8"), 8.0f + std::min(10, dmg));
   fx->float_text(at(dp, 0, -8), fmt("-%d", dmg), Color::hex("ff6a5a"), 22);
   if (ev.blocked > 0) {
-    static constexpr const char* NAMES[] = {"gardes", "remparts du trône", "donjon", "pont-levis", "boucliers"};
+    static constexpr const char* NAMES[] = {"gardes", "remparts du trône", "donjon", "pont-levis",
+                                            "boucliers"};
     int count = 0;
     const char* only = "gardes";
     for (int i = 0; i < 5; ++i)
       if (ev.blocked_by & (1 << i)) ++count, only = NAMES[i];
     std::string label = count <= 1 ? only : "protections";
-    fx->float_text(at(dp, 0, 8), fmt("%s : -%d dégâts", label.c_str(), ev.blocked), Color::hex("a8c8f8"));
+    fx->float_text(at(dp, 0, 8), fmt("%s : -%d dégâts", label.c_str(), ev.blocked),
+                   Color::hex("a8c8f8"));
     fx->spark(at(dp, 0, -6), Color::hex("a8c8f8"), 8, 30, 0.4f, 0);
   }
   if (const HitBits* hb = hit_bits(ev.kind)) {
@@ -431,7 +440,8 @@ Task<void> Main::_room_falls(MatchToken tok, GameEvent ev, HitAim aim) {
     fx->fall(v ? v->person : std::string("roi"), ts, dp);
   } else {
     if (v && v->people > 0)
-      for (int i = 0; i < std::min(3, v->people); ++i) fx->fall(v->person, ts, at(dp, rnd(-8, 8), rnd(-4, 4)));
+      for (int i = 0; i < std::min(3, v->people); ++i)
+        fx->fall(v->person, ts, at(dp, rnd(-8, 8), rnd(-4, 4)));
     if (ev.row > 0) fx->ruins({dp.x, Layout::BASE_Y}, stone);
   }
   _shake(4);
@@ -447,8 +457,8 @@ Task<void> Main::_king_flees(int side) {
   const MatchToken tok = _token();
   side = side == 1 ? 1 : 0;
   std::string who = _traits().two_players() ? "Le roi " + _side_name(side)
-                    : side == human            ? std::string("Ton roi")
-                                               : std::string("Le roi ennemi");
+                    : side == human         ? std::string("Ton roi")
+                                            : std::string("Le roi ennemi");
   _msg(fmt("%s s'enfuit : son château est perdu !", who.c_str()));
   _log(who + " s'enfuit", side);
   _sound(side == human ? "lose" : "win", 1.2);
@@ -471,7 +481,8 @@ Task<void> Main::_castle_falls(int side) {
   _sound("collapse");
   fall_flash = shake_on ? 0.3 : 0;
   std::vector<RoomView*> vs = castle_views[side]->views;
-  std::stable_sort(vs.begin(), vs.end(), [](RoomView* a, RoomView* b) { return a->position.y > b->position.y; });
+  std::stable_sort(vs.begin(), vs.end(),
+                   [](RoomView* a, RoomView* b) { return a->position.y > b->position.y; });
   std::vector<Handle<RoomView>> hs;
   for (RoomView* v : vs) hs.push_back(v->handle<RoomView>());
   _shake(6);
@@ -504,8 +515,12 @@ Task<void> Main::_castle_falls(int side) {
 Task<void> Main::_fireworks(int over_side) {
   const int gid = game_id;
   Rect2 r = Layout::castle_rect(over_side == 1 ? 1 : 0);
-  const Color palette[] = {Art::GOLD,          Color::hex("ff6a5a"), Color::hex("8ae07a"),
-                           Color::hex("69d2e7"), Color::hex("c45ab3"), Color::white()};
+  const Color palette[] = {Art::GOLD,
+                           Color::hex("ff6a5a"),
+                           Color::hex("8ae07a"),
+                           Color::hex("69d2e7"),
+                           Color::hex("c45ab3"),
+                           Color::white()};
   for (int i = 0; i < 7; ++i) {
     Vec2 p{rnd(r.x, r.x + r.w), rnd(40, 110)};
     spawn(_firework(p, palette[show_rng().randi_range(0, 5)], gid));
@@ -543,8 +558,10 @@ Task<void> Main::_show_played(CardId cid, int side) {
   const Lord& foe = _foe();
   if (side == 1 && !foe.empty()) {
     auto* plate = cv->add<PanelContainer>();
-    plate->add_style_override(
-        "panel", _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.9f), look->art.BANNER[1][0]), 4, 2));
+    plate->add_style_override("panel",
+                              _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.9f),
+                                                                   look->art.BANNER[1][0]),
+                                         4, 2));
     plate->mouse_filter = MouseFilter::Ignore;
     plate->position = {-36, 18};
     auto* pic = plate->add<TextureRect>();

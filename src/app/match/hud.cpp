@@ -25,7 +25,9 @@ namespace {
 
 constexpr Color CREAM = rgb(0xf2f0e6), RED = rgb(0xff8a7a), ORANGE = rgb(0xffb05a);
 
-Color lightened(Color c, float f) { return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a}; }
+Color lightened(Color c, float f) {
+  return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a};
+}
 
 std::optional<Kind> last_kind(LastKind k) {
   if (k == LastKind::absent || k == LastKind::empty) return std::nullopt;
@@ -56,7 +58,8 @@ void Main::_refresh_hud() {
                          : mode == Mode::Puzzle ? "Énigme"
                          : has_foe              ? _hud_name(foe.name)
                                                 : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
-      items.push_back({has_foe ? "lord_" + foe.portrait : "", name, lightened(look->art.BANNER[1][0], 0.3f)});
+      items.push_back(
+          {has_foe ? "lord_" + foe.portrait : "", name, lightened(look->art.BANNER[1][0], 0.3f)});
     }
     items.push_back({"or", fmt("%d (+%d)", c.gold, state.income_preview(s)), Art::GOLD});
     items.push_back({"trone", fmt("%d/%d", thp, thm), thp > 0.3 * thm ? CREAM : RED});
@@ -78,8 +81,10 @@ void Main::_refresh_hud() {
       if (th) {
         if (const ThreatEntry* t = threat_of(threats, th->id)) share = t->dmg;
       }
-      if (share > 0 && share >= thp) line->blink.insert("menace");
-      else line->blink.erase("menace");
+      if (share > 0 && share >= thp)
+        line->blink.insert("menace");
+      else
+        line->blink.erase("menace");
     }
     line->set_items(std::move(items));
 
@@ -89,15 +94,18 @@ void Main::_refresh_hud() {
     for (Cls cls : CardDB::CLASS_ORDER) {
       const ClassDef& cd = CardDB::class_def(cls);
       int count = state.class_count(s, cls);
-      tip.push_back(fmt("%s (%s) : %d / %d places", str(cd.name).c_str(), lower_text(cd.role).c_str(), count,
-                        count + state.class_space(s, cls)));
+      tip.push_back(fmt("%s (%s) : %d / %d places", str(cd.name).c_str(),
+                        lower_text(cd.role).c_str(), count, count + state.class_space(s, cls)));
     }
     if (s == 1 && !enemy_doctrine.empty())
-      tip.push_back(fmt("Stratégie ennemie : %s.", Campaign::doctrine_text(enemy_doctrine).c_str()));
-    tip.push_back(fmt("Cartes : %d en main, %d dans la pioche, %d déjà jouées.", static_cast<int>(c.hand.size()),
-                      static_cast<int>(c.deck.size()), static_cast<int>(c.discard.size())));
+      tip.push_back(
+          fmt("Stratégie ennemie : %s.", Campaign::doctrine_text(enemy_doctrine).c_str()));
+    tip.push_back(fmt("Cartes : %d en main, %d dans la pioche, %d déjà jouées.",
+                      static_cast<int>(c.hand.size()), static_cast<int>(c.deck.size()),
+                      static_cast<int>(c.discard.size())));
     if (c.hand_bonus < 0)
-      tip.push_back(fmt("Handicap de l'IA : %d carte%s de moins en main.", -c.hand_bonus, c.hand_bonus < -1 ? "s" : ""));
+      tip.push_back(fmt("Handicap de l'IA : %d carte%s de moins en main.", -c.hand_bonus,
+                        c.hand_bonus < -1 ? "s" : ""));
     int falcons = state.falcons(1 - s);
     if (falcons > 0)
       tip.push_back(fmt("Faucons d'en face : %d carte%s de moins en main (%d au moins).", falcons,
@@ -116,13 +124,15 @@ void Main::_refresh_hud() {
     label->visible = !c.power.empty() && state.winner < 0;
     hot = c.power_left <= 1;
     if (!label->visible) return;
-    label->text = c.power.name() + " : " + (hot ? std::string(soon) : fmt("dans %d tours", c.power_left));
+    label->text =
+        c.power.name() + " : " + (hot ? std::string(soon) : fmt("dans %d tours", c.power_left));
     label->add_color_override("font_color", hot ? hot_c : cold_c);
     label->reset_size();
   };
   power(power_label, 1, "à son prochain tour !", RED, Color::hex("c8b8e8"), power_hot);
   power_label->position = {640 - 4 - power_label->size().x, 17};
-  power(my_power_label, 0, "à ton prochain tour !", Color::hex("a8c8f8"), Color::hex("8a9ac8"), my_power_hot);
+  power(my_power_label, 0, "à ton prochain tour !", Color::hex("a8c8f8"), Color::hex("8a9ac8"),
+        my_power_hot);
   my_power_label->position = {4, info_panel->position.y + info_panel->size().y + 1};
 
   const Castle& mine = state.castles[human == 1 ? 1 : 0];
@@ -131,7 +141,8 @@ void Main::_refresh_hud() {
 
   // The medals' running maxima.
   int links = 0;
-  for (const Room* r : state.all_rooms(0)) links += static_cast<int>(state.alliances_of(0, r->id).size());
+  for (const Room* r : state.all_rooms(0))
+    links += static_cast<int>(state.alliances_of(0, r->id).size());
   alliance_peak = std::max(alliance_peak, links);
   behind_peak = std::max(behind_peak, state.rooms_left(1) - state.rooms_left(0));
 
@@ -143,7 +154,8 @@ void Main::_refresh_hud() {
   ground_view->goods = {{{state.castles[0].gold, 0}, {state.castles[1].gold, 0}}};
 
   tri_view->last = {last_kind(state.castles[0].last), last_kind(state.castles[1].last)};
-  tri_view->last_cards = {last_card(state.castles[0].last_card), last_card(state.castles[1].last_card)};
+  tri_view->last_cards = {last_card(state.castles[0].last_card),
+                          last_card(state.castles[1].last_card)};
   tri_view->me = human;
   tri_view->my_turn = player_turn && state.winner < 0;
   tri_view->names = two ? std::array<std::string, 2>{"Bleu", "Rouge"}

@@ -18,11 +18,11 @@
 #include "rules/moves.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
+#include "views/hud_line.h"
 #include "views/layout.h"
 #include "views/room_view.h"
 #include "views/triangle_view.h"
 #include "views/world_view.h"
-#include "views/hud_line.h"
 
 namespace vorlanes {
 
@@ -33,13 +33,13 @@ namespace {
 // The digit a key stands for: the top row by its physical position whatever the layout
 // gives, and the keypad's digits; -1 for any other key.
 int digit_of(const InputEvent& e) {
-  if (e.physical >= phys::Digit1 && e.physical <= phys::Digit0) return e.physical == phys::Digit0 ? 0 : e.physical - phys::Digit1 + 1;
+  if (e.physical >= phys::Digit1 && e.physical <= phys::Digit0)
+    return e.physical == phys::Digit0 ? 0 : e.physical - phys::Digit1 + 1;
   constexpr int kp1 = 0x40000059, kp0 = 0x40000062;  // the keypad's 1 to 9 then 0
   if (e.key >= kp1 && e.key <= kp0) return e.key == kp0 ? 0 : e.key - kp1 + 1;
   if (e.physical == 0 && e.key >= '0' && e.key <= '9') return e.key - '0';
   return -1;
 }
-
 
 }  // namespace
 
@@ -63,8 +63,10 @@ bool Main::unhandled_input(const InputEvent& e) {
   if (e.kind == InputEvent::Kind::MouseButton) return false;
   if (e.kind != InputEvent::Kind::Key || !e.pressed || e.repeat) return false;
   if (e.key == key::Escape) {
-    if (selected >= 0) _cancel_selection();
-    else _pause();
+    if (selected >= 0)
+      _cancel_selection();
+    else
+      _pause();
     return true;  // the press stops here: the pause key never sees it
   }
   if (e.key == 'h') {
@@ -101,17 +103,31 @@ void Main::_on_pad(PadButton b) {
     tree()->push_input(InputEvent::focus(a, false));
   };
   if ((menu_root && menu_root->visible) || panel_shown()) {
-    if (panel_shown() && !(Gui::find(*tree()) && Gui::find(*tree())->focus_owner()) && panel_button && panel_button->visible_in_tree())
+    if (panel_shown() && !(Gui::find(*tree()) && Gui::find(*tree())->focus_owner()) &&
+        panel_button && panel_button->visible_in_tree())
       panel_button->grab_focus();
     switch (b) {
-      case PadButton::A: tap(FocusAction::Accept); break;
-      case PadButton::DpadLeft: tap(FocusAction::Left); break;
-      case PadButton::DpadRight: tap(FocusAction::Right); break;
-      case PadButton::DpadUp: tap(FocusAction::Up); break;
-      case PadButton::DpadDown: tap(FocusAction::Down); break;
+      case PadButton::A:
+        tap(FocusAction::Accept);
+        break;
+      case PadButton::DpadLeft:
+        tap(FocusAction::Left);
+        break;
+      case PadButton::DpadRight:
+        tap(FocusAction::Right);
+        break;
+      case PadButton::DpadUp:
+        tap(FocusAction::Up);
+        break;
+      case PadButton::DpadDown:
+        tap(FocusAction::Down);
+        break;
       case PadButton::B:
-      case PadButton::Start: _key(key::Escape); break;
-      default: break;
+      case PadButton::Start:
+        _key(key::Escape);
+        break;
+      default:
+        break;
     }
     return;
   }
@@ -127,34 +143,57 @@ void Main::_on_pad(PadButton b) {
       }
       break;
     case PadButton::A:
-      if (selected >= 0) _key(key::Enter);
+      if (selected >= 0)
+        _key(key::Enter);
       else if (n > 0) {
         int i = std::clamp(pad_card, 0, n - 1);
         _key(i == 9 ? '0' : '1' + i);
       }
       break;
     case PadButton::B:
-    case PadButton::Start: _key(key::Escape); break;
-    case PadButton::Y: _key('h'); break;
-    case PadButton::DpadLeft: _key(key::Left); break;
-    case PadButton::DpadRight: _key(key::Right); break;
-    case PadButton::DpadUp: _key(key::Up); break;
-    case PadButton::DpadDown: _key(key::Down); break;
-    default: break;
+    case PadButton::Start:
+      _key(key::Escape);
+      break;
+    case PadButton::Y:
+      _key('h');
+      break;
+    case PadButton::DpadLeft:
+      _key(key::Left);
+      break;
+    case PadButton::DpadRight:
+      _key(key::Right);
+      break;
+    case PadButton::DpadUp:
+      _key(key::Up);
+      break;
+    case PadButton::DpadDown:
+      _key(key::Down);
+      break;
+    default:
+      break;
   }
 }
 
 void Main::_key(int k) {
   int ph = 0;
-  if (k >= '1' && k <= '9') ph = phys::Digit1 + (k - '1');
-  else if (k == '0') ph = phys::Digit0;
-  else if (k == key::Escape) ph = phys::Escape;
-  else if (k == key::Enter) ph = phys::Enter;
-  else if (k == 'h') ph = phys::A + ('h' - 'a');
-  else if (k == key::Left) ph = phys::Left;
-  else if (k == key::Right) ph = phys::Right;
-  else if (k == key::Up) ph = phys::Up;
-  else if (k == key::Down) ph = phys::Down;
+  if (k >= '1' && k <= '9')
+    ph = phys::Digit1 + (k - '1');
+  else if (k == '0')
+    ph = phys::Digit0;
+  else if (k == key::Escape)
+    ph = phys::Escape;
+  else if (k == key::Enter)
+    ph = phys::Enter;
+  else if (k == 'h')
+    ph = phys::A + ('h' - 'a');
+  else if (k == key::Left)
+    ph = phys::Left;
+  else if (k == key::Right)
+    ph = phys::Right;
+  else if (k == key::Up)
+    ph = phys::Up;
+  else if (k == key::Down)
+    ph = phys::Down;
   tree()->push_input(InputEvent::key_event(k, true, ph));
 }
 
@@ -175,7 +214,9 @@ int Main::_hovered_target() const {
   return kb_target >= 0 && kb_target < n ? kb_target : -1;
 }
 
-int Main::_target_under_mouse() const { return tree() ? _target_under_mouse(tree()->pointer()) : -1; }
+int Main::_target_under_mouse() const {
+  return tree() ? _target_under_mouse(tree()->pointer()) : -1;
+}
 
 Rect2 Main::_col_band(int s, int col) const {
   int n = state.castles[s].cols[col].size();
@@ -207,7 +248,8 @@ void Main::_point_at(const std::string& what) {
   } else if (what == "triangle" && tri_view) {
     p = tri_view->position + Vec2(124, -6);
   } else if (what == "cases" && side_title[human] && side_info[human]) {
-    p = Vec2(side_title[human]->position.x + side_info[human]->position.x + side_info[human]->icon_pos("cases").x,
+    p = Vec2(side_title[human]->position.x + side_info[human]->position.x +
+                 side_info[human]->icon_pos("cases").x,
              side_title[human]->position.y + side_title[human]->size().y + 16);
   } else if (what == "cave" && ground_view) {
     p = match::rect_center(ground_view->_cave_rect(human)) - Vec2(0, 12);
@@ -239,7 +281,9 @@ Task<void> Main::_hint_task() {
   std::optional<Move> found = co_await _think(side);
   hinting = false;
   _refresh_playable();
-  if (!found || gid != game_id || turn != state.turn_count || acts != actions_done || !player_turn || busy) co_return;
+  if (!found || gid != game_id || turn != state.turn_count || acts != actions_done ||
+      !player_turn || busy)
+    co_return;
   const Move mv = *found;
   if (mv.kind == Move::Kind::pass) {
     _msg("Conseil : aucune carte jouable, ton tour va passer.");
@@ -257,13 +301,12 @@ Task<void> Main::_hint_task() {
     if (targets[i] == mv.target) kb_target = i;
   hint_pick = true;
   _refresh_playable();
-  _msg(fmt("Conseil : « %s »%s%s. Touche-la (ou Entrée) pour la jouer.", match::card_name(cid).c_str(),
-           mv.target.is_none() ? "" : " sur la cible encadrée", _hint_reason(mv).c_str()));
+  _msg(fmt("Conseil : « %s »%s%s. Touche-la (ou Entrée) pour la jouer.",
+           match::card_name(cid).c_str(), mv.target.is_none() ? "" : " sur la cible encadrée",
+           _hint_reason(mv).c_str()));
 }
 
-std::string Main::_hint_reason(const Move& a) const {
-  return hint_reason(state, human, a);
-}
+std::string Main::_hint_reason(const Move& a) const { return hint_reason(state, human, a); }
 
 std::string Main::hint_reason(const GameState& state, int human, const Move& a) {
   if (a.kind != Move::Kind::play) return "";
@@ -287,7 +330,8 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
     for (const GameEvent& e : evs)
       if (e.t == EventKind::people && e.side == human && e.delta > 0) {
         const Room* r = g.room(human, e.room);
-        return fmt(" : +%d %s dans « %s »", e.delta, str(CardDB::people_name(e.cls, e.delta)).c_str(),
+        return fmt(" : +%d %s dans « %s »", e.delta,
+                   str(CardDB::people_name(e.cls, e.delta)).c_str(),
                    r ? match::room_name(r->kind).c_str() : "");
       }
   }
@@ -296,8 +340,10 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
     for (const GameEvent& e : evs)
       if (e.t == EventKind::people && e.side == human && e.delta > 0) {
         auto it = std::find_if(by.begin(), by.end(), [&](auto& p) { return p.first == e.cls; });
-        if (it == by.end()) by.push_back({e.cls, e.delta});
-        else it->second += e.delta;
+        if (it == by.end())
+          by.push_back({e.cls, e.delta});
+        else
+          it->second += e.delta;
       }
     if (!by.empty()) {
       std::string s = " : ";
@@ -309,9 +355,12 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
   int gold = 0, lost = 0;
   for (const GameEvent& e : evs) {
     if (e.t == EventKind::boost)
-      return fmt(" : renforcée (%s), %s", str(CardDB::card(cid).cond.text).c_str(), str(CardDB::card(cid).cond.tag).c_str());
-    if (e.t == EventKind::draw && e.fetched) return fmt(" : +1 « %s » en main", match::card_name(e.card).c_str());
-    if (e.t == EventKind::oil) return " : une chaudière d'huile bouillante contre les charges ennemies";
+      return fmt(" : renforcée (%s), %s", str(CardDB::card(cid).cond.text).c_str(),
+                 str(CardDB::card(cid).cond.tag).c_str());
+    if (e.t == EventKind::draw && e.fetched)
+      return fmt(" : +1 « %s » en main", match::card_name(e.card).c_str());
+    if (e.t == EventKind::oil)
+      return " : une chaudière d'huile bouillante contre les charges ennemies";
     if (e.t == EventKind::gold && e.side == human) gold += e.amount;
     if (e.t == EventKind::people && e.side == op && e.delta < 0) lost -= e.delta;
   }
@@ -328,15 +377,18 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
           int n = r ? r->people : 0;
           return fmt(" : +%d dégât%s à chacune de tes attaques", n, n > 1 ? "s" : "");
         }
-        if (k == RoomKind::prison) return " : un tour sur trois, elle jettera des habitants ennemis en prison";
-        if (k == RoomKind::fauconnerie) return " : la main ennemie aura une carte de moins par noble";
+        if (k == RoomKind::prison)
+          return " : un tour sur trois, elle jettera des habitants ennemis en prison";
+        if (k == RoomKind::fauconnerie)
+          return " : la main ennemie aura une carte de moins par noble";
         return " : elle frappera dès le tour prochain";
       }
       return fmt(" : %d cases sur %d", g.cells(human), GameState::WIN_CELLS);
     }
     if (e.t == EventKind::heal && e.side == human) {
       heal += e.amount;
-      if (std::find(healed.begin(), healed.end(), e.target) == healed.end()) healed.push_back(e.target);
+      if (std::find(healed.begin(), healed.end(), e.target) == healed.end())
+        healed.push_back(e.target);
     }
     if (e.t == EventKind::hit && e.tside == op) dmg += e.dmg;
   }
@@ -352,7 +404,8 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
 // ---- speed ----
 
 std::string Main::speed_text(double speed) {
-  std::string t = speed == std::floor(speed) ? fmt("%d", static_cast<int>(speed)) : fmt("%.1f", speed);
+  std::string t =
+      speed == std::floor(speed) ? fmt("%d", static_cast<int>(speed)) : fmt("%.1f", speed);
   std::replace(t.begin(), t.end(), '.', ',');
   return t;
 }

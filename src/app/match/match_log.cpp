@@ -45,15 +45,18 @@ void Main::_log(const std::string& s, int side) {
   // Brackets are escaped before colouring, so no text can open markup of its own.
   std::string escaped;
   for (char c : s) {
-    if (c == '[') escaped += "[lb]";
-    else escaped += c;
+    if (c == '[')
+      escaped += "[lb]";
+    else
+      escaped += c;
   }
   log_lines.push_back("[color=#" + colour + "]" + color_values(escaped) + "[/color]");
   while (log_lines.size() > LOG_LINES) log_lines.erase(log_lines.begin());
   const int turn = std::max(1, static_cast<int>((state.turn_count + 1) / 2));
   log_history.push_back("T" + std::to_string(turn) + " · " + s);
   while (log_history.size() > LOG_HISTORY) log_history.erase(log_history.begin());
-  if (info_panel) info_panel->tooltip_text = "Journal de la partie :\n" + match::join(log_history, "\n");
+  if (info_panel)
+    info_panel->tooltip_text = "Journal de la partie :\n" + match::join(log_history, "\n");
   if (log_label) log_label->set_text(match::join(log_lines, "\n"));
 }
 
@@ -117,7 +120,8 @@ void Main::_say(const std::string& line, int side) {
   const float x = std::round(std::clamp(c.x - s.x / 2, 4.0f, std::max(4.0f, 636 - s.x)));
   const float y = std::round(std::max(30.0f, c.y - 20 - s.y));
   speech_box->position = {x, y};
-  speech_tail->position = {std::round(std::clamp(c.x - 3, x + 6, std::max(x + 6, x + s.x - 13))), y + s.y - 1};
+  speech_tail->position = {std::round(std::clamp(c.x - 3, x + 6, std::max(x + 6, x + s.x - 13))),
+                           y + s.y - 1};
 
   if (speech_tw && speech_tw->is_running()) speech_tw->kill();
   speech->set_opacity(0);

@@ -29,11 +29,16 @@ inline std::vector<ColorArg> colours_of(const std::vector<std::string>& list) {
 // without them (or no lord).
 inline void dress_foe_castle(Art& art, const Lord& foe) {
   std::vector<ColorArg> banner = colours_of(foe.banner);
-  if (banner.size() == 3) art.set_banner(1, banner);
-  else art.set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
+  if (banner.size() == 3)
+    art.set_banner(1, banner);
+  else
+    art.set_banner(1, {Art::ENEMY_BANNER[0], Art::ENEMY_BANNER[1], Art::ENEMY_BANNER[2]});
   std::vector<ColorArg> stone = colours_of(foe.stone);
-  if (stone.size() == 4) art.set_stone(1, stone);
-  else art.set_stone(1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
+  if (stone.size() == 4)
+    art.set_stone(1, stone);
+  else
+    art.set_stone(
+        1, {Art::ENEMY_STONE[0], Art::ENEMY_STONE[1], Art::ENEMY_STONE[2], Art::ENEMY_STONE[3]});
 }
 
 // The parts one after the other, `sep` between two.

@@ -61,7 +61,8 @@ Task<void> Main::_show_move(int side, Move move, Driver driver) {
   }
   if (pass) {
     const std::string who = driver == Driver::remote ? _side_name(side) : std::string("L'ennemi");
-    _msg(who + " n'a " + (_stopped(side) ? "plus de" : "aucune") + " carte jouable : le tour passe.");
+    _msg(who + " n'a " + (_stopped(side) ? "plus de" : "aucune") +
+         " carte jouable : le tour passe.");
     co_return;
   }
   co_await _show_played(state.castles[side].hand[static_cast<size_t>(move.idx)], side);

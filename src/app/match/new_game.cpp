@@ -18,10 +18,10 @@
 #include "platform/ui/rich_label.h"
 #include "rules/cards.h"
 #include "rules/moves.h"
-#include "views/match_look.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/hud_line.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -39,29 +39,38 @@ constexpr std::array<Tip, 10> TIPS = {{
     {"Conseil : tes 4 salles, 4 stratégies : caserne (attaque), grenier (or), chapelle (défense), "
      "bibliothèque (nobles).",
      "main"},
-    {"Conseil : les marques rouges au-dessus de tes salles montrent ce que l'ennemi frappera. Survole-les ou "
+    {"Conseil : les marques rouges au-dessus de tes salles montrent ce que l'ennemi frappera. "
+     "Survole-les ou "
      "touche-les.",
      "chateau"},
-    {"Conseil : touche une carte pour la jouer, appuie longtemps dessus pour la lire. Sans carte jouable, ton "
+    {"Conseil : touche une carte pour la jouer, appuie longtemps dessus pour la lire. Sans carte "
+     "jouable, ton "
      "tour passe.",
      "main"},
-    {"Conseil : hésitant ? Le menu « … » (en haut) te propose un coup (au clavier : H).", "conseil"},
-    {"Conseil : chaque tour rapporte 10 or ; greniers, comptoirs et banque en ajoutent. Le total est en haut à "
+    {"Conseil : hésitant ? Le menu « … » (en haut) te propose un coup (au clavier : H).",
+     "conseil"},
+    {"Conseil : chaque tour rapporte 10 or ; greniers, comptoirs et banque en ajoutent. Le total "
+     "est en haut à "
      "gauche.",
      "or"},
-    {"Conseil : le triangle, en haut : la protection bat l'attaque, l'attaque la construction, la construction "
+    {"Conseil : le triangle, en haut : la protection bat l'attaque, l'attaque la construction, la "
+     "construction "
      "la protection. Joue ce qui bat la dernière carte ennemie : riposte, +2.",
      "triangle"},
-    {"Conseil : 20 cases bâties donnent la victoire : le trône et chaque salle de protection ou de construction "
+    {"Conseil : 20 cases bâties donnent la victoire : le trône et chaque salle de protection ou de "
+     "construction "
      "en occupent une. Le compte est en haut.",
      "cases"},
-    {"Conseil : deux salles voisines peuvent s'allier (un maillon d'or les relie) : une caserne contre des "
+    {"Conseil : deux salles voisines peuvent s'allier (un maillon d'or les relie) : une caserne "
+     "contre des "
      "écuries charge à cheval, +3.",
      "chateau"},
-    {"Conseil : garde au moins trois salles en plus de ton trône ; à deux, ton roi s'enfuit et la partie est "
+    {"Conseil : garde au moins trois salles en plus de ton trône ; à deux, ton roi s'enfuit et la "
+     "partie est "
      "perdue.",
      "chateau"},
-    {"Conseil : ton or s'empile près du roi ; la cave, sous le château, montre ton trésor. Survole-la ou "
+    {"Conseil : ton or s'empile près du roi ; la cave, sous le château, montre ton trésor. "
+     "Survole-la ou "
      "touche-la.",
      "cave"},
 }};
@@ -111,8 +120,10 @@ std::string Main::_end_sentence(int turns) const {
   const std::string loser = _side_name(1 - w), winner = _side_name(w);
   const std::string why = state.end_reason();
   if (why == "fled") return fmt("Le roi de %s s'est enfui, en %s.\n", loser.c_str(), t.c_str());
-  if (why == "charivari") return fmt("Le roi de %s a détalé sous les huées, en %s.\n", loser.c_str(), t.c_str());
-  if (why == "cells") return fmt("Le château de %s occupe 20 cases, en %s.\n", winner.c_str(), t.c_str());
+  if (why == "charivari")
+    return fmt("Le roi de %s a détalé sous les huées, en %s.\n", loser.c_str(), t.c_str());
+  if (why == "cells")
+    return fmt("Le château de %s occupe 20 cases, en %s.\n", winner.c_str(), t.c_str());
   return fmt("Le trône de %s s'est effondré, en %s.\n", loser.c_str(), t.c_str());
 }
 
@@ -136,12 +147,16 @@ int Main::_ai_hand_bonus() {
 
 void Main::_apply_look() {
   const std::string& m = look->mood;
-  svc.sfx.set_ambience(m == "orage" ? "pluie" : m == "brume" ? "vent" : m == "nuit" ? "grillons"
-                       : (m == "jour" || m == "aube") ? "oiseaux" : "");
+  svc.sfx.set_ambience(m == "orage"                   ? "pluie"
+                       : m == "brume"                 ? "vent"
+                       : m == "nuit"                  ? "grillons"
+                       : (m == "jour" || m == "aube") ? "oiseaux"
+                                                      : "");
   const Color light = look->light();
   ground_view->modulate = light;
   for (CastleView* cv : castle_views) cv->modulate = light;
-  for (int side = 0; side < 2; ++side) side_title[side]->add_style_override("panel", _side_box(side));
+  for (int side = 0; side < 2; ++side)
+    side_title[side]->add_style_override("panel", _side_box(side));
 }
 
 void Main::_replace_state(GameState next) {
@@ -215,7 +230,8 @@ void Main::_dress_foe(const Lord& foe) {
 
   look->art.TROPHIES.clear();
   std::vector<int> beaten;
-  if (_traits().trophies == Trophies::Beaten) beaten = _campaign_lords();
+  if (_traits().trophies == Trophies::Beaten)
+    beaten = _campaign_lords();
   else if (_traits().trophies == Trophies::All)
     for (int i = 0; i < Campaign::count(); ++i) beaten.push_back(i);
   std::sort(beaten.begin(), beaten.end());
@@ -232,11 +248,17 @@ void Main::_dress_foe(const Lord& foe) {
 void Main::_choose_sky(const Lord& foe, bool resuming) {
   const bool has_foe = !foe.empty();
   std::string mood;
-  if (resuming) mood = _resume_data->mood;
-  else if (_traits().sky == SkyFrom::Net) mood = net.net_mood;
-  else if (_traits().sky == SkyFrom::Chosen && !quick_mood.empty()) mood = quick_mood;
-  else if (has_foe && !foe.mood.empty()) mood = foe.mood;
-  else mood = std::string(WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
+  if (resuming)
+    mood = _resume_data->mood;
+  else if (_traits().sky == SkyFrom::Net)
+    mood = net.net_mood;
+  else if (_traits().sky == SkyFrom::Chosen && !quick_mood.empty())
+    mood = quick_mood;
+  else if (has_foe && !foe.mood.empty())
+    mood = foe.mood;
+  else
+    mood = std::string(
+        WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
   look->set_mood(mood);
   look->camp = mode == Mode::Siege;
   look->camp_wave = siege_wave;
@@ -289,11 +311,15 @@ GameState Main::_first_state(const Record& mine, const Lord& foe, bool resuming,
 
 // The computer's favoured class.
 void Main::_choose_doctrine(const Lord& foe, bool resuming, bool computer) {
-  if (resuming) enemy_doctrine = _resume_data->doctrine;
-  else if (!computer) enemy_doctrine.clear();
-  else if (!foe.empty()) enemy_doctrine = foe.doctrine;
+  if (resuming)
+    enemy_doctrine = _resume_data->doctrine;
+  else if (!computer)
+    enemy_doctrine.clear();
+  else if (!foe.empty())
+    enemy_doctrine = foe.doctrine;
   else {
-    static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier", "noble", ""};
+    static constexpr std::array<const char*, 5> DOCTRINES = {"gueux", "bourgeois", "chevalier",
+                                                             "noble", ""};
     enemy_doctrine = DOCTRINES[static_cast<size_t>(rng.randi_range(0, 4))];
   }
   ai_settings.bias = {Cls::None, CardDB::find_class(enemy_doctrine).value_or(Cls::None)};
@@ -332,12 +358,18 @@ void Main::_open_match_log(const Lord& foe, bool resuming) {
   log_history.clear();
   if (info_panel) info_panel->tooltip_text.clear();
   if (log_label) log_label->set_text("");
-  if (mode == Mode::Lan) _log("En réseau : tu joues " + _side_name(net_side) + ".");
-  else if (mode == Mode::Puzzle) _log("Énigme : " + puzzle_spec.name + ".");
-  else if (mode == Mode::Duo) _log("Deux joueurs : Bleu contre Rouge.");
-  else if (mode == Mode::Siege) _log(fmt("Vague %d : %s.", siege_wave, foe.name.c_str()));
-  else _log(has_foe ? "Contre " + foe.name + "." : "Nouvelle partie.");
-  if (!enemy_doctrine.empty() && !resuming) _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
+  if (mode == Mode::Lan)
+    _log("En réseau : tu joues " + _side_name(net_side) + ".");
+  else if (mode == Mode::Puzzle)
+    _log("Énigme : " + puzzle_spec.name + ".");
+  else if (mode == Mode::Duo)
+    _log("Deux joueurs : Bleu contre Rouge.");
+  else if (mode == Mode::Siege)
+    _log(fmt("Vague %d : %s.", siege_wave, foe.name.c_str()));
+  else
+    _log(has_foe ? "Contre " + foe.name + "." : "Nouvelle partie.");
+  if (!enemy_doctrine.empty() && !resuming)
+    _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
 }
 
 // A resumed match takes its record back; returns the side whose turn it was.
@@ -357,17 +389,20 @@ int Main::_take_back_record() {
 void Main::_plan_taunt(const std::string& taunt) {
   if (taunt.empty()) return;
   const int id = game_id;
-  tree()->timers().after(ClockKind::Always, 2.0, [this, id, taunt, alive = std::weak_ptr<const void>(life())] {
-    if (alive.expired() || id != game_id || state.winner >= 0) return;
-    _say(taunt, 1);
-  });
+  tree()->timers().after(ClockKind::Always, 2.0,
+                         [this, id, taunt, alive = std::weak_ptr<const void>(life())] {
+                           if (alive.expired() || id != game_id || state.winner >= 0) return;
+                           _say(taunt, 1);
+                         });
 }
 
 std::string Main::puzzle_prompt(const std::string& text, int turns_left) {
   // The puzzle's own sentence gives up its full stop to the one that ends the prompt.
   std::string said = text;
-  if (!said.empty() && said.back() == '.' && (said.size() < 2 || said[said.size() - 2] != '.')) said.pop_back();
-  return said + " — " + (turns_left <= 1 ? std::string("dernier tour") : fmt("encore %d tours", turns_left)) + ".";
+  if (!said.empty() && said.back() == '.' && (said.size() < 2 || said[said.size() - 2] != '.'))
+    said.pop_back();
+  return said + " — " +
+         (turns_left <= 1 ? std::string("dernier tour") : fmt("encore %d tours", turns_left)) + ".";
 }
 
 // ---- the turn loop ----
@@ -451,11 +486,14 @@ Events Main::_open_turn(TurnStepper& turn, bool resume) {
       if (state.is_fresh(*r)) fresh.emplace_back(s, r->id);
 
   Events start;
-  if (resume) turn.resume(state);
-  else start = turn.start(state);
+  if (resume)
+    turn.resume(state);
+  else
+    start = turn.start(state);
   for (auto [s, id] : fresh) {
     const Room* r = state.room(s, id);
-    if (r && !state.is_fresh(*r)) fx->spark(_room_center(s, id), Color::hex("c8a878"), 14, 22, 0.7f, -8);
+    if (r && !state.is_fresh(*r))
+      fx->spark(_room_center(s, id), Color::hex("c8a878"), 14, 22, 0.7f, -8);
   }
   if (!fresh.empty()) svc.sfx.play("build", 1.5);
   return start;
@@ -499,7 +537,8 @@ Task<bool> Main::_hand_off(MatchToken token, int side) {
 
 // The side's hand and the banner of its turn; false when the match was left meanwhile.
 Task<bool> Main::_turn_banner(MatchToken token, int side, bool local) {
-  _rebuild_hand(local ? hand_kept[side] : -1);  // each player of a shared screen keeps their own count
+  _rebuild_hand(local ? hand_kept[side]
+                      : -1);  // each player of a shared screen keeps their own count
   _refresh_hud();
   {
     // Named first: a temporary in the awaited call's arguments is not safe with every compiler.
@@ -546,12 +585,13 @@ Task<bool> Main::_local_action(MatchToken token, int side) {
   if (!replaying && state.castles[human].hawked != ABSENT && state.castles[human].hawked > 0) {
     const int n = state.castles[human].hawked;
     _anim_hawked();
-    _log(fmt("Faucons ennemis : %d carte%s interceptée%s", n, n > 1 ? "s" : "", n > 1 ? "s" : ""), 1 - human);
+    _log(fmt("Faucons ennemis : %d carte%s interceptée%s", n, n > 1 ? "s" : "", n > 1 ? "s" : ""),
+         1 - human);
   }
   if (!playable) {
     _msg(_traits().shared_screen ? _side_name(side) + " : aucune carte jouable, le tour passe."
-         : replaying   ? "Plus aucune carte jouable : ton tour s'arrête là."
-                       : "Aucune carte jouable : tu passes ton tour.");
+         : replaying             ? "Plus aucune carte jouable : ton tour s'arrête là."
+                                 : "Aucune carte jouable : tu passes ton tour.");
     replaying = false;
     co_await _wait(1.3);
     if (!_live(token)) co_return false;
@@ -577,9 +617,10 @@ void Main::_prompt_action(int side) {
     replaying = false;
     _msg("Tu rejoues : joue une autre carte.");
   } else if (danger > 0) {
-    _msg(fmt("Attention : ton trône prendra %d dégâts au prochain tour ennemi. Abrite-le ou abats ses "
-             "tireurs !",
-             danger));
+    _msg(fmt(
+        "Attention : ton trône prendra %d dégâts au prochain tour ennemi. Abrite-le ou abats ses "
+        "tireurs !",
+        danger));
     svc.sfx.play("error");
   } else if (mode == Mode::Puzzle) {
     _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));
@@ -587,15 +628,18 @@ void Main::_prompt_action(int side) {
     _msg(TIPS[static_cast<size_t>(shown_turn - 1)].text);
     _point_at(TIPS[static_cast<size_t>(shown_turn - 1)].point);
   } else {
-    _msg(_traits().shared_screen ? _side_name(side) + " : " + std::string(HINT) : std::string(HINT));
+    _msg(_traits().shared_screen ? _side_name(side) + " : " + std::string(HINT)
+                                 : std::string(HINT));
   }
 }
 
 // The side plays again: said on the message line and over its throne.
 void Main::_say_replay(int side, bool local) {
   replaying = local;
-  if (local) _msg(_traits().shared_screen ? _side_name(side) + " rejoue !" : "Tu rejoues !");
-  else _msg((_traits().networked ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
+  if (local)
+    _msg(_traits().shared_screen ? _side_name(side) + " rejoue !" : "Tu rejoues !");
+  else
+    _msg((_traits().networked ? _side_name(side) : std::string("L'ennemi")) + " rejoue !");
   Vec2 c = _throne_center(side);
   fx->float_text({c.x, c.y - 30}, "Rejoue !", Color::hex("8ae07a"), 14);
 }
@@ -610,8 +654,8 @@ void Main::_close_turn(int side, bool local, int throne_before) {
   const int lost = throne_before - (after ? after->hp : 0);
   if (lost > 0) {
     std::string who = _traits().two_players() ? "Trône " + lower(_side_name(1 - side))
-                      : side == 0                     ? "Trône ennemi"
-                                                      : "Ton trône";
+                      : side == 0             ? "Trône ennemi"
+                                              : "Ton trône";
     _log(fmt("%s -%d PV", who.c_str(), lost), side);
   }
   _update_tension();

@@ -12,10 +12,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/rich_label.h"
-#include "views/match_look.h"
 #include "views/card_view.h"
 #include "views/castle_view.h"
 #include "views/layout.h"
+#include "views/match_look.h"
 #include "views/room_view.h"
 #include "views/triangle_view.h"
 #include "views/world_view.h"
@@ -35,7 +35,9 @@ bool word_byte(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x8
 struct Scan {
   const std::string& s;
   size_t n() const { return s.size(); }
-  bool word_start(size_t i) const { return i == 0 || !word_byte(static_cast<unsigned char>(s[i - 1])); }
+  bool word_start(size_t i) const {
+    return i == 0 || !word_byte(static_cast<unsigned char>(s[i - 1]));
+  }
   bool word_end(size_t i) const { return i >= n() || !word_byte(static_cast<unsigned char>(s[i])); }
   size_t digits(size_t i) const {
     size_t j = i;
@@ -53,13 +55,15 @@ struct Scan {
 
 const std::vector<std::string_view> GOOD_WORDS = {
     " chevaliers", " chevalier", " bourgeois", " habitants", " habitant", " actions", " action",
-    " dégâts", " dégât", " cartes", " carte", " nobles", " noble", " gueux"};
+    " dégâts",     " dégât",     " cartes",    " carte",     " nobles",   " noble",   " gueux"};
 const std::vector<std::string_view> BAD_WORDS = {
-    " chevaliers", " chevalier", " bourgeois", " habitants", " habitant", " ennemis", " ennemi",
-    " dégâts", " dégât", " nobles", " noble", " gueux", " hab.", " des", " PV"};
-const std::vector<std::string_view> TAGS = {
-    "En bref", "Alliance", "Position", "En chantier", "Sabotée", "Riposte", "Cri de guerre",
-    "Sans place", "Chevaliers de garde", "Trésor", "Coffre-fort"};
+    " chevaliers", " chevalier", " bourgeois", " habitants", " habitant",
+    " ennemis",    " ennemi",    " dégâts",    " dégât",     " nobles",
+    " noble",      " gueux",     " hab.",      " des",       " PV"};
+const std::vector<std::string_view> TAGS = {"En bref",       "Alliance",   "Position",
+                                            "En chantier",   "Sabotée",    "Riposte",
+                                            "Cri de guerre", "Sans place", "Chevaliers de garde",
+                                            "Trésor",        "Coffre-fort"};
 
 }  // namespace
 
@@ -98,7 +102,8 @@ std::string Main::color_values(const std::string& ln) {
       }
     }
     // bad: "-3", "-3 hab.", "-2/5", "5 dégâts"
-    if (ln[i] == '-' && (i == 0 || !(word_byte(static_cast<unsigned char>(ln[i - 1])) || ln[i - 1] == '/'))) {
+    if (ln[i] == '-' &&
+        (i == 0 || !(word_byte(static_cast<unsigned char>(ln[i - 1])) || ln[i - 1] == '/'))) {
       size_t d = sc.digits(i + 1);
       if (d > i + 1) {
         size_t j = d;
@@ -129,8 +134,7 @@ std::string Main::color_values(const std::string& ln) {
     }
     // No match: the rest of a number or word is copied whole, so no match starts inside it.
     size_t j = i + 1;
-    if (std::isdigit(static_cast<unsigned char>(ln[i])))
-      j = sc.digits(i);
+    if (std::isdigit(static_cast<unsigned char>(ln[i]))) j = sc.digits(i);
     out.append(ln, i, j - i);
     i = j;
   }
@@ -140,8 +144,10 @@ std::string Main::color_values(const std::string& ln) {
 std::string Main::tip_bbcode(const std::string& text) {
   std::string esc;
   for (char c : text) {
-    if (c == '[') esc += "[lb]";
-    else esc += c;
+    if (c == '[')
+      esc += "[lb]";
+    else
+      esc += c;
   }
   std::string out;
   size_t start = 0;
@@ -149,8 +155,10 @@ std::string Main::tip_bbcode(const std::string& text) {
   while (true) {
     size_t nl = esc.find('\n', start);
     std::string line = esc.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    if (first) out += "[color=#" + str(TIP_TITLE) + "]" + line + "[/color]";
-    else out += "\n" + color_values(line);
+    if (first)
+      out += "[color=#" + str(TIP_TITLE) + "]" + line + "[/color]";
+    else
+      out += "\n" + color_values(line);
     first = false;
     if (nl == std::string::npos) break;
     start = nl + 1;
@@ -162,9 +170,12 @@ std::string Main::_brief(CardId cid) {
   std::string s = "En bref : " + CardDB::short_text(cid);
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s.compare(i, 2, "\xc2\xa0") == 0) out += ' ', ++i;
-    else if (s.compare(i, 3, "\xe2\x80\xaf") == 0) out += ' ', i += 2;
-    else out += s[i];
+    if (s.compare(i, 2, "\xc2\xa0") == 0)
+      out += ' ', ++i;
+    else if (s.compare(i, 3, "\xe2\x80\xaf") == 0)
+      out += ' ', i += 2;
+    else
+      out += s[i];
   }
   return out;
 }
@@ -176,9 +187,7 @@ void Main::_tip_set(const std::string& text) {
   tooltip->reset_size();
 }
 
-void Main::_tip_place(Vec2 p) {
-  tooltip->position = {std::round(p.x), std::round(p.y)};
-}
+void Main::_tip_place(Vec2 p) { tooltip->position = {std::round(p.x), std::round(p.y)}; }
 
 bool Main::_overlay_hidden() const { return panel_shown() || (menu_root && menu_root->visible); }
 
@@ -215,7 +224,8 @@ void Main::_draw_weather(DrawTarget& ci) {
   const float t = static_cast<float>(time);
   float v = mood == "nuit" ? 0.55f : mood == "orage" ? 0.5f : mood == "brume" ? 0.3f : 0.35f;
   ci.draw_texture_rect(look->art.vignette_tex(v), {0, 0, 640, 360});
-  if (look->lightning > 0 && !panel) ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * look->lightning));
+  if (look->lightning > 0 && !panel)
+    ci.draw_rect({0, 0, 640, 360}, Color(0.9f, 0.92f, 1.0f, 0.45f * look->lightning));
   if (mood == "orage" && !panel) {
     const Color drop(0.72f, 0.78f, 0.92f, 0.28f), splash(0.85f, 0.9f, 1.0f, 0.6f);
     for (int i = 0; i < 46; ++i) {
@@ -252,7 +262,8 @@ void Main::_draw_weather(DrawTarget& ci) {
       }
     }
   }
-  if (mood == "brume" && ground_view) ground_view->_draw_fog(ci, 1, Layout::BASE_Y - 14, -4, Color(1, 1, 1, 0.8f));
+  if (mood == "brume" && ground_view)
+    ground_view->_draw_fog(ci, 1, Layout::BASE_Y - 14, -4, Color(1, 1, 1, 0.8f));
   if ((mood == "couchant" || mood == "aube") && !panel) {
     static const char* const COUCHANT[3] = {"e8873a", "c8502c", "f5d061"};
     static const char* const AUBE[3] = {"f8c8d8", "f0a8c0", "fff0f4"};
@@ -261,8 +272,10 @@ void Main::_draw_weather(DrawTarget& ci) {
       float x = std::floor(660 - 700 * k);
       float y = std::floor(40 + (47 * i) % 150 + 60 * k + 6 * std::sin(2 * t + 1.7f * i));
       Color c = Color::hex(mood == "couchant" ? COUCHANT[i % 3] : AUBE[i % 3]);
-      if (static_cast<int>(4 * t + i) % 2 == 0) ci.draw_rect({x, y, 3, 1}, c);
-      else ci.draw_rect({x, y, 1, 2}, c);
+      if (static_cast<int>(4 * t + i) % 2 == 0)
+        ci.draw_rect({x, y, 3, 1}, c);
+      else
+        ci.draw_rect({x, y, 1, 2}, c);
       ci.draw_rect({x + 1, y + 1, 1, 1}, darkened(c, 0.3f));
     }
   }
@@ -274,13 +287,15 @@ void Main::_draw_weather(DrawTarget& ci) {
         if (!rv->visible || rv->modulate.a <= 0) continue;
         auto one = [&](float lx, float ly) {
           Vec2 p = rv->position + Vec2((lx + 0.5f) * rv->scale.x - 0.5f, ly);
-          float a = (0.85f + 0.15f * std::sin(7 * t + lx + static_cast<float>(rv->room_id))) * rv->modulate.a;
+          float a = (0.85f + 0.15f * std::sin(7 * t + lx + static_cast<float>(rv->room_id))) *
+                    rv->modulate.a;
           ci.draw_texture(glow, {std::floor(p.x - 10), std::floor(p.y - 10)}, Color(1, 1, 1, a));
         };
         const std::string_view key = CardDB::room_key(rv->kind);
         for (const Art::LightSet& ls : Art::LIGHTS)
           if (ls.kind == key)
-            for (int j = 0; j < ls.count; ++j) one(static_cast<float>(ls.points[j].x), static_cast<float>(ls.points[j].y));
+            for (int j = 0; j < ls.count; ++j)
+              one(static_cast<float>(ls.points[j].x), static_cast<float>(ls.points[j].y));
         for (Vec2 l : rv->extra_lights()) one(l.x, l.y);
       }
     }
@@ -304,7 +319,9 @@ void Main::_draw_ghosts(DrawTarget& ci) {
   const bool blink = static_cast<int>(4 * time) % 2 == 0;
   const Color fill(1.0f, 0.9f, 0.4f, 0.18f);
   auto inset = [](const Rect2& r) { return Rect2{r.x + 1, r.y + 1, r.w - 2, r.h - 2}; };
-  auto span = [](const Rect2& top, const Rect2& base) { return Rect2{base.x, top.y, base.w, base.y + base.h - top.y}; };
+  auto span = [](const Rect2& top, const Rect2& base) {
+    return Rect2{base.x, top.y, base.w, base.y + base.h - top.y};
+  };
   auto ghost_room = [&](RoomKind k, const Rect2& r) {
     TextureRef tex = look->art.room_tex(CardDB::room_key(k), human);
     if (human == 1) {
@@ -334,7 +351,8 @@ void Main::_draw_ghosts(DrawTarget& ci) {
       if (blink || hot) ci.draw_rect_outline(inset(top), Art::GOLD, 1);
       if (!hot) continue;
       const int dc = GameState::move_dest(c);
-      const Rect2 dst = Layout::cell_rect(human, dc, std::min(static_cast<int>(state.castles[human].cols[dc].size()), 5));
+      const Rect2 dst = Layout::cell_rect(
+          human, dc, std::min(static_cast<int>(state.castles[human].cols[dc].size()), 5));
       ci.draw_rect(dst, fill);
       ci.draw_rect_outline(dst, Art::GOLD, 1);
       _dashed_arrow(ci, match::rect_center(top), match::rect_center(dst), Art::GOLD);
@@ -347,8 +365,10 @@ void Main::_draw_ghosts(DrawTarget& ci) {
         ci.draw_rect_outline(inset(ground), Art::GOLD, 1);
       }
     } else if (card->type != CardType::room) {
-      if (hot) ci.draw_rect_outline(span(r, ground), Art::GOLD, 1);
-      else if (blink) ci.draw_rect_outline(inset(ground), Art::GOLD, 1);
+      if (hot)
+        ci.draw_rect_outline(span(r, ground), Art::GOLD, 1);
+      else if (blink)
+        ci.draw_rect_outline(inset(ground), Art::GOLD, 1);
     } else {
       if (hot) {
         ghost_room(card->room, r);
@@ -361,7 +381,8 @@ void Main::_draw_ghosts(DrawTarget& ci) {
       int bonus = state.place_bonus_at(human, card->room, c);
       if (bonus > 0) {
         tag = str(CardDB::place_tag(card->room));
-        if (size_t at = tag.find("%d"); at != std::string::npos) tag.replace(at, 2, std::to_string(bonus));
+        if (size_t at = tag.find("%d"); at != std::string::npos)
+          tag.replace(at, 2, std::to_string(bonus));
       }
       AllianceRefs al = state.alliances_at(human, card->room, c);
       std::string an = hot ? names(al) : (al.size() > 0 ? "alliance" : "");
@@ -373,7 +394,9 @@ void Main::_draw_ghosts(DrawTarget& ci) {
 
 void Main::_draw_overlay(DrawTarget& ci) {
   threat_tags.clear();
-  if (fall_flash > 0) ci.draw_rect({0, 0, 640, 360}, Color(1.0f, 0.97f, 0.9f, static_cast<float>(std::min(1.0, 1.6 * fall_flash))));
+  if (fall_flash > 0)
+    ci.draw_rect({0, 0, 640, 360},
+                 Color(1.0f, 0.97f, 0.9f, static_cast<float>(std::min(1.0, 1.6 * fall_flash))));
   _draw_weather(ci);
   if (_overlay_hidden()) return;
   const bool live = state.winner < 0;
@@ -439,8 +462,10 @@ void Main::_draw_overlay(DrawTarget& ci) {
       bool hot = hover_threat[0] == ts && hover_threat[1] == t.room;
       Color c = ts == human ? red : Art::GOLD;
       tag_box(ci, box, darkened(c, hot ? 0.5f : 0.78f));
-      ci.draw_texture(look->art.threat_tex("target", Color::hex("f2f0e6"), ts == human), Vec2(box.x + 2, box.y + 2));
-      if (!label.empty()) Art::text_centered(ci, {box.x + 10 + (lw - 2) / 2, box.y + 4}, label, 11, c, false);
+      ci.draw_texture(look->art.threat_tex("target", Color::hex("f2f0e6"), ts == human),
+                      Vec2(box.x + 2, box.y + 2));
+      if (!label.empty())
+        Art::text_centered(ci, {box.x + 10 + (lw - 2) / 2, box.y + 4}, label, 11, c, false);
     }
   }
   // Column bands of a card whose targets are columns.
@@ -463,7 +488,9 @@ void Main::_panel_card_tip() {
   for (Control* box : {static_cast<Control*>(cards_grid), static_cast<Control*>(loot_row)}) {
     if (!box || !box->visible) continue;
     for (int i = 0; i < box->child_count(); ++i)
-      if (auto* cv = dynamic_cast<CardView*>(box->child(i)); cv && cv->visible && !cv->queued_for_free()) cards.push_back(cv);
+      if (auto* cv = dynamic_cast<CardView*>(box->child(i));
+          cv && cv->visible && !cv->queued_for_free())
+        cards.push_back(cv);
   }
   Vec2 m = tree() ? tree()->pointer() : Vec2();
   for (CardView* cv : cards) {
@@ -471,8 +498,9 @@ void Main::_panel_card_tip() {
     if (!cv->hovered && !r.has_point(m)) continue;
     const CardDef& cd = CardDB::card(cv->card_id);
     std::string stats = CardDB::stats_line(cv->card_id);
-    _tip_set(fmt("%s (%d or)", str(cd.name).c_str(), cd.cost) + (stats.empty() ? "" : "\n" + stats) + "\n" +
-             _brief(cv->card_id) + "\n" + CardDB::describe(cv->card_id));
+    _tip_set(fmt("%s (%d or)", str(cd.name).c_str(), cd.cost) +
+             (stats.empty() ? "" : "\n" + stats) + "\n" + _brief(cv->card_id) + "\n" +
+             CardDB::describe(cv->card_id));
     tooltip->move_to_front();
     Vec2 sz = tooltip->minimum_size();
     float y = r.y - CardView::HOVER_LIFT - sz.y - 2;
@@ -489,8 +517,10 @@ std::string Main::charivari_now(const GameState& g, int side) {
   // The king flees at a third of his throne's own maximum, which fortifications raise.
   const Room* th = g.throne(1 - side);
   const int hp = th ? th->hp : 0, mx = th ? th->max : 0;
-  return fmt("Maintenant : trône ennemi à %d PV (il détale à %d ou moins), %d cases contre %d (il détale à %d d'avance).",
-             hp, mx / 3, g.cells(side), g.cells(1 - side), GameState::CHARIVARI_LEAD);
+  return fmt(
+      "Maintenant : trône ennemi à %d PV (il détale à %d ou moins), %d cases contre %d (il détale "
+      "à %d d'avance).",
+      hp, mx / 3, g.cells(side), g.cells(1 - side), GameState::CHARIVARI_LEAD);
 }
 
 void Main::_update_tooltip() {
@@ -515,21 +545,27 @@ void Main::_update_tooltip() {
     _tip_place(p);
   };
   const auto& hand = state.castles[human].hand;
-  for (int i = 0; i < static_cast<int>(card_views.size()) && i < static_cast<int>(hand.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(card_views.size()) && i < static_cast<int>(hand.size());
+       ++i) {
     CardView* cv = card_views[i];
     if (!cv->hovered || (i == selected && !lp_shown)) continue;
     CardId cid = hand[i];
     const CardDef& cd = CardDB::card(cid);
     std::string stats = CardDB::stats_line(cid);
-    std::string t = fmt("%s (%d or)", str(cd.name).c_str(), state.cost_of(human, cid)) + (stats.empty() ? "" : "\n" + stats);
+    std::string t = fmt("%s (%d or)", str(cd.name).c_str(), state.cost_of(human, cid)) +
+                    (stats.empty() ? "" : "\n" + stats);
     t += "\n" + _brief(cid) + "\n" + CardDB::describe(cid);
     std::string now;
     if (cd.effect == Effect::revenge)
-      now = fmt("Maintenant : -%d PV (%d salles contre %d).", state.revenge_dmg(human, state.card_for(human, cid)),
-                state.rooms_left(human), state.rooms_left(1 - human));
+      now = fmt("Maintenant : -%d PV (%d salles contre %d).",
+                state.revenge_dmg(human, state.card_for(human, cid)), state.rooms_left(human),
+                state.rooms_left(1 - human));
     if (cd.effect == Effect::ultimatum) now = charivari_now(state, human);
     if (cd.has_cond)
-      now = "Maintenant : " + (state.cond_met(human, cid) ? "condition remplie, " + str(cd.cond.tag) : std::string("condition pas remplie, effet simple")) + ".";
+      now = "Maintenant : " +
+            (state.cond_met(human, cid) ? "condition remplie, " + str(cd.cond.tag)
+                                        : std::string("condition pas remplie, effet simple")) +
+            ".";
     if (!now.empty()) t += "\n" + now;
     _tip_set(t);
     Vec2 sz = tooltip->minimum_size();
@@ -544,11 +580,14 @@ void Main::_update_tooltip() {
     for (int s = 0; s < 2; ++s) {
       if (!WorldView::_cave_rect(s).has_point(m)) continue;
       std::string t = "Cave ";
-      if (_traits().two_players()) t += "de " + _side_name(s);
-      else t += s == human ? "de ton château" : "ennemie";
+      if (_traits().two_players())
+        t += "de " + _side_name(s);
+      else
+        t += s == human ? "de ton château" : "ennemie";
       t += fmt("\nTrésor : %d or", state.castles[s].gold);
       if (state.vault(s) > 0)
-        t += fmt("\nCoffre-fort : %d or hors d'atteinte des voleurs (banque et donjon voisins).", state.vault(s));
+        t += fmt("\nCoffre-fort : %d or hors d'atteinte des voleurs (banque et donjon voisins).",
+                 state.vault(s));
       _tip_set(t);
       Vec2 sz = tooltip->minimum_size();
       tooltip->visible = true;
@@ -575,8 +614,8 @@ void Main::_update_tooltip() {
       if (!cr.has_point(m)) continue;
       CardId cid = *tri_view->last_cards[s];
       const CardDef& cd = CardDB::card(cid);
-      _tip_set(fmt("%s : %s (%d or)", tri_view->names[s].c_str(), str(cd.name).c_str(), cd.cost) + "\n" + _brief(cid) +
-               "\n" + CardDB::describe(cid));
+      _tip_set(fmt("%s : %s (%d or)", tri_view->names[s].c_str(), str(cd.name).c_str(), cd.cost) +
+               "\n" + _brief(cid) + "\n" + CardDB::describe(cid));
       Vec2 sz = tooltip->minimum_size();
       tooltip->visible = true;
       _tip_place({std::clamp(cr.x + cr.w / 2 - sz.x / 2, 2.0f, 638 - sz.x), cr.y + cr.h + 4});
@@ -590,7 +629,8 @@ void Main::_update_tooltip() {
       for (RoomView* v : castle_views[s]->views)
         if (v->visible && v->world_rect().has_point(m)) over = v, over_side = s;
   if (over) {
-    if (threat_of(_threats_cached(1 - over_side), over->room_id)) hover_threat = {over_side, over->room_id};
+    if (threat_of(_threats_cached(1 - over_side), over->room_id))
+      hover_threat = {over_side, over->room_id};
     _tip_set(_room_tooltip(*over, over_side));
     show_at_mouse();
     return;
@@ -603,40 +643,56 @@ std::string Main::_room_tooltip(const RoomView& v, int fs) {
   std::string t = str(rd.name);
   // Only the other side's rooms are named; on a shared screen that side is the one whose
   // hand is hidden.
-  if (fs != human) t += _traits().shared_screen ? " (" + _side_name(fs) + ")" : std::string(" (ennemi)");
+  if (fs != human)
+    t += _traits().shared_screen ? " (" + _side_name(fs) + ")" : std::string(" (ennemi)");
   t += fmt("\nPV %d/%d", v.hp, v.max_hp);
   if (v.cap > 0 && v.kind != RoomKind::trone)
     t += fmt("   %d/%d %s", v.people, v.cap, str(CardDB::people_name(rd.cls, 2)).c_str());
   t += "\n" + str(rd.text);
   const Room* r = state.room(fs, v.room_id);
   if (r && !state.no_escalation) {
-    if (GameState::is_attack_room(*r)) t += "\nSalle d'attaque : elle ne compte pas pour les 20 cases.";
-    else t += fmt("\nOccupe une case des 20 qui donnent la victoire (%d/%d).", state.cells(fs), GameState::WIN_CELLS);
+    if (GameState::is_attack_room(*r))
+      t += "\nSalle d'attaque : elle ne compte pas pour les 20 cases.";
+    else
+      t += fmt("\nOccupe une case des 20 qui donnent la victoire (%d/%d).", state.cells(fs),
+               GameState::WIN_CELLS);
   }
   if (r) {
-    if ((r->kind == RoomKind::caserne || r->kind == RoomKind::ecurie) && state.oil_rooms(1 - fs).size() > 0)
-      t += fmt("\nHuile bouillante en face : chaque charge y laisse un attaquant (-1 %s).", str(CardDB::people_name(rd.cls, 1)).c_str());
+    if ((r->kind == RoomKind::caserne || r->kind == RoomKind::ecurie) &&
+        state.oil_rooms(1 - fs).size() > 0)
+      t += fmt("\nHuile bouillante en face : chaque charge y laisse un attaquant (-1 %s).",
+               str(CardDB::people_name(rd.cls, 1)).c_str());
     if (r->kind == RoomKind::trone) {
       int g = state.throne_guard(fs);
-      if (g > 0) t += fmt("\nRemparts du trône : %d salle%s de protection dans sa colonne, -%d à chaque coup sur le trône.", g, g > 1 ? "s" : "", g);
+      if (g > 0)
+        t +=
+            fmt("\nRemparts du trône : %d salle%s de protection dans sa colonne, -%d à chaque coup "
+                "sur le trône.",
+                g, g > 1 ? "s" : "", g);
     }
     const Castle& c = state.castles[fs];
     if (c.wall != ABSENT && c.wall > 0) {
       int left = c.wall_left == ABSENT ? 1 : c.wall_left;
-      t += fmt("\nBoucliers levés : -%d dégâts par coup, encore %d tour%s ennemi%s.", c.wall, left, left > 1 ? "s" : "", left > 1 ? "s" : "");
+      t += fmt("\nBoucliers levés : -%d dégâts par coup, encore %d tour%s ennemi%s.", c.wall, left,
+               left > 1 ? "s" : "", left > 1 ? "s" : "");
     }
-    if (state.stunned(*r)) t += fmt("\nSabotée : elle n'agira pas avant le tour %d.", (r->stun + 3) / 2);
+    if (state.stunned(*r))
+      t += fmt("\nSabotée : elle n'agira pas avant le tour %d.", (r->stun + 3) / 2);
     if (state.is_fresh(*r) && r->kind != RoomKind::rempart)
-      t += "\nEn chantier : bâtie ce tour-ci, elle n'agira qu'à la fin du prochain tour de son camp.";
+      t += "\nEn chantier : bâtie ce tour-ci, elle n'agira qu'à la fin du prochain tour de son "
+           "camp.";
     if (fs == human && rd.cls != Cls::None) t += "\nSe peuple avec les levées (Recrues, Levée).";
     auto has_now = state.alliances_of(fs, r->id);
-    for (const AllianceDef* a : has_now) t += "\nAlliance — " + str(a->name) + " : " + str(a->text) + ".";
+    for (const AllianceDef* a : has_now)
+      t += "\nAlliance — " + str(a->name) + " : " + str(a->text) + ".";
     if (fs == human) {
       int shown = 0;
       for (const AllianceDef& a : CardDB::ALLIANCES) {
         if (shown >= 2) break;
-        if (a.to != r->kind || std::find(has_now.begin(), has_now.end(), &a) != has_now.end()) continue;
-        t += "\nAlliance possible — " + str(a.name) + " : à côté de " + lower_text(CardDB::room_def(a.with).name) + ", " + str(a.text) + ".";
+        if (a.to != r->kind || std::find(has_now.begin(), has_now.end(), &a) != has_now.end())
+          continue;
+        t += "\nAlliance possible — " + str(a.name) + " : à côté de " +
+             lower_text(CardDB::room_def(a.with).name) + ", " + str(a.text) + ".";
         ++shown;
       }
     }

@@ -17,7 +17,7 @@ namespace {
 constexpr size_t LOG_MAX = 10;
 constexpr size_t HISTORY_MAX = 80;
 constexpr size_t HP_ROWS_MAX = 4000;  // two rows a turn: a very long match
-constexpr int64_t HP_MAX = 9999;       // far above a throne's hp or a castle's cells
+constexpr int64_t HP_MAX = 9999;      // far above a throne's hp or a castle's cells
 constexpr int64_t WAVE_MAX = 1'000'000;
 constexpr int64_t PEAK_MAX = 1000;
 
@@ -68,7 +68,8 @@ Record peak_record(const Record* v) {
   if (!v || !v->is_object()) return out;
   for (auto it = v->begin(); it != v->end(); ++it) {
     int64_t n;
-    if (known_class(it.key()) && as_int(it.value(), n)) out[it.key()] = std::clamp<int64_t>(n, 0, PEAK_MAX);
+    if (known_class(it.key()) && as_int(it.value(), n))
+      out[it.key()] = std::clamp<int64_t>(n, 0, PEAK_MAX);
   }
   return out;
 }
@@ -151,7 +152,9 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   if (c.side != g.state.turn_side) c.side = g.state.turn_side;
   // An absent mode is the quick duel; one that is no text is no mode at all.
   const Record* mode = rec_find(sec, "mode");
-  g.mode_text = !mode ? std::string(mode_key(Mode::Free)) : mode->is_string() ? mode->get<std::string>() : "";
+  g.mode_text = !mode               ? std::string(mode_key(Mode::Free))
+                : mode->is_string() ? mode->get<std::string>()
+                                    : "";
   c.mode = mode_from_key(g.mode_text);
   c.level = static_cast<int>(rec_int_in(sec, "niveau", std::clamp(current_level, 0, 2), 0, 2));
   c.lord = static_cast<int>(rec_int_in(sec, "seigneur", -1, -1, Campaign::count() - 1));
@@ -224,7 +227,9 @@ Record lab_line(const SavedGame& g) {
   out["sky"] = fields ? Record(g.ctx.sky) : Record();
   out["wave"] = fields ? Record(g.ctx.wave) : Record();
   out["turn"] = fields ? Record(g.turn) : Record();
-  out["action"] = g.action == SavedGame::Action::Resume ? "resume" : g.action == SavedGame::Action::Delete ? "delete" : "none";
+  out["action"] = g.action == SavedGame::Action::Resume   ? "resume"
+                  : g.action == SavedGame::Action::Delete ? "delete"
+                                                          : "none";
   return out;
 }
 

@@ -21,7 +21,7 @@ namespace vorlanes {
 
 // The match context that the file keeps beside the state.
 struct SaveContext {
-  int side = 0;  // the side whose action comes next
+  int side = 0;                           // the side whose action comes next
   std::optional<Mode> mode = Mode::Free;  // none: a mode text that names no mode
   int level = 1;
   int lord = -1;  // quick duel's lord, an index of the campaign's lords, -1 for none
@@ -44,11 +44,11 @@ struct SavedGame {
   bool damaged = false;    // unreadable, or its state record is missing or no game to go on with
   bool resumable = false;  // a match that "Continuer" resumes
   Action action = Action::None;  // what "Continuer" does with it
-  std::string summary;     // the home menu's line; empty for no save
-  std::string mode_text;   // the file's "mode" as it reads ("" when it is no text)
-  GameState state;         // the checked state ("etat")
-  bool hand_bonus = false; // its record keeps side 1's hand bonus (older saves do not)
-  int turn = 1;            // the shown turn of the summary
+  std::string summary;           // the home menu's line; empty for no save
+  std::string mode_text;         // the file's "mode" as it reads ("" when it is no text)
+  GameState state;               // the checked state ("etat")
+  bool hand_bonus = false;       // its record keeps side 1's hand bonus (older saves do not)
+  int turn = 1;                  // the shown turn of the summary
   SaveContext ctx;
 };
 

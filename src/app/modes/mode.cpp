@@ -12,20 +12,19 @@ using T = Trophies;
 constexpr std::array<ModeTraits, MODES.size()> TABLE = {{
     // mode          key         save name         saved  comp.  power  shared net
     //               level      hand   sky          trophies
-    {Mode::Free,     "libre",    "Partie rapide",  true,  true,  true,  false, false,
-                     L::Chosen, false, Sky::Chosen, T::None},
-    {Mode::Campaign, "conquete", "Campagne",       true,  true,  true,  false, false,
-                     L::Lord,   true,  Sky::Lord,   T::Beaten},
-    {Mode::Daily,    "defi",     "Défi du jour",   true,  true,  false, false, false,
-                     L::Normal, false, Sky::Lord,   T::None},
-    {Mode::Siege,    "siege",    "Siège sans fin", true,  true,  true,  false, false,
-                     L::Lord,   false, Sky::Lord,   T::All},
-    {Mode::Puzzle,   "enigme",   "",               false, false, false, false, false,
-                     L::Chosen, false, Sky::Lord,   T::None},
-    {Mode::Duo,      "duo",      "Deux joueurs",   true,  false, false, true,  false,
-                     L::Chosen, false, Sky::Lord,   T::None},
-    {Mode::Lan,      "lan",      "",               false, false, false, false, true,
-                     L::Chosen, false, Sky::Net,    T::None},
+    {Mode::Free, "libre", "Partie rapide", true, true, true, false, false, L::Chosen, false,
+     Sky::Chosen, T::None},
+    {Mode::Campaign, "conquete", "Campagne", true, true, true, false, false, L::Lord, true,
+     Sky::Lord, T::Beaten},
+    {Mode::Daily, "defi", "Défi du jour", true, true, false, false, false, L::Normal, false,
+     Sky::Lord, T::None},
+    {Mode::Siege, "siege", "Siège sans fin", true, true, true, false, false, L::Lord, false,
+     Sky::Lord, T::All},
+    {Mode::Puzzle, "enigme", "", false, false, false, false, false, L::Chosen, false, Sky::Lord,
+     T::None},
+    {Mode::Duo, "duo", "Deux joueurs", true, false, false, true, false, L::Chosen, false, Sky::Lord,
+     T::None},
+    {Mode::Lan, "lan", "", false, false, false, false, true, L::Chosen, false, Sky::Net, T::None},
 }};
 
 constexpr bool in_order() {

@@ -32,7 +32,7 @@ struct ModeTraits {
   bool shared_screen;          // both sides play on this device, handed over at each turn
   bool networked;              // the other side plays on the other machine
   AiLevelFrom ai_level;
-  bool lord_hand;              // the lord's own hand size replaces the level's bonus
+  bool lord_hand;  // the lord's own hand size replaces the level's bonus
   SkyFrom sky;
   Trophies trophies;
 
@@ -40,8 +40,8 @@ struct ModeTraits {
   constexpr bool two_players() const { return shared_screen || networked; }
 };
 
-inline constexpr std::array<Mode, 7> MODES = {Mode::Free,   Mode::Campaign, Mode::Daily, Mode::Siege,
-                                              Mode::Puzzle, Mode::Duo,      Mode::Lan};
+inline constexpr std::array<Mode, 7> MODES = {
+    Mode::Free, Mode::Campaign, Mode::Daily, Mode::Siege, Mode::Puzzle, Mode::Duo, Mode::Lan};
 
 const ModeTraits& traits_of(Mode mode);
 inline std::string_view mode_key(Mode mode) { return traits_of(mode).key; }

@@ -9,8 +9,8 @@
 #include "art/art.h"
 #include "audio/sfx.h"
 #include "campaign/campaign.h"
-#include "platform/format.h"
 #include "platform/date.h"
+#include "platform/format.h"
 #include "platform/hash.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
@@ -35,13 +35,18 @@ int highest_price() {
 
 // A figure and its unit are bound by a no-break space, so that no line ends between them.
 const std::string Main::RULES =
-    "• Une carte par tour : touche une carte pour la jouer, un appui long la lit. Sans carte jouable, "
+    "• Une carte par tour : touche une carte pour la jouer, un appui long la lit. Sans carte "
+    "jouable, "
     "le tour passe. Le tour s'arrête aussitôt, sauf après une carte qui fait rejouer.\n"
-    "• Ensuite toutes tes salles agissent (or, flèches, rochers, charges, foudre, soins) ; une salle "
+    "• Ensuite toutes tes salles agissent (or, flèches, rochers, charges, foudre, soins) ; une "
+    "salle "
     "bâtie ce tour-ci est en chantier et n'agit qu'à partir du tour suivant.\n"
-    "• L'or : +10 par tour, plus ce que rapportent greniers et comptoirs ; une carte coûte ce qu'elle "
-    "vaut, " + std::to_string(highest_price()) +
-    "\u00a0or au plus ; 1\u00a0or achète 1\u00a0dégât, 1,25\u00a0PV de protection ou 0,75 de construction.\n"
+    "• L'or : +10 par tour, plus ce que rapportent greniers et comptoirs ; une carte coûte ce "
+    "qu'elle "
+    "vaut, " +
+    std::to_string(highest_price()) +
+    "\u00a0or au plus ; 1\u00a0or achète 1\u00a0dégât, 1,25\u00a0PV de protection ou 0,75 de "
+    "construction.\n"
     "• Les cartes de levée peuplent la salle de ton choix selon sa classe : gueux (attaque), "
     "bourgeois (économie), chevaliers (défense), nobles (magie).\n"
     "• La place compte : archers et mages en hauteur, casernes et écuries au rez-de-chaussée, "
@@ -65,7 +70,8 @@ void Main::_fade_to(Action action) {
   auto* gate = static_cast<Portcullis*>(fader);
   gate->mouse_filter = MouseFilter::Stop;
   TweenRef tw = gate->create_tween();
-  tw->method<float>([gate](float k) { gate->set_k(k); }, gate->k(), 1.0f, 0.22).set_ease(Ease::QuadIn);
+  tw->method<float>([gate](float k) { gate->set_k(k); }, gate->k(), 1.0f, 0.22)
+      .set_ease(Ease::QuadIn);
   tw->callback([this] { svc.sfx.play("crash", 1.6); });
   tw->callback([action = std::move(action)] {
     if (action) action();
@@ -165,7 +171,8 @@ void Main::_pause() {
   std::array<int, CLASS_COUNT> by_class{};
   for (CardId id : c.deck) {
     const CardDef& d = CardDB::card(id);
-    if (d.type == CardType::room) ++rooms;
+    if (d.type == CardType::room)
+      ++rooms;
     else if (d.type == CardType::people) {
       ++people;
       for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k)
@@ -174,17 +181,20 @@ void Main::_pause() {
       ++spells;
     }
   }
-  const std::string head =
-      fmt("Ta pioche : %d cartes (%d salles, %d habitants, %d sorts)  ; cartes jouées : %d.",
-          static_cast<int>(c.deck.size()), rooms, people, spells, static_cast<int>(c.discard.size()));
+  const std::string head = fmt(
+      "Ta pioche : %d cartes (%d salles, %d habitants, %d sorts)  ; cartes jouées : %d.",
+      static_cast<int>(c.deck.size()), rooms, people, spells, static_cast<int>(c.discard.size()));
   std::string coming;
   for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k) {
     if (k) coming += ", ";
-    coming += std::string(CardDB::people_name(CardDB::CLASS_ORDER[k], 2)) + " " + std::to_string(by_class[k]);
+    coming += std::string(CardDB::people_name(CardDB::CLASS_ORDER[k], 2)) + " " +
+              std::to_string(by_class[k]);
   }
-  std::string body = std::string(head) + "\nCartes d'habitants à venir : " + coming + ".\n\nRappel des règles :\n" +
-                     RULES.substr(RULES.find("•"));
-  _show_panel(PanelKind::Pause, "PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner", [this] { _title_panel(); });
+  std::string body = std::string(head) + "\nCartes d'habitants à venir : " + coming +
+                     ".\n\nRappel des règles :\n" + RULES.substr(RULES.find("•"));
+  _show_panel(
+      PanelKind::Pause, "PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner",
+      [this] { _title_panel(); });
   panel_box->custom_minimum_size.x = PAUSE_PANEL_W;
   volume_slider->set_value_no_signal(volume);
   volume_row->visible = true;
@@ -240,8 +250,10 @@ void Main::_refresh_level_buttons() {
   } else {
     const MyPower& p = MY_POWERS[static_cast<size_t>(my_power)];
     btn_power->text = "Ton pouvoir : " + std::string(p.name) + " (" + std::string(p.text) + ")";
-    std::string_view icon = p.effect == "tithe" ? "or" : p.effect == "prayer" ? "lord_moine"
-                            : p.effect == "levy" ? "lord_soldat" : "meteo_orage";
+    std::string_view icon = p.effect == "tithe"    ? "or"
+                            : p.effect == "prayer" ? "lord_moine"
+                            : p.effect == "levy"   ? "lord_soldat"
+                                                   : "meteo_orage";
     btn_power->icon = look->art.hud_icon_tex(icon);
   }
   if (free_foe < 0 || free_foe >= Campaign::count()) {
@@ -253,7 +265,8 @@ void Main::_refresh_level_buttons() {
     btn_free_foe->icon = look->art.hud_icon_tex("lord_" + f.portrait);
   }
   btn_free_foe->tooltip_text =
-      "En partie libre, affronter un seigneur déjà vaincu en campagne (son ciel, ses cartes, son pouvoir) au "
+      "En partie libre, affronter un seigneur déjà vaincu en campagne (son ciel, ses cartes, son "
+      "pouvoir) au "
       "niveau choisi.";
   if (free_foe < 0) btn_free_foe->tooltip_text += " Sans seigneur, le ciel est tiré au hasard.";
   // The buttons' widths changed: an open panel is centred again once the layout has run.

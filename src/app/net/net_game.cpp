@@ -21,7 +21,9 @@ class NetLink final : public NetSession::Owner {
  public:
   explicit NetLink(Main& main) : m_(main) {}
 
-  Match net_now() const override { return {m_.mode == Mode::Lan, m_.game_id, m_.fading, m_.state.winner >= 0}; }
+  Match net_now() const override {
+    return {m_.mode == Mode::Lan, m_.game_id, m_.fading, m_.state.winner >= 0};
+  }
   double net_time() const override { return m_.time; }
   int64_t net_state_sum() const override { return m_._state_sum(); }
   void net_begin(int64_t seed, const std::string& mood) override { m_._lan_begin(seed, mood); }
@@ -33,14 +35,15 @@ class NetLink final : public NetSession::Owner {
   void net_event(NetEvent e) override {
     switch (e) {
       case NetEvent::failed:
-        m_._show_panel(PanelKind::NetError, "EN RÉSEAU",
-                       "La connexion a échoué : vérifie l'adresse, et que l'hôte attend bien un adversaire.", "Retour",
-                       [this] { m_._lan_panel(); });
+        m_._show_panel(
+            PanelKind::NetError, "EN RÉSEAU",
+            "La connexion a échoué : vérifie l'adresse, et que l'hôte attend bien un adversaire.",
+            "Retour", [this] { m_._lan_panel(); });
         m_._panel_back({m_.panel_button});
         break;
       case NetEvent::lost_waiting:
-        m_._show_panel(PanelKind::NetLost, "CONNEXION PERDUE", "L'autre joueur s'est déconnecté.", "Retour",
-                       [this] { m_._lan_panel(); });
+        m_._show_panel(PanelKind::NetLost, "CONNEXION PERDUE", "L'autre joueur s'est déconnecté.",
+                       "Retour", [this] { m_._lan_panel(); });
         m_._panel_back({m_.panel_button});
         break;
       case NetEvent::lost:
@@ -76,7 +79,9 @@ class NetLink final : public NetSession::Owner {
 
 }  // namespace
 
-std::unique_ptr<NetSession::Owner> Main::make_net_link(Main& main) { return std::make_unique<NetLink>(main); }
+std::unique_ptr<NetSession::Owner> Main::make_net_link(Main& main) {
+  return std::make_unique<NetLink>(main);
+}
 
 // ---- opening and losing the connection ----
 
@@ -97,8 +102,8 @@ void Main::_lan_host() {
   for (const std::string& ip : _local_ips()) ips += (ips.empty() ? "" : ", ") + ip;
   if (ips.empty()) ips = "inconnue";
   _show_panel(PanelKind::NetWaiting, "EN ATTENTE",
-              fmt("Donne ton adresse à l'autre joueur : %s (port %d).\nEn attente d'un adversaire…", ips.c_str(),
-                  net.net_port),
+              fmt("Donne ton adresse à l'autre joueur : %s (port %d).\nEn attente d'un adversaire…",
+                  ips.c_str(), net.net_port),
               "Annuler", [this] { _lan_panel(); });
   _panel_back({panel_button});
 }
@@ -116,8 +121,9 @@ void Main::_lan_join(const std::string& ip) {
     return;
   }
   net_side = 1;
-  _show_panel(PanelKind::NetJoining, "CONNEXION", fmt("Connexion à %s (port %d)…", ip.c_str(), net.net_port),
-              "Annuler", [this] { _lan_panel(); });
+  _show_panel(PanelKind::NetJoining, "CONNEXION",
+              fmt("Connexion à %s (port %d)…", ip.c_str(), net.net_port), "Annuler",
+              [this] { _lan_panel(); });
   _panel_back({panel_button});
 }
 
@@ -199,7 +205,8 @@ Task<void> Main::_remote_turn(int side) {
 // ---- rematch, emotes, quitting ----
 
 std::string Main::_rematch_line() const {
-  return "\n\n" + _side_name(1 - net_side) + " demande une revanche : touche Revanche pour la lancer.";
+  return "\n\n" + _side_name(1 - net_side) +
+         " demande une revanche : touche Revanche pour la lancer.";
 }
 
 void Main::_lan_rematch() {
@@ -212,8 +219,9 @@ void Main::_lan_rematch() {
     return;
   }
   net.ask_rematch();
-  _show_panel(PanelKind::NetRematch, "REVANCHE", "Demande envoyée : la partie reprend dès que l'hôte l'accepte.",
-              "Menu", [this] { _lan_quit(); });
+  _show_panel(PanelKind::NetRematch, "REVANCHE",
+              "Demande envoyée : la partie reprend dès que l'hôte l'accepte.", "Menu",
+              [this] { _lan_quit(); });
   _panel_back({panel_button});
 }
 

@@ -152,7 +152,8 @@ void NetSession::on_lost() {
 void NetSession::start() {
   const int64_t seed = static_cast<int64_t>(net_rng.next_u32() & static_cast<uint32_t>(SEED_MAX));
   const auto& moods = WorldView::MOODS;
-  const std::string mood(moods[static_cast<size_t>(net_rng.randi_range(0, int64_t(moods.size()) - 1))].id);
+  const std::string mood(
+      moods[static_cast<size_t>(net_rng.randi_range(0, int64_t(moods.size()) - 1))].id);
   Record m = Record::object();
   m["t"] = "start";
   m["seed"] = seed;
@@ -215,7 +216,8 @@ void NetSession::receive(const Record& m) {
     // Also while this machine's start of the match is still under way: the other one may
     // already have begun. After a held start, the moves belong to the match it begins.
     const bool held = net_held.has_value();
-    const bool playing = held || (now.lan && net_match && (!now.decided || now.game_id == net_begin_gid));
+    const bool playing =
+        held || (now.lan && net_match && (!now.decided || now.game_id == net_begin_gid));
     if (!playing) {
       ++net_ignored;
       return;
@@ -225,10 +227,12 @@ void NetSession::receive(const Record& m) {
     std::string kind;
     int64_t idx = -1, sum = 0;
     const Record* target = rec_find(m, "target");
-    std::optional<Target> tg = target ? Target::from_record(*target) : std::optional<Target>(Target::none());
+    std::optional<Target> tg =
+        target ? Target::from_record(*target) : std::optional<Target>(Target::none());
     const bool ok = str_field(m, "kind", "", kind) && (kind == "play" || kind == "pass") &&
-                    int_field(m, "idx", -1, idx) && idx >= -1 && idx <= std::numeric_limits<int32_t>::max() &&
-                    int_field(m, "sum", 0, sum) && tg.has_value();
+                    int_field(m, "idx", -1, idx) && idx >= -1 &&
+                    idx <= std::numeric_limits<int32_t>::max() && int_field(m, "sum", 0, sum) &&
+                    tg.has_value();
     std::vector<Record>& queue = held ? net_held->acts : net_queue;
     if (!ok || queue.size() >= NET_QUEUE_MAX) {
       out_of_step();
@@ -245,7 +249,8 @@ void NetSession::receive(const Record& m) {
   }
 
   if (t == "rematch") {
-    if (!server || !now.lan || !net_match || !now.decided || now.game_id == net_begin_gid || rematch_asked) {
+    if (!server || !now.lan || !net_match || !now.decided || now.game_id == net_begin_gid ||
+        rematch_asked) {
       ++net_ignored;
       return;
     }
@@ -258,8 +263,8 @@ void NetSession::receive(const Record& m) {
     int64_t i = -1;
     const double time = owner_.net_time();
     // Received emotes are held to the pace of sent ones, so a flood shows one bubble.
-    if (!now.lan || !net_match || !int_field(m, "i", -1, i) || i < 0 || i >= int64_t(EMOTES.size()) ||
-        time < emote_in_next) {
+    if (!now.lan || !net_match || !int_field(m, "i", -1, i) || i < 0 ||
+        i >= int64_t(EMOTES.size()) || time < emote_in_next) {
       ++net_ignored;
       return;
     }
@@ -301,7 +306,8 @@ void NetSession::ask_rematch() {
 
 bool NetSession::send_emote(int index) {
   const double time = owner_.net_time();
-  if (!owner_.net_now().lan || !open() || time < emote_next || index < 0 || index >= int(EMOTES.size()))
+  if (!owner_.net_now().lan || !open() || time < emote_next || index < 0 ||
+      index >= int(EMOTES.size()))
     return false;
   emote_next = time + EMOTE_EVERY;
   Record m = Record::object();

@@ -123,16 +123,16 @@ class NetSession {
   bool net_gone = false;              // the peer left while moves were still queued
   int64_t net_seed = 0;               // the seed and sky of the network match
   std::string net_mood = "jour";
-  bool rematch_asked = false;         // the host received the client's request after this match
-  uint16_t net_port = NET_PORT;       // the port hosted and joined (the lab and the tests move it)
-  NetOptions net_options;             // the peer's timeouts and packet cap
-  bool net_match = false;             // a network match was started on this connection
-  int net_begin_gid = -1;             // the controller's game_id when the last start began
-  int net_live_gid = -1;              // game_id of the network match whose turn loop still runs
-  double emote_next = 0;              // the game time before which no emote is sent
-  double emote_in_next = 0;           // the game time before which a received emote is not shown
-  int net_ignored = 0;                // received messages ignored or refused on this connection
-  Node* net_pump = nullptr;           // polls the peer while the game is paused
+  bool rematch_asked = false;    // the host received the client's request after this match
+  uint16_t net_port = NET_PORT;  // the port hosted and joined (the lab and the tests move it)
+  NetOptions net_options;        // the peer's timeouts and packet cap
+  bool net_match = false;        // a network match was started on this connection
+  int net_begin_gid = -1;        // the controller's game_id when the last start began
+  int net_live_gid = -1;         // game_id of the network match whose turn loop still runs
+  double emote_next = 0;         // the game time before which no emote is sent
+  double emote_in_next = 0;      // the game time before which a received emote is not shown
+  int net_ignored = 0;           // received messages ignored or refused on this connection
+  Node* net_pump = nullptr;      // polls the peer while the game is paused
   // A "start" refused in the middle of this machine's match (the other machine, ahead, has
   // already begun the next one) is kept with the moves that follow it, and begins as soon as
   // this match's turn loop reaches its end. A later "start" replaces it.

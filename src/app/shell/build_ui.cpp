@@ -81,9 +81,12 @@ ThemeRef Main::_make_theme() {
 
   th->set_style("Button", "normal", button_box(look->art, Color::hex("2a1d45"), BORDER, false));
   th->set_style("Button", "hover", button_box(look->art, Color::hex("3d2a63"), Art::GOLD, false));
-  th->set_style("Button", "pressed", button_box(look->art, Color::hex("1e1433"), Color::hex("c8963a"), true));
-  th->set_style("Button", "hover_pressed", button_box(look->art, Color::hex("1e1433"), Color::hex("c8963a"), true));
-  th->set_style("Button", "disabled", button_box(look->art, Color::hex("221c2e"), Color::hex("3a3448"), false));
+  th->set_style("Button", "pressed",
+                button_box(look->art, Color::hex("1e1433"), Color::hex("c8963a"), true));
+  th->set_style("Button", "hover_pressed",
+                button_box(look->art, Color::hex("1e1433"), Color::hex("c8963a"), true));
+  th->set_style("Button", "disabled",
+                button_box(look->art, Color::hex("221c2e"), Color::hex("3a3448"), false));
   th->set_style("Button", "focus", std::make_shared<StyleBox>());
   th->set_color("Button", "font_color", Color::hex("ece6d6"));
   th->set_color("Button", "font_hover_color", Art::GOLD);
@@ -142,8 +145,8 @@ Button* Main::_button(Node* parent, const std::string& text, Vec2 position, Vec2
   return b;
 }
 
-std::unique_ptr<Label> Main::_label(const std::string& text, int font_size, Vec2 position, float width,
-                                    HAlign alignment) {
+std::unique_ptr<Label> Main::_label(const std::string& text, int font_size, Vec2 position,
+                                    float width, HAlign alignment) {
   auto l = std::make_unique<Label>(text);
   l->position = position;
   l->set_size({width, static_cast<float>(font_size + 2)});
@@ -431,8 +434,9 @@ VBoxContainer* Main::_build_panel_frame(Node* root) {
   panel_box->custom_minimum_size = {PANEL_W, 0};
   panel_box->position = {120, 26};
   panel_box->add_style_override(
-      "panel", _frame_box(look->art.panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
-                          Art::FRAME_M, 8));
+      "panel",
+      _frame_box(look->art.panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
+                 Art::FRAME_M, 8));
   auto* col = add_to<VBoxContainer>(panel_box);
   col->separation = 6;
   return col;
@@ -493,7 +497,8 @@ void Main::_build_panel_pictures(VBoxContainer* col) {
 void Main::_build_panel_sound_row(VBoxContainer* col) {
   volume_row = row_of(col, 8);
   volume_row->visible = false;
-  static_cast<Label*>(volume_row->add_child(_label("Volume", 11, {0, 0}, 0)))->size_flags_v = size_flags::ShrinkCenter;
+  static_cast<Label*>(volume_row->add_child(_label("Volume", 11, {0, 0}, 0)))->size_flags_v =
+      size_flags::ShrinkCenter;
   volume_slider = add_to<HSlider>(volume_row);
   volume_slider->set_range(0, 1, 0.05);
   volume_slider->custom_minimum_size = {160, 14};
@@ -548,9 +553,7 @@ void Main::_build_panel_choices(VBoxContainer* col) {
   extra_row->visible = false;
   btn_sky = add_to<Button>(extra_row);
   btn_sky->custom_minimum_size = {0, 18};
-  btn_sky->pressed.connect(life(), [this] {
-    _on_sky();
-  });
+  btn_sky->pressed.connect(life(), [this] { _on_sky(); });
 }
 
 // The host's address and "Rejoindre"; on a phone the field rises above the keyboard.
@@ -610,10 +613,12 @@ void Main::_build_panel_buttons(VBoxContainer* col) {
 
 // Every 0.05 s, the tip of the panel card under the pointer.
 void Main::_start_card_tip_clock() {
-  tree()->timers().every(ClockKind::Always, 0.05, [this, alive = std::weak_ptr<const void>(life())] {
-    if (alive.expired()) return;
-    if (panel_shown() && (cards_grid->visible || loot_row->visible) && !lp_shown) _panel_card_tip();
-  });
+  tree()->timers().every(
+      ClockKind::Always, 0.05, [this, alive = std::weak_ptr<const void>(life())] {
+        if (alive.expired()) return;
+        if (panel_shown() && (cards_grid->visible || loot_row->visible) && !lp_shown)
+          _panel_card_tip();
+      });
 }
 
 // The portcullis of the fades, over everything, through a pause.

@@ -6,8 +6,8 @@
 #include "app/match/savegame.h"
 #include "art/art.h"
 #include "campaign/campaign.h"
-#include "platform/net_addresses.h"
 #include "platform/files.h"
+#include "platform/net_addresses.h"
 #include "platform/rng.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
@@ -20,10 +20,12 @@ namespace vorlanes {
 // ---- the quick duel ----
 
 void Main::_quick_panel() {
-  _show_panel(PanelKind::QuickDuel, "PARTIE RAPIDE",
-              "Un duel contre l'IA. Choisis le niveau de l'ennemi, un seigneur de la Campagne déjà vaincu "
-              "si tu veux, ton pouvoir, et le ciel de la bataille." + _record_text(),
-              "Jouer", [this] { _start_free(); }, true, "Retour", [this] { _menu_solo(); });
+  _show_panel(
+      PanelKind::QuickDuel, "PARTIE RAPIDE",
+      "Un duel contre l'IA. Choisis le niveau de l'ennemi, un seigneur de la Campagne déjà vaincu "
+      "si tu veux, ton pouvoir, et le ciel de la bataille." +
+          _record_text(),
+      "Jouer", [this] { _start_free(); }, true, "Retour", [this] { _menu_solo(); });
   _panel_back({panel_button2});
   extra_row->visible = true;
   _refresh_sky_button();
@@ -35,12 +37,14 @@ void Main::_refresh_sky_button() {
     btn_sky->text = "Ciel : au hasard";
     btn_sky->icon = look->art.hud_icon_tex("meteo_couchant");
     btn_sky->tooltip_text =
-        "Le ciel de la bataille est tiré au hasard (ou celui du seigneur choisi). Il ne change que le décor.";
+        "Le ciel de la bataille est tiré au hasard (ou celui du seigneur choisi). Il ne change que "
+        "le décor.";
     return;
   }
   btn_sky->text = "Ciel : " + std::string(m->label);
   btn_sky->icon = look->art.hud_icon_tex("meteo_" + std::string(m->id));
-  btn_sky->tooltip_text = std::string(m->label) + " : le décor de la bataille, sans effet sur les règles.";
+  btn_sky->tooltip_text =
+      std::string(m->label) + " : le décor de la bataille, sans effet sur les règles.";
 }
 
 void Main::_menu_solo() {
@@ -139,16 +143,20 @@ void Main::_puzzle_panel(int i) {
   puzzle_i = std::clamp(i, 0, count - 1);
   puzzle_spec = Puzzles::LIST()[puzzle_i];
   puzzle_seed = 4242 + puzzle_i;
-  const bool solved = std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) != puzzles_solved.end();
-  std::string turns = puzzle_spec.turns == 1 ? "un tour" : std::to_string(puzzle_spec.turns) + " tours";
-  _show_panel(PanelKind::Puzzle, "ÉNIGME " + std::to_string(puzzle_i + 1) + "/" + std::to_string(count),
-              "« " + puzzle_spec.name + " »" + (solved ? " — résolue" : "") + "\n" + puzzle_spec.text +
-                  "\n\nÀ gagner en " + turns +
-                  ". Pas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
-              "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
+  const bool solved = std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) !=
+                      puzzles_solved.end();
+  std::string turns =
+      puzzle_spec.turns == 1 ? "un tour" : std::to_string(puzzle_spec.turns) + " tours";
+  _show_panel(
+      PanelKind::Puzzle, "ÉNIGME " + std::to_string(puzzle_i + 1) + "/" + std::to_string(count),
+      "« " + puzzle_spec.name + " »" + (solved ? " — résolue" : "") + "\n" + puzzle_spec.text +
+          "\n\nÀ gagner en " + turns +
+          ". Pas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
+      "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
   _panel_back({panel_button2});
-  _panel_extra(puzzle_i > 0 ? "Précédente" : "", [this] { _puzzle_panel(puzzle_i - 1); },
-               puzzle_i + 1 < count ? "Suivante" : "", [this] { _puzzle_panel(puzzle_i + 1); });
+  _panel_extra(
+      puzzle_i > 0 ? "Précédente" : "", [this] { _puzzle_panel(puzzle_i - 1); },
+      puzzle_i + 1 < count ? "Suivante" : "", [this] { _puzzle_panel(puzzle_i + 1); });
 }
 
 void Main::_random_puzzle_panel() {
@@ -156,10 +164,11 @@ void Main::_random_puzzle_panel() {
   puzzle_seed = any.randi_range(1, 99999);
   puzzle_spec = Puzzles::generate(puzzle_seed);
   puzzle_i = -1;
-  _show_panel(PanelKind::Puzzle, "ÉNIGME AU HASARD",
-              "« " + puzzle_spec.name + " »\n" + puzzle_spec.text +
-                  "\n\nPas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
-              "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
+  _show_panel(
+      PanelKind::Puzzle, "ÉNIGME AU HASARD",
+      "« " + puzzle_spec.name + " »\n" + puzzle_spec.text +
+          "\n\nPas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
+      "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
   _panel_back({panel_button2});
 }
 
@@ -184,8 +193,9 @@ std::vector<std::string> Main::_local_ips(std::vector<std::string> addresses) {
     if (a.rfind("127.", 0) == 0 || a.rfind("169.254.", 0) == 0) continue;
     if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(std::move(a));
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const std::string& x, const std::string& y) { return _ip_rank(x) < _ip_rank(y); });
+  std::stable_sort(out.begin(), out.end(), [](const std::string& x, const std::string& y) {
+    return _ip_rank(x) < _ip_rank(y);
+  });
   return out;
 }
 
@@ -193,17 +203,21 @@ std::vector<std::string> Main::_local_ips() { return _local_ips(local_ipv4_addre
 
 void Main::_lan_panel() {
   _net_close();
-  std::vector<std::string> ips = _local_ips(machine_addresses ? machine_addresses() : local_ipv4_addresses());
+  std::vector<std::string> ips =
+      _local_ips(machine_addresses ? machine_addresses() : local_ipv4_addresses());
   std::string joined;
   for (const std::string& a : ips) joined += (joined.empty() ? "" : ", ") + a;
-  _show_panel(PanelKind::Lan, "EN RÉSEAU",
-              "Joue contre un ami, chacun sur sa machine, sur le même réseau (ou par Internet si le port " +
-                  std::to_string(NET_PORT) + " est ouvert chez l'hôte). L'hôte joue Bleu et commence.\nTon adresse : " +
-                  (joined.empty() ? std::string("inconnue") : joined),
-              "Héberger", [this] { _lan_host(); }, false, "Retour", [this] {
-                _title_panel();
-                _menu_show("multi");
-              });
+  _show_panel(
+      PanelKind::Lan, "EN RÉSEAU",
+      "Joue contre un ami, chacun sur sa machine, sur le même réseau (ou par Internet si le port " +
+          std::to_string(NET_PORT) +
+          " est ouvert chez l'hôte). L'hôte joue Bleu et commence.\nTon adresse : " +
+          (joined.empty() ? std::string("inconnue") : joined),
+      "Héberger", [this] { _lan_host(); }, false, "Retour",
+      [this] {
+        _title_panel();
+        _menu_show("multi");
+      });
   _panel_back({panel_button2});
   lan_row->visible = true;
   lan_ip->max_length = 15;  // a dotted IPv4 address at most: "255.255.255.255"

@@ -9,8 +9,8 @@
 #include "art/art.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
-#include "platform/format.h"
 #include "platform/date.h"
+#include "platform/format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/gui.h"
@@ -69,17 +69,21 @@ void Main::_build_menu_backdrop(UiControl* root) {
   dim->mouse_filter = MouseFilter::Ignore;
   menu_logo = add_to<TextureRect>(menu_root);
   menu_logo->texture = look->art.logo_tex();
-  menu_logo->position = {std::floor((640 - static_cast<float>(menu_logo->texture->width())) / 2), 12};
+  menu_logo->position = {std::floor((640 - static_cast<float>(menu_logo->texture->width())) / 2),
+                         12};
   menu_title = add_to<TextureRect>(menu_root);
   menu_title->visible = false;
-  menu_footer = static_cast<Label*>(menu_root->add_child(_label("", 11, {40, 340}, 560, HAlign::Center)));
+  menu_footer =
+      static_cast<Label*>(menu_root->add_child(_label("", 11, {40, 340}, 560, HAlign::Center)));
   menu_footer->autowrap = true;
   menu_footer->add_color_override("font_color", Color::hex("c8b8e8"));
   {
     std::string v = "v" + std::string(program_version());
-    menu_version = static_cast<Label*>(menu_root->add_child(_label(v, 11, {0, 0}, Art::text_width(v, 11) + 1)));
+    menu_version = static_cast<Label*>(
+        menu_root->add_child(_label(v, 11, {0, 0}, Art::text_width(v, 11) + 1)));
     menu_version->add_color_override("font_color", Color::hex("8a7aa8"));
-    menu_version->position = {std::floor(640 - 4 - menu_version->size().x), 360 - 2 - menu_version->size().y};
+    menu_version->position = {std::floor(640 - 4 - menu_version->size().x),
+                              360 - 2 - menu_version->size().y};
   }
 }
 
@@ -261,7 +265,8 @@ Button* Main::_mode_tile(Node* parent, const std::string& title, Action action) 
   return tile;
 }
 
-void Main::_set_tile(Button* tile, const std::string& icon, const std::string& description, bool enabled) {
+void Main::_set_tile(Button* tile, const std::string& icon, const std::string& description,
+                     bool enabled) {
   const TileParts& p = tile_parts_.at(tile);
   p.icon->texture = look->art.hud_icon_big(icon, 3);
   p.desc->text = description;
@@ -275,13 +280,13 @@ namespace {
 
 std::string plural(int64_t n, const char* s = "s") { return n > 1 ? s : ""; }
 
-
 }  // namespace
 
 void Main::_refresh_menu() {
   // The campaign: the next main quest and its opponent, or the finished campaign.
   if (campaign.finished()) {
-    _set_tile(menu_tiles["campagne"], "trone", "Les cimes sont à toi ! Revois ta carte, ou recommence l'acte I.");
+    _set_tile(menu_tiles["campagne"], "trone",
+              "Les cimes sont à toi ! Revois ta carte, ou recommence l'acte I.");
   } else {
     std::string next = campaign.next_main();
     std::string icon = "trone", next_title = "la carte";
@@ -299,30 +304,42 @@ void Main::_refresh_menu() {
     for (auto q = CampaignData::QUESTS.begin(); q != CampaignData::QUESTS.end(); ++q)
       if (campaign.done.has(q.key())) ++done;
     _set_tile(menu_tiles["campagne"], icon,
-              "Acte I : " + std::to_string(done) + " quêtes sur " + std::to_string(quests) + ", niveau " +
-                  std::to_string(campaign.level()) + ". Prochain : " + next_title + ".");
+              "Acte I : " + std::to_string(done) + " quêtes sur " + std::to_string(quests) +
+                  ", niveau " + std::to_string(campaign.level()) + ". Prochain : " + next_title +
+                  ".");
   }
-  _set_tile(menu_tiles["rapide"], "menace", "Un duel contre l'IA : choisis son niveau, un seigneur et ton pouvoir.");
+  _set_tile(menu_tiles["rapide"], "menace",
+            "Un duel contre l'IA : choisis son niveau, un seigneur et ton pouvoir.");
   {
-    const Lord& lord = Lord::table()[static_cast<size_t>(std::clamp(_daily_foe(), 0, Campaign::count() - 1))];
+    const Lord& lord =
+        Lord::table()[static_cast<size_t>(std::clamp(_daily_foe(), 0, Campaign::count() - 1))];
     int64_t tours = rec_int(daily_best, "tours", 0);
-    std::string done = rec_str(daily_best, "date") == _today() && tours > 0 ? fmt(" Réussi en %lld tours.", static_cast<long long>(tours)) : "";
+    std::string done = rec_str(daily_best, "date") == _today() && tours > 0
+                           ? fmt(" Réussi en %lld tours.", static_cast<long long>(tours))
+                           : "";
     _set_tile(menu_tiles["defi"], "lord_" + lord.portrait,
               "Contre " + lord.name + " : la même bataille pour tous aujourd'hui." + done);
   }
   if (lords_beaten >= Campaign::count()) {
-    std::string best = siege_best > 0 ? fmt(" Record : %lld vague", static_cast<long long>(siege_best)) + plural(siege_best) + "." : "";
+    std::string best = siege_best > 0
+                           ? fmt(" Record : %lld vague", static_cast<long long>(siege_best)) +
+                                 plural(siege_best) + "."
+                           : "";
     _set_tile(menu_tiles["siege"], "salles", "Des vagues de seigneurs toujours plus forts." + best);
   } else {
     _set_tile(menu_tiles["siege"], "salles", "Termine la Campagne pour ouvrir ce mode.", false);
   }
   _set_tile(menu_tiles["enigmes"], "conseil",
-            "Des positions toutes prêtes : trouve le coup gagnant. " + std::to_string(_solved_count()) + " sur " +
-                std::to_string(Puzzles::count()) + " résolues.");
+            "Des positions toutes prêtes : trouve le coup gagnant. " +
+                std::to_string(_solved_count()) + " sur " + std::to_string(Puzzles::count()) +
+                " résolues.");
   _set_tile(menu_tiles["hasard"], "pioche",
             "Une position tirée au hasard, toujours nouvelle : une seule carte gagne." +
-                (random_solved > 0 ? fmt(" %lld résolue", static_cast<long long>(random_solved)) + plural(random_solved) + "." : std::string()));
-  _set_tile(menu_tiles["deux"], "blason", "Sur le même écran, chacun son tour : Bleu à gauche, Rouge à droite.");
+                (random_solved > 0 ? fmt(" %lld résolue", static_cast<long long>(random_solved)) +
+                                         plural(random_solved) + "."
+                                   : std::string()));
+  _set_tile(menu_tiles["deux"], "blason",
+            "Sur le même écran, chacun son tour : Bleu à gauche, Rouge à droite.");
   _set_tile(menu_tiles["en_ligne"], "menace",
             "Contre un ami, chacun sur sa machine : l'un héberge, l'autre le rejoint.");
 
@@ -340,8 +357,10 @@ void Main::_refresh_options() {
   menu_volume->set_value_no_signal(volume);
   menu_options["son"]->text = sound_on ? "Son : oui" : "Son : non";
   menu_options["vitesse"]->text = "Vitesse des animations : ×" + speed_text(speeds[speed_i]);
-  menu_options["secousses"]->text = shake_on ? "Secousses et éclairs : oui" : "Secousses et éclairs : non";
-  menu_options["plein_ecran"]->text = svc.host.fullscreen() ? "Plein écran : oui (F11)" : "Plein écran : non (F11)";
+  menu_options["secousses"]->text =
+      shake_on ? "Secousses et éclairs : oui" : "Secousses et éclairs : non";
+  menu_options["plein_ecran"]->text =
+      svc.host.fullscreen() ? "Plein écran : oui (F11)" : "Plein écran : non (F11)";
 }
 
 void Main::_menu_show(const std::string& key) {
@@ -356,10 +375,12 @@ void Main::_menu_show(const std::string& key) {
                                               : key == "multi" ? "MULTIJOUEUR"
                                                                : "OPTIONS",
                                               3);
-    menu_title->position = {std::floor((640 - static_cast<float>(menu_title->texture->width())) / 2), 14};
+    menu_title->position = {
+        std::floor((640 - static_cast<float>(menu_title->texture->width())) / 2), 14};
   }
   // "Continuer" and the tag line follow the saved game.
-  const SavedGame save = game_save.empty() ? SavedGame{} : savegame::read(game_save, level, siege_seed);
+  const SavedGame save =
+      game_save.empty() ? SavedGame{} : savegame::read(game_save, level, siege_seed);
   const bool saved = save.exists && !save.damaged;
   const std::string& summary = save.summary;
   Button* cont = menu_buttons["Continuer"];
@@ -375,7 +396,8 @@ void Main::_menu_show(const std::string& key) {
   col->set_size(s);
   col->position = {std::floor((640 - s.x) / 2), menu_screen_y[key]};
   // The focus on the screen's first control.
-  UiControl* first = key == "home"    ? static_cast<UiControl*>(saved ? cont : menu_buttons["Un joueur"])
+  UiControl* first = key == "home"
+                         ? static_cast<UiControl*>(saved ? cont : menu_buttons["Un joueur"])
                      : key == "solo"  ? static_cast<UiControl*>(menu_tiles["campagne"])
                      : key == "multi" ? static_cast<UiControl*>(menu_tiles["deux"])
                                       : static_cast<UiControl*>(menu_options["son"]);
@@ -389,8 +411,10 @@ void Main::_animate_logo() {
   double t = std::fmod(time, 4.0);
   TextureRef want;
   int frame = static_cast<int>(t / 0.05);
-  if (frame < Art::SHINE_FRAMES) want = look->art.logo_shine_tex(frame);
-  else want = static_cast<int>(t / 0.4) % 2 == 1 ? look->art.logo_sway_tex() : look->art.logo_tex();
+  if (frame < Art::SHINE_FRAMES)
+    want = look->art.logo_shine_tex(frame);
+  else
+    want = static_cast<int>(t / 0.4) % 2 == 1 ? look->art.logo_sway_tex() : look->art.logo_tex();
   if (menu_logo->texture != want) menu_logo->texture = want;
 }
 

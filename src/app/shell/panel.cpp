@@ -1,4 +1,6 @@
 // The one modal panel, the title and the battle HUD switches, and the card catalogue.
+#include "platform/ui/panel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,6 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/label.h"
-#include "platform/ui/panel.h"
 #include "platform/ui/texture_rect.h"
 #include "rules/cards.h"
 #include "views/campaign_map.h"
@@ -25,8 +26,9 @@ namespace vorlanes {
 
 bool Main::panel_shown() const { return panel_root && panel_root->visible; }
 
-void Main::_show_panel(PanelKind kind, const std::string& title, const std::string& body, const std::string& button,
-                       Action action, bool levels, const std::string& button2, Action action2) {
+void Main::_show_panel(PanelKind kind, const std::string& title, const std::string& body,
+                       const std::string& button, Action action, bool levels,
+                       const std::string& button2, Action action2) {
   // The menu goes, the focus is dropped; the title is lettered.
   if (menu_root) menu_root->visible = false;
   if (tree())
@@ -47,9 +49,9 @@ void Main::_show_panel(PanelKind kind, const std::string& title, const std::stri
   // The lords beaten, the level and the power may have changed since the row was last shown.
   if (levels) _refresh_level_buttons();
   // Every optional row is hidden.
-  for (UiControl* c : std::initializer_list<UiControl*>{extra_row, panel_map, camp_map, camp_row, panel_portrait,
-                                                        loot_row, volume_row, cards_grid, feats_grid, medal_row,
-                                                        panel_button3, panel_button4, lan_row})
+  for (UiControl* c : std::initializer_list<UiControl*>{
+           extra_row, panel_map, camp_map, camp_row, panel_portrait, loot_row, volume_row,
+           cards_grid, feats_grid, medal_row, panel_button3, panel_button4, lan_row})
     c->visible = false;
   map_anim_step = -1;
   chart_reveal = -1;
@@ -67,13 +69,13 @@ void Main::_show_panel(PanelKind kind, const std::string& title, const std::stri
   tree()->call_after_layout([this, alive = std::weak_ptr<const void>(life())] {
     if (!alive.expired()) _fit_panel();
   });
-  if (pad_used)
-    panel_button->grab_focus_deferred();
+  if (pad_used) panel_button->grab_focus_deferred();
 }
 
 void Main::_panel_back(std::initializer_list<Button*> ways) { panel_back.assign(ways); }
 
-void Main::_panel_extra(const std::string& text3, Action action3, const std::string& text4, Action action4) {
+void Main::_panel_extra(const std::string& text3, Action action3, const std::string& text4,
+                        Action action4) {
   panel_button3->visible = !text3.empty();
   panel_button3->text = text3;
   _panel_action3 = std::move(action3);
@@ -140,13 +142,15 @@ void Main::_fit_cursor() {
 void Main::_detach_game() { _replace_state(state.clone()); }
 
 void Main::_set_battle_hud(bool on) {
-  for (UiControl* c : std::initializer_list<UiControl*>{side_title[0], side_title[1], turn_label, btn_pause, btn_menu,
-                                                        msg_label, info_panel, hand_root})
+  for (UiControl* c :
+       std::initializer_list<UiControl*>{side_title[0], side_title[1], turn_label, btn_pause,
+                                         btn_menu, msg_label, info_panel, hand_root})
     c->visible = on;
   tri_view->visible = on;
   actions_panel->visible = false;
   if (!on) {
-    for (UiControl* c : std::initializer_list<UiControl*>{turn_ribbon, msg_bg, power_label, my_power_label, tip_arrow})
+    for (UiControl* c : std::initializer_list<UiControl*>{turn_ribbon, msg_bg, power_label,
+                                                          my_power_label, tip_arrow})
       c->visible = false;
   } else {
     turn_ribbon->visible = !turn_label->text.empty();
@@ -190,11 +194,14 @@ std::vector<CardId> Main::grimoire_cards(const std::string& filter) {
     } else {
       group = 100 + c.cost;
     }
-    std::string_view type = c.type == CardType::room ? "room" : c.type == CardType::people ? "people" : "spell";
+    std::string_view type = c.type == CardType::room     ? "room"
+                            : c.type == CardType::people ? "people"
+                                                         : "spell";
     if (!filter.empty() && filter != type) continue;
     all.push_back({static_cast<int64_t>(group) * 1000 + static_cast<int64_t>(i), c.id});
   }
-  std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
   std::vector<CardId> out;
   for (const Entry& e : all) out.push_back(e.id);
   return out;
@@ -205,28 +212,36 @@ void Main::_grimoire(int page) {
   const int count = static_cast<int>(cards.size());
   const int pages = std::max(1, (count + GRIMOIRE_PER_PAGE - 1) / GRIMOIRE_PER_PAGE);
   grimoire_page = ((page % pages) + pages) % pages;
-  std::string name = grimoire_filter == "room" ? " · SALLES" : grimoire_filter == "people" ? " · HABITANTS"
-                     : grimoire_filter == "spell" ? " · SORTS" : "";
+  std::string name = grimoire_filter == "room"     ? " · SALLES"
+                     : grimoire_filter == "people" ? " · HABITANTS"
+                     : grimoire_filter == "spell"  ? " · SORTS"
+                                                   : "";
   const bool last = grimoire_page == pages - 1;
   Action back = grimoire_back ? grimoire_back : Action([this] { _title_panel(); });
-  _show_panel(PanelKind::Catalogue,
-              "CARTES" + name + " " + std::to_string(grimoire_page + 1) + "/" + std::to_string(pages),
-              "Survole une carte (ou appui long) pour lire son texte. Points de couleur : la classe,\n"
-              "1 gueux, attaque · 2 bourgeois, économie · 3 chevaliers, défense · 4 nobles, magie.",
-              last ? "Premières" : "Suivantes", [this] { _grimoire(grimoire_page + 1); }, false, "Retour",
-              std::move(back));
+  _show_panel(
+      PanelKind::Catalogue,
+      "CARTES" + name + " " + std::to_string(grimoire_page + 1) + "/" + std::to_string(pages),
+      "Survole une carte (ou appui long) pour lire son texte. Points de couleur : la classe,\n"
+      "1 gueux, attaque · 2 bourgeois, économie · 3 chevaliers, défense · 4 nobles, magie.",
+      last ? "Premières" : "Suivantes", [this] { _grimoire(grimoire_page + 1); }, false, "Retour",
+      std::move(back));
   _panel_back({panel_button2});
   cards_grid->queue_free_children();
-  for (int i = grimoire_page * GRIMOIRE_PER_PAGE; i < std::min(count, (grimoire_page + 1) * GRIMOIRE_PER_PAGE); ++i) {
+  for (int i = grimoire_page * GRIMOIRE_PER_PAGE;
+       i < std::min(count, (grimoire_page + 1) * GRIMOIRE_PER_PAGE); ++i) {
     auto* cv = static_cast<CardView*>(cards_grid->add_child(std::make_unique<CardView>()));
     cv->setup(cards[i]);
   }
   cards_grid->visible = true;
-  std::string shown = grimoire_filter.empty() ? "Toutes" : grimoire_filter == "room" ? "Salles"
-                      : grimoire_filter == "people" ? "Habitants" : "Sorts";
+  std::string shown = grimoire_filter.empty()       ? "Toutes"
+                      : grimoire_filter == "room"   ? "Salles"
+                      : grimoire_filter == "people" ? "Habitants"
+                                                    : "Sorts";
   _panel_extra(shown, [this] {
-    grimoire_filter = grimoire_filter.empty() ? "room" : grimoire_filter == "room" ? "people"
-                      : grimoire_filter == "people" ? "spell" : "";
+    grimoire_filter = grimoire_filter.empty()       ? "room"
+                      : grimoire_filter == "room"   ? "people"
+                      : grimoire_filter == "people" ? "spell"
+                                                    : "";
     _grimoire(0);
   });
 }

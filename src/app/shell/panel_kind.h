@@ -13,34 +13,34 @@ enum class PanelKind : uint8_t {
   Catalogue,
   Feats,
   QuickDuel,
-  SaveErased,    // a saved game that cannot be resumed
-  Puzzle,        // a fixed or a generated puzzle, before it is played
-  Lan,           // the first screen of the network game
+  SaveErased,  // a saved game that cannot be resumed
+  Puzzle,      // a fixed or a generated puzzle, before it is played
+  Lan,         // the first screen of the network game
   // The network game.
-  NetError,      // the port cannot be opened, the address cannot be joined, the link failed
-  NetWaiting,    // the host waits for the other player
+  NetError,    // the port cannot be opened, the address cannot be joined, the link failed
+  NetWaiting,  // the host waits for the other player
   NetJoining,
   NetLost,
   NetDesync,
-  NetRematch,    // the client has asked the host for a rematch
+  NetRematch,  // the client has asked the host for a rematch
   // The campaign.
   CampaignMap,
-  Place,         // a place of the map, with its quest or its choices
-  NotYet,        // a quest that cannot be taken now
-  QuestDone,     // a quest without a duel, completed at once
+  Place,      // a place of the map, with its quest or its choices
+  NotYet,     // a quest that cannot be taken now
+  QuestDone,  // a quest without a duel, completed at once
   Reward,
   Market,
-  NoGold,        // too little gold to ban a card
+  NoGold,  // too little gold to ban a card
   Ban,
   Hub,
   Domain,
   Hero,
   Journal,
   // A match.
-  HandOff,       // two players on one screen: the next one's turn
-  Won,           // the end of a match the player won (a siege wave held, the day's challenge)
-  Lost,          // the end of a match the player lost
-  Decided,       // the end of a two-player match on one screen
+  HandOff,  // two players on one screen: the next one's turn
+  Won,      // the end of a match the player won (a siege wave held, the day's challenge)
+  Lost,     // the end of a match the player lost
+  Decided,  // the end of a two-player match on one screen
   PuzzleSolved,
   PuzzleMissed,
 };

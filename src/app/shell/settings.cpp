@@ -67,7 +67,8 @@ Record string_list(const std::vector<std::string>& v) {
 int64_t settings_int(const Record* v, int64_t def, int64_t lo, int64_t hi) {
   if (!v || !v->is_number()) return def;
   if (v->is_number_integer()) {
-    if (v->is_number_unsigned()) return std::min<uint64_t>(v->get<uint64_t>(), static_cast<uint64_t>(hi));
+    if (v->is_number_unsigned())
+      return std::min<uint64_t>(v->get<uint64_t>(), static_cast<uint64_t>(hi));
     return std::clamp<int64_t>(v->get<int64_t>(), lo, hi);
   }
   double d = v->get<double>();
@@ -89,53 +90,74 @@ std::string settings_path() { return files::data_path(SettingsStore::FILE_NAME);
 const std::vector<SettingsField>& settings_fields() {
   static const std::vector<SettingsField> fields = {
       {"level", "jeu", "niveau", [](const Settings& s) { return Record(s.level); },
-       [](Settings& s, const Record& jeu) { s.level = static_cast<int>(settings_int(rec_find(jeu, "niveau"), 1, 0, 2)); }},
+       [](Settings& s, const Record& jeu) {
+         s.level = static_cast<int>(settings_int(rec_find(jeu, "niveau"), 1, 0, 2));
+       }},
       {"sound_on", "jeu", "son", [](const Settings& s) { return Record(s.sound_on); },
        [](Settings& s, const Record& jeu) { s.sound_on = as_bool(rec_find(jeu, "son"), true); }},
       {"speed_i", "jeu", "vitesse", [](const Settings& s) { return Record(s.speed_i); },
-       [](Settings& s, const Record& jeu) { s.speed_i = static_cast<int>(settings_int(rec_find(jeu, "vitesse"), 0, 0, 2)); }},
+       [](Settings& s, const Record& jeu) {
+         s.speed_i = static_cast<int>(settings_int(rec_find(jeu, "vitesse"), 0, 0, 2));
+       }},
       {"volume", "jeu", "volume", [](const Settings& s) { return Record(s.volume); },
        [](Settings& s, const Record& jeu) {
          double vol = 0.8;
          s.volume = as_real(rec_find(jeu, "volume"), vol) ? std::clamp(vol, 0.0, 1.0) : 0.8;
        }},
       {"shake_on", "jeu", "secousses", [](const Settings& s) { return Record(s.shake_on); },
-       [](Settings& s, const Record& jeu) { s.shake_on = as_bool(rec_find(jeu, "secousses"), true); }},
+       [](Settings& s, const Record& jeu) {
+         s.shake_on = as_bool(rec_find(jeu, "secousses"), true);
+       }},
       {"games_done", "jeu", "parties", [](const Settings& s) { return Record(s.games_done); },
-       [](Settings& s, const Record& jeu) { s.games_done = settings_int(rec_find(jeu, "parties"), 0, 0, COUNT_MAX); }},
+       [](Settings& s, const Record& jeu) {
+         s.games_done = settings_int(rec_find(jeu, "parties"), 0, 0, COUNT_MAX);
+       }},
       {"feats", "jeu", "hauts_faits", [](const Settings& s) { return string_list(s.feats); },
-       [](Settings& s, const Record& jeu) { s.feats = id_list(rec_find(jeu, "hauts_faits"), known_feat); }},
+       [](Settings& s, const Record& jeu) {
+         s.feats = id_list(rec_find(jeu, "hauts_faits"), known_feat);
+       }},
       {"daily_best", "jeu", "defi",
        [](const Settings& s) { return s.daily_best.is_object() ? s.daily_best : Record::object(); },
        [](Settings& s, const Record& jeu) { s.daily_best = daily_record(rec_find(jeu, "defi")); }},
       {"siege_best", "jeu", "siege", [](const Settings& s) { return Record(s.siege_best); },
-       [](Settings& s, const Record& jeu) { s.siege_best = settings_int(rec_find(jeu, "siege"), 0, 0, COUNT_MAX); }},
+       [](Settings& s, const Record& jeu) {
+         s.siege_best = settings_int(rec_find(jeu, "siege"), 0, 0, COUNT_MAX);
+       }},
       {"my_power", "jeu", "pouvoir", [](const Settings& s) { return Record(s.my_power); },
        [](Settings& s, const Record& jeu) {
-         s.my_power = static_cast<int>(
-             settings_int(rec_find(jeu, "pouvoir"), -1, -1, static_cast<int>(MY_POWERS.size()) - 1));
+         s.my_power = static_cast<int>(settings_int(rec_find(jeu, "pouvoir"), -1, -1,
+                                                    static_cast<int>(MY_POWERS.size()) - 1));
        }},
-      {"puzzles_solved", "jeu", "enigmes", [](const Settings& s) { return string_list(s.puzzles_solved); },
-       [](Settings& s, const Record& jeu) { s.puzzles_solved = id_list(rec_find(jeu, "enigmes"), known_puzzle); }},
+      {"puzzles_solved", "jeu", "enigmes",
+       [](const Settings& s) { return string_list(s.puzzles_solved); },
+       [](Settings& s, const Record& jeu) {
+         s.puzzles_solved = id_list(rec_find(jeu, "enigmes"), known_puzzle);
+       }},
       {"quick_mood", "jeu", "ciel", [](const Settings& s) { return Record(s.quick_mood); },
        [](Settings& s, const Record& jeu) {
          std::string sky;
          const Record* ciel = rec_find(jeu, "ciel");
-         const bool known = ciel && as_str(*ciel, sky) && std::find(SKY_ORDER.begin(), SKY_ORDER.end(), sky) != SKY_ORDER.end();
+         const bool known = ciel && as_str(*ciel, sky) &&
+                            std::find(SKY_ORDER.begin(), SKY_ORDER.end(), sky) != SKY_ORDER.end();
          s.quick_mood = known ? sky : std::string();
        }},
-      {"random_solved", "jeu", "enigmes_hasard", [](const Settings& s) { return Record(s.random_solved); },
+      {"random_solved", "jeu", "enigmes_hasard",
+       [](const Settings& s) { return Record(s.random_solved); },
        [](Settings& s, const Record& jeu) {
          s.random_solved = settings_int(rec_find(jeu, "enigmes_hasard"), 0, 0, COUNT_MAX);
        }},
       {"fullscreen", "jeu", "plein_ecran", [](const Settings& s) { return Record(s.fullscreen); },
-       [](Settings& s, const Record& jeu) { s.fullscreen = as_bool(rec_find(jeu, "plein_ecran"), false); }},
+       [](Settings& s, const Record& jeu) {
+         s.fullscreen = as_bool(rec_find(jeu, "plein_ecran"), false);
+       }},
       // An older file kept the lords beaten as "etape".
-      {"lords_beaten", "conquete", "vaincus", [](const Settings& s) { return Record(s.lords_beaten); },
+      {"lords_beaten", "conquete", "vaincus",
+       [](const Settings& s) { return Record(s.lords_beaten); },
        [](Settings& s, const Record& conquete) {
          const int lords = Campaign::count();
          const int64_t etape = settings_int(rec_find(conquete, "etape"), 0, 0, lords);
-         s.lords_beaten = static_cast<int>(settings_int(rec_find(conquete, "vaincus"), etape, 0, lords));
+         s.lords_beaten =
+             static_cast<int>(settings_int(rec_find(conquete, "vaincus"), etape, 0, lords));
        }},
   };
   return fields;
@@ -162,7 +184,8 @@ bool SettingsStore::from_sections(const Record& sections, Settings& s) {
 
 Record SettingsStore::to_sections(const Settings& s) {
   Record out = Record::object();
-  for (const SettingsField& f : settings_fields()) out[std::string(f.section)][std::string(f.key)] = f.write(s);
+  for (const SettingsField& f : settings_fields())
+    out[std::string(f.section)][std::string(f.key)] = f.write(s);
   out["campagne"]["etat"] = s.campaign.to_dict();
   Record& bilan = out["bilan"];
   for (size_t i = 0; i < AI::LEVEL_NAMES.size(); ++i)
@@ -201,7 +224,8 @@ std::string record_text(const std::array<std::array<int64_t, 2>, 3>& record) {
   for (size_t i = 0; i < record.size(); ++i) {
     if (record[i][0] + record[i][1] <= 0) continue;
     if (!parts.empty()) parts += " · ";
-    parts += std::string(AI::LEVEL_NAMES[i]) + " " + std::to_string(record[i][0]) + "-" + std::to_string(record[i][1]);
+    parts += std::string(AI::LEVEL_NAMES[i]) + " " + std::to_string(record[i][0]) + "-" +
+             std::to_string(record[i][1]);
   }
   if (parts.empty()) return {};
   return "\n\nTon bilan (victoires-défaites) : " + parts + ".";

@@ -14,21 +14,21 @@ namespace vorlanes {
 
 // What the settings file holds. `Main` inherits it, so every Part reads these as its fields.
 struct Settings {
-  int level = 1;          // computer level, 0 to 2
+  int level = 1;  // computer level, 0 to 2
   bool sound_on = true;
-  int speed_i = 0;        // index into the speeds, 0 to 2
-  double volume = 0.8;    // master volume, 0 to 1
+  int speed_i = 0;      // index into the speeds, 0 to 2
+  double volume = 0.8;  // master volume, 0 to 1
   bool shake_on = true;
   int64_t games_done = 0;
-  std::vector<std::string> feats;           // medal ids, in the order earned
-  Record daily_best = Record::object();     // {"date", "tours", "essais"} or empty
+  std::vector<std::string> feats;        // medal ids, in the order earned
+  Record daily_best = Record::object();  // {"date", "tours", "essais"} or empty
   int64_t siege_best = 0;
   int my_power = -1;                        // index into the player's powers, or -1
   std::vector<std::string> puzzles_solved;  // ids of fixed puzzles
   std::string quick_mood;                   // a sky of the quick duel, or empty
   int64_t random_solved = 0;
-  bool fullscreen = false;  // the window mode last asked for
-  int lords_beaten = 0;     // 0 to the number of lords
+  bool fullscreen = false;                         // the window mode last asked for
+  int lords_beaten = 0;                            // 0 to the number of lords
   std::array<std::array<int64_t, 2>, 3> record{};  // [wins, losses] per level
   CampaignState campaign;
 };

@@ -1,32 +1,34 @@
 // The controller's start-up, its battlefield stage, the system keys, the back request and the
 // touch screen's long-press tips.
-#include "app/main.h"
-
 #include <cmath>
 
+#include "app/main.h"
+#include "art/art.h"
 #include "audio/music.h"
 #include "audio/sfx.h"
-#include "art/art.h"
 #include "opponent/ai.h"
 #include "platform/files.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/panel.h"
-#include "views/match_look.h"
 #include "views/campaign_map.h"
 #include "views/card_view.h"
-#include "views/hud_line.h"
-#include "views/portcullis.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
+#include "views/hud_line.h"
+#include "views/match_look.h"
+#include "views/portcullis.h"
 #include "views/triangle_view.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
 
 Main::Main(Services services)
-    : svc(services), settings_store(settings_path()), net_link_(make_net_link(*this)), net(*net_link_, *this) {
+    : svc(services),
+      settings_store(settings_path()),
+      net_link_(make_net_link(*this)),
+      net(*net_link_, *this) {
   name = "Main";
   look = add<MatchLook>();
   look->name = "look";
@@ -46,7 +48,9 @@ void Main::on_exit() {
   _stop_searches();
 }
 
-void Main::_play(const std::string& sound) { _sound(sound); }  // the interface's sounds are traced too
+void Main::_play(const std::string& sound) {
+  _sound(sound);
+}  // the interface's sounds are traced too
 
 void Main::_startup() {
   // The generators and the computer's budget.
@@ -87,7 +91,8 @@ StyleBoxRef Main::_frame_box(TextureRef texture, float margin, float content) {
 
 StyleBoxRef Main::_side_box(int side) {
   const Art& art = look->art;
-  StyleBoxRef box = _frame_box(art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), art.BANNER[side][0]), 4, 4);
+  StyleBoxRef box =
+      _frame_box(art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), art.BANNER[side][0]), 4, 4);
   box->content_margin.top = 2;
   box->content_margin.bottom = 1;
   return box;
@@ -133,7 +138,8 @@ bool Main::PauseKey::unhandled_input(const InputEvent& e) {
     return true;
   }
   if (e.kind != InputEvent::Kind::Key || !e.pressed || e.repeat) return false;
-  bool main_enter = e.key == key::Enter && e.physical != 0 ? e.physical == phys::Enter : e.key == key::Enter;
+  bool main_enter =
+      e.key == key::Enter && e.physical != 0 ? e.physical == phys::Enter : e.key == key::Enter;
   if (e.key == key::F11 || (main_enter && e.alt)) {
     main->_toggle_fullscreen();
     return true;
@@ -156,9 +162,10 @@ bool Main::_panel_key(const InputEvent& e) {
   }
   // The first key that moves or presses, with nothing focused, puts the focus on the first
   // button, as the gamepad does; the keys then move it and press what it holds.
-  const bool moves = e.key == key::Left || e.key == key::Right || e.key == key::Up || e.key == key::Down ||
-                     e.key == key::Tab;
-  const bool presses = (e.key == key::Enter || e.key == key::KpEnter || e.key == key::Space) && !e.alt;
+  const bool moves = e.key == key::Left || e.key == key::Right || e.key == key::Up ||
+                     e.key == key::Down || e.key == key::Tab;
+  const bool presses =
+      (e.key == key::Enter || e.key == key::KpEnter || e.key == key::Space) && !e.alt;
   if (!moves && !presses) return false;
   Gui* gui = Gui::find(*tree());
   if (gui && !gui->focus_owner() && panel_button->visible_in_tree()) panel_button->grab_focus();
@@ -208,8 +215,8 @@ int64_t Main::_real_ms() const {
 bool Main::input(const InputEvent& e) {
   const bool press = e.kind == InputEvent::Kind::MouseButton && e.pressed;
   const bool left = e.button == MouseButton::Left;
-  if (press && actions_panel && actions_panel->visible && !actions_panel->global_rect().has_point(e.pos) &&
-      !btn_menu->global_rect().has_point(e.pos))
+  if (press && actions_panel && actions_panel->visible &&
+      !actions_panel->global_rect().has_point(e.pos) && !btn_menu->global_rect().has_point(e.pos))
     actions_panel->visible = false;
   if (!svc.host.has_touch()) return false;
   if (press && left) {

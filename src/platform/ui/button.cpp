@@ -27,7 +27,9 @@ Button::State Button::state() const {
   return hovered() ? State::Hover : State::Normal;
 }
 
-std::vector<std::string> Button::lines() const { return wrap_text(font(), text, effective_font_size(), 0); }
+std::vector<std::string> Button::lines() const {
+  return wrap_text(font(), text, effective_font_size(), 0);
+}
 
 Vec2 Button::text_size() const {
   if (text.empty()) return {};
@@ -42,7 +44,8 @@ Vec2 Button::text_size() const {
 
 Vec2 Button::content_minimum_size() const {
   Vec2 ts = text_size();
-  Vec2 is = icon ? Vec2(static_cast<float>(icon->width()), static_cast<float>(icon->height())) : Vec2();
+  Vec2 is =
+      icon ? Vec2(static_cast<float>(icon->width()), static_cast<float>(icon->height())) : Vec2();
   const float gap = icon && !text.empty() ? static_cast<float>(constant("h_separation", 4)) : 0;
   Vec2 c = icon_place == IconPlace::Left ? Vec2(is.x + gap + ts.x, std::max(is.y, ts.y))
                                          : Vec2(std::max(is.x, ts.x), is.y + gap + ts.y);
@@ -53,21 +56,31 @@ Vec2 Button::content_minimum_size() const {
 namespace {
 const char* style_name(Button::State s) {
   switch (s) {
-    case Button::State::Hover: return "hover";
-    case Button::State::Pressed: return "pressed";
-    case Button::State::HoverPressed: return "hover_pressed";
-    case Button::State::Disabled: return "disabled";
-    case Button::State::Normal: break;
+    case Button::State::Hover:
+      return "hover";
+    case Button::State::Pressed:
+      return "pressed";
+    case Button::State::HoverPressed:
+      return "hover_pressed";
+    case Button::State::Disabled:
+      return "disabled";
+    case Button::State::Normal:
+      break;
   }
   return "normal";
 }
 const char* color_name(Button::State s) {
   switch (s) {
-    case Button::State::Hover: return "font_hover_color";
-    case Button::State::Pressed: return "font_pressed_color";
-    case Button::State::HoverPressed: return "font_hover_pressed_color";
-    case Button::State::Disabled: return "font_disabled_color";
-    case Button::State::Normal: break;
+    case Button::State::Hover:
+      return "font_hover_color";
+    case Button::State::Pressed:
+      return "font_pressed_color";
+    case Button::State::HoverPressed:
+      return "font_hover_pressed_color";
+    case Button::State::Disabled:
+      return "font_disabled_color";
+    case Button::State::Normal:
+      break;
   }
   return "font_color";
 }
@@ -84,19 +97,23 @@ void Button::paint(DrawTarget& t) {
   const Color fg = color(color_name(st), color("font_color", Color::white()));
 
   const Vec2 ts = text_size();
-  const Vec2 is = icon ? Vec2(static_cast<float>(icon->width()), static_cast<float>(icon->height())) : Vec2();
+  const Vec2 is =
+      icon ? Vec2(static_cast<float>(icon->width()), static_cast<float>(icon->height())) : Vec2();
   const float gap = icon && !text.empty() ? static_cast<float>(constant("h_separation", 4)) : 0;
-  const Vec2 content = icon_place == IconPlace::Left ? Vec2(is.x + gap + ts.x, std::max(is.y, ts.y))
-                                                     : Vec2(std::max(is.x, ts.x), is.y + gap + ts.y);
+  const Vec2 content = icon_place == IconPlace::Left
+                           ? Vec2(is.x + gap + ts.x, std::max(is.y, ts.y))
+                           : Vec2(std::max(is.x, ts.x), is.y + gap + ts.y);
   // The icon and the text together, centred in the content rectangle.
-  const Vec2 at(inner.x + std::floor((inner.w - content.x) / 2), inner.y + std::floor((inner.h - content.y) / 2));
+  const Vec2 at(inner.x + std::floor((inner.w - content.x) / 2),
+                inner.y + std::floor((inner.h - content.y) / 2));
   Vec2 text_at = at;
   if (icon) {
     Vec2 ip = icon_place == IconPlace::Left ? Vec2(at.x, at.y + std::floor((content.y - is.y) / 2))
                                             : Vec2(at.x + std::floor((content.x - is.x) / 2), at.y);
     t.draw_texture(icon, ip, is_disabled() ? Color(1, 1, 1, 0.5f) : Color::white());
-    text_at = icon_place == IconPlace::Left ? Vec2(at.x + is.x + gap, at.y + std::floor((content.y - ts.y) / 2))
-                                            : Vec2(at.x, at.y + is.y + gap);
+    text_at = icon_place == IconPlace::Left
+                  ? Vec2(at.x + is.x + gap, at.y + std::floor((content.y - ts.y) / 2))
+                  : Vec2(at.x, at.y + is.y + gap);
   }
   if (f && !text.empty()) {
     const float lh = f->line_height(s), step = lh + constant("line_spacing", 0);

@@ -102,11 +102,13 @@ void BoxContainer::sort_children() {
     if (vertical) {
       place_axis(flags_h(c), cell.x, cell.w, m.x, pos.x, sz.x);
       pos.y = cell.y, sz.y = cell.h;
-      if (!(flags_v(c) & size_flags::Fill) && cell.h > m.y) place_axis(flags_v(c), cell.y, cell.h, m.y, pos.y, sz.y);
+      if (!(flags_v(c) & size_flags::Fill) && cell.h > m.y)
+        place_axis(flags_v(c), cell.y, cell.h, m.y, pos.y, sz.y);
     } else {
       place_axis(flags_v(c), cell.y, cell.h, m.y, pos.y, sz.y);
       pos.x = cell.x, sz.x = cell.w;
-      if (!(flags_h(c) & size_flags::Fill) && cell.w > m.x) place_axis(flags_h(c), cell.x, cell.w, m.x, pos.x, sz.x);
+      if (!(flags_h(c) & size_flags::Fill) && cell.w > m.x)
+        place_axis(flags_h(c), cell.x, cell.w, m.x, pos.x, sz.x);
     }
     place(c, pos, sz);
     at += len[i] + static_cast<float>(separation);
@@ -207,7 +209,8 @@ Vec2 FlowContainer::compute_minimum() const {
   for (Control* c : layout_children()) w = std::max(w, c->minimum_size().x);
   float h = 0;
   const auto ls = lines(std::max(size().x, std::max(w, custom_minimum_size.x)));
-  for (size_t i = 0; i < ls.size(); ++i) h += ls[i].height + (i ? static_cast<float>(v_separation) : 0);
+  for (size_t i = 0; i < ls.size(); ++i)
+    h += ls[i].height + (i ? static_cast<float>(v_separation) : 0);
   return {w, h};
 }
 
@@ -215,7 +218,9 @@ void FlowContainer::sort_children() {
   float y = 0;
   for (const Line& l : lines(size().x)) {
     const float spare = std::max(0.0f, size().x - l.width);
-    float x = alignment == BoxAlign::Center ? std::floor(spare / 2) : alignment == BoxAlign::End ? spare : 0;
+    float x = alignment == BoxAlign::Center ? std::floor(spare / 2)
+              : alignment == BoxAlign::End  ? spare
+                                            : 0;
     for (Control* c : l.items) {
       const float w = c->minimum_size().x;
       fit_child(c, {x, y, w, l.height});

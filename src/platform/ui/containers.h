@@ -33,7 +33,9 @@ class BoxContainer : public UiContainer {
   bool vertical;
   int separation = 4;
   BoxAlign alignment = BoxAlign::Begin;
-  std::string_view theme_type() const override { return vertical ? "VBoxContainer" : "HBoxContainer"; }
+  std::string_view theme_type() const override {
+    return vertical ? "VBoxContainer" : "HBoxContainer";
+  }
   Vec2 content_minimum_size() const override;
   void sort_children() override;
 

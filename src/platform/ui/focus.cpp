@@ -10,12 +10,23 @@ namespace vorlanes {
 
 bool focus_action_of(PadButton b, FocusAction& out) {
   switch (b) {
-    case PadButton::A: out = FocusAction::Accept; return true;
-    case PadButton::DpadLeft: out = FocusAction::Left; return true;
-    case PadButton::DpadRight: out = FocusAction::Right; return true;
-    case PadButton::DpadUp: out = FocusAction::Up; return true;
-    case PadButton::DpadDown: out = FocusAction::Down; return true;
-    default: return false;
+    case PadButton::A:
+      out = FocusAction::Accept;
+      return true;
+    case PadButton::DpadLeft:
+      out = FocusAction::Left;
+      return true;
+    case PadButton::DpadRight:
+      out = FocusAction::Right;
+      return true;
+    case PadButton::DpadUp:
+      out = FocusAction::Up;
+      return true;
+    case PadButton::DpadDown:
+      out = FocusAction::Down;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -49,8 +60,10 @@ Vec2 centre(const Rect2& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 UiControl* Gui::next_focus(const UiControl* from, FocusAction dir) const {
   if (!from || dir == FocusAction::Accept || !tree()) return nullptr;
-  const Vec2 d = dir == FocusAction::Left ? Vec2(-1, 0) : dir == FocusAction::Right ? Vec2(1, 0)
-               : dir == FocusAction::Up   ? Vec2(0, -1) : Vec2(0, 1);
+  const Vec2 d = dir == FocusAction::Left    ? Vec2(-1, 0)
+                 : dir == FocusAction::Right ? Vec2(1, 0)
+                 : dir == FocusAction::Up    ? Vec2(0, -1)
+                                             : Vec2(0, 1);
   const Vec2 c0 = centre(from->global_rect());
   std::vector<UiControl*> all;
   collect_focusable(&tree()->root(), all);

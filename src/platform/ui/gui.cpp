@@ -68,7 +68,8 @@ void Gui::layout_node(Node* n, bool in_container) {
     if (!in_container) fit_top_level(c);
     if (container) container->sort_children();
   }
-  for (int i = 0; i < n->child_count(); ++i) layout_node(n->child(i), container && n->child(i)->is_control());
+  for (int i = 0; i < n->child_count(); ++i)
+    layout_node(n->child(i), container && n->child(i)->is_control());
 }
 
 void Gui::layout_pass() {

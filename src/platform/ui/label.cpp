@@ -44,12 +44,15 @@ void Label::paint(DrawTarget& t) {
   const int s = effective_font_size();
   const Color fg = color("font_color", Color::white());
   const Color shadow = color("font_shadow_color", Color::transparent());
-  const Vec2 off(static_cast<float>(constant("shadow_offset_x", 1)), static_cast<float>(constant("shadow_offset_y", 1)));
+  const Vec2 off(static_cast<float>(constant("shadow_offset_x", 1)),
+                 static_cast<float>(constant("shadow_offset_y", 1)));
   const float step = line_step(), asc = f->ascent(s);
   float y = 0;
   for (const auto& l : lines()) {
     const float w = text_width(f, l, s);
-    float x = align == HAlign::Left ? 0 : align == HAlign::Center ? std::floor((size().x - w) / 2) : size().x - w;
+    float x = align == HAlign::Left     ? 0
+              : align == HAlign::Center ? std::floor((size().x - w) / 2)
+                                        : size().x - w;
     if (shadow.a > 0) f->draw_text(t, {x + off.x, y + asc + off.y}, l, s, shadow);
     f->draw_text(t, {x, y + asc}, l, s, fg);
     y += step;

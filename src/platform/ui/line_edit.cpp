@@ -112,18 +112,25 @@ void LineEdit::paint(DrawTarget& t) {
   size_t start = 0;
   while (start < shown.size() && text_width(f, shown.substr(start), s) > in.w) {
     ++start;
-    while (start < shown.size() && (static_cast<unsigned char>(shown[start]) & 0xC0) == 0x80) ++start;
+    while (start < shown.size() && (static_cast<unsigned char>(shown[start]) & 0xC0) == 0x80)
+      ++start;
   }
   shown = shown.substr(start);
   const float w = text_width(f, shown, s);
-  const float x = align == HAlign::Left ? in.x : align == HAlign::Center ? in.x + std::floor((in.w - w) / 2) : in.x + in.w - w;
+  const float x = align == HAlign::Left     ? in.x
+                  : align == HAlign::Center ? in.x + std::floor((in.w - w) / 2)
+                                            : in.x + in.w - w;
   if (!shown.empty())
     f->draw_text(t, {x, y + f->ascent(s)}, shown, s,
-                 empty ? color("font_placeholder_color", Color(0.5f, 0.5f, 0.5f)) : color("font_color", Color::white()));
+                 empty ? color("font_placeholder_color", Color(0.5f, 0.5f, 0.5f))
+                       : color("font_color", Color::white()));
   if (has_focus() && editable) {
     const size_t cb = byte_of(caret_);
-    const float cx = empty ? (align == HAlign::Center ? in.x + std::floor(in.w / 2) : x)
-                           : x + (cb > start ? text_width(f, std::string_view(text_).substr(start, cb - start), s) : 0.0f);
+    const float cx =
+        empty
+            ? (align == HAlign::Center ? in.x + std::floor(in.w / 2) : x)
+            : x + (cb > start ? text_width(f, std::string_view(text_).substr(start, cb - start), s)
+                              : 0.0f);
     t.draw_rect({cx, y, 1, lh}, color("caret_color", Color::white()));
   }
 }
@@ -146,8 +153,9 @@ bool LineEdit::focus_input(const InputEvent& e) {
     return true;
   }
   if (e.kind != InputEvent::Kind::Key) return false;
-  const bool typing = e.key == key::Backspace || e.key == key::Delete || e.key == key::Left || e.key == key::Right ||
-                      e.key == key::Enter || e.key == key::KpEnter || types_text(e);
+  const bool typing = e.key == key::Backspace || e.key == key::Delete || e.key == key::Left ||
+                      e.key == key::Right || e.key == key::Enter || e.key == key::KpEnter ||
+                      types_text(e);
   if (!typing) return false;
   if (!e.pressed) return true;
   if (e.key == key::Enter || e.key == key::KpEnter) {

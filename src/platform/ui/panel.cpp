@@ -6,12 +6,12 @@ namespace vorlanes {
 
 Vec2 PanelContainer::content_minimum_size() const {
   return memo_minimum([this] {
-  Vec2 m;
-  for (Control* c : layout_children()) {
-    Vec2 k = c->minimum_size();
-    m = {std::max(m.x, k.x), std::max(m.y, k.y)};
-  }
-  return m + style("panel")->minimum_size();
+    Vec2 m;
+    for (Control* c : layout_children()) {
+      Vec2 k = c->minimum_size();
+      m = {std::max(m.x, k.x), std::max(m.y, k.y)};
+    }
+    return m + style("panel")->minimum_size();
   });
 }
 

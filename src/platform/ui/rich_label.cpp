@@ -10,7 +10,8 @@ namespace vorlanes {
 namespace {
 bool is_hex6(std::string_view s) {
   if (s.size() != 6) return false;
-  return std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 }  // namespace
 
@@ -40,7 +41,8 @@ std::vector<TextRun> parse_color_markup(std::string_view s) {
     if (rest.starts_with("[lb]")) {
       put("[");
       i += 4;
-    } else if (rest.starts_with("[color=#") && rest.size() >= 15 && rest[14] == ']' && is_hex6(rest.substr(8, 6))) {
+    } else if (rest.starts_with("[color=#") && rest.size() >= 15 && rest[14] == ']' &&
+               is_hex6(rest.substr(8, 6))) {
       stack.push_back(Color::hex(rest.substr(8, 6)));
       i += 15;
     } else if (rest.starts_with("[/color]") && !stack.empty()) {
@@ -78,9 +80,11 @@ const std::vector<std::vector<RichLabel::Piece>>& RichLabel::layout() const {
   const UiFont* f = font();
   const int sz = effective_font_size();
   const float max_w = autowrap ? std::max({size().x, custom_minimum_size.x, 1.0f}) : 0.0f;
-  if (laid_.version != version_ || laid_.width != max_w || laid_.wrap != autowrap || laid_.font != f || laid_.size != sz) {
+  if (laid_.version != version_ || laid_.width != max_w || laid_.wrap != autowrap ||
+      laid_.font != f || laid_.size != sz) {
     laid_.lines = compute_layout(max_w);
-    laid_.version = version_, laid_.width = max_w, laid_.wrap = autowrap, laid_.font = f, laid_.size = sz;
+    laid_.version = version_, laid_.width = max_w, laid_.wrap = autowrap, laid_.font = f,
+    laid_.size = sz;
   }
   return laid_.lines;
 }
@@ -124,7 +128,8 @@ std::vector<std::vector<RichLabel::Piece>> RichLabel::compute_layout(float max_w
         ++i;
         continue;
       }
-      if (c == ' ' && !(i + 1 < r.text.size() && (r.text[i + 1] == ':' || r.text[i + 1] == '!' || r.text[i + 1] == '?'))) {
+      if (c == ' ' && !(i + 1 < r.text.size() &&
+                        (r.text[i + 1] == ':' || r.text[i + 1] == '!' || r.text[i + 1] == '?'))) {
         flush_word();
         if (line_has_word) {
           if (pending_space) x += space;  // several spaces in a row keep their width
@@ -137,7 +142,9 @@ std::vector<std::vector<RichLabel::Piece>> RichLabel::compute_layout(float max_w
       }
       size_t j = i + 1;
       while (j < r.text.size() && r.text[j] != '\n' &&
-             !(r.text[j] == ' ' && !(j + 1 < r.text.size() && (r.text[j + 1] == ':' || r.text[j + 1] == '!' || r.text[j + 1] == '?'))))
+             !(r.text[j] == ' ' &&
+               !(j + 1 < r.text.size() &&
+                 (r.text[j + 1] == ':' || r.text[j + 1] == '!' || r.text[j + 1] == '?'))))
         ++j;
       std::string piece = r.text.substr(i, j - i);
       const float w = text_width(f, piece, sz);
@@ -157,7 +164,8 @@ Vec2 RichLabel::content_minimum_size() const {
   if (!autowrap) {
     const UiFont* f = font();
     for (const auto& l : ls)
-      if (!l.empty()) w = std::max(w, l.back().x + text_width(f, l.back().text, effective_font_size()));
+      if (!l.empty())
+        w = std::max(w, l.back().x + text_width(f, l.back().text, effective_font_size()));
   }
   return {w, line_height() + (ls.size() - 1) * line_step()};
 }

@@ -90,7 +90,8 @@ bool HSlider::focus_input(const InputEvent& e) {
   if (!editable || !e.pressed) return false;
   int dir = 0;
   if (e.kind == InputEvent::Kind::Key) dir = e.key == key::Left ? -1 : e.key == key::Right ? 1 : 0;
-  if (e.kind == InputEvent::Kind::Focus) dir = e.action == FocusAction::Left ? -1 : e.action == FocusAction::Right ? 1 : 0;
+  if (e.kind == InputEvent::Kind::Focus)
+    dir = e.action == FocusAction::Left ? -1 : e.action == FocusAction::Right ? 1 : 0;
   if (dir == 0) return false;
   const double st = step_ > 0 ? step_ : (max_ - min_) / 20;
   set_value(value_ + dir * st);

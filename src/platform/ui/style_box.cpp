@@ -7,7 +7,8 @@ namespace vorlanes {
 
 Rect2 StyleBox::content_rect(const Rect2& r) const {
   const Margins& m = content_margin;
-  return {r.x + m.left, r.y + m.top, std::max(0.0f, r.w - m.left - m.right), std::max(0.0f, r.h - m.top - m.bottom)};
+  return {r.x + m.left, r.y + m.top, std::max(0.0f, r.w - m.left - m.right),
+          std::max(0.0f, r.h - m.top - m.bottom)};
 }
 
 Rect2 StyleBox::expanded(const Rect2& r) const {
@@ -56,7 +57,8 @@ void StyleBoxTexture::draw(DrawTarget& t, const Rect2& rect) const {
     for (int j = 0; j < 3; ++j) {
       bool centre = i == 1 && j == 1;
       if ((!centre || draw_center) && dx[i] > 0 && dy[j] > 0 && sx[i] > 0 && sy[j] > 0)
-        t.draw_texture_rect_region(texture, {dstx, dsty, dx[i], dy[j]}, {srcx, srcy, sx[i], sy[j]}, modulate);
+        t.draw_texture_rect_region(texture, {dstx, dsty, dx[i], dy[j]}, {srcx, srcy, sx[i], sy[j]},
+                                   modulate);
       srcy += sy[j], dsty += dy[j];
     }
     srcx += sx[i], dstx += dx[i];

@@ -28,7 +28,9 @@ class StyleBox {
   virtual void draw(DrawTarget& target, const Rect2& rect) const { (void)target, (void)rect; }
   virtual StyleBoxRef clone() const { return std::make_shared<StyleBox>(*this); }
 
-  Vec2 minimum_size() const { return {content_margin.left + content_margin.right, content_margin.top + content_margin.bottom}; }
+  Vec2 minimum_size() const {
+    return {content_margin.left + content_margin.right, content_margin.top + content_margin.bottom};
+  }
   Rect2 content_rect(const Rect2& r) const;
 
  protected:

@@ -18,8 +18,10 @@ std::string bind_marks(std::string_view text) {
   std::string s;
   s.reserve(text.size() + 8);
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ' && !breaks_line(text, i)) s += "\u00a0";
-    else s += text[i];
+    if (text[i] == ' ' && !breaks_line(text, i))
+      s += "\u00a0";
+    else
+      s += text[i];
   }
   return s;
 }
@@ -34,12 +36,14 @@ std::string_view fit_prefix(const UiFont* font, std::string_view text, int size,
   return text.substr(0, end);
 }
 
-std::vector<std::string> wrap_text(const UiFont* font, std::string_view text, int size, float max_width) {
+std::vector<std::string> wrap_text(const UiFont* font, std::string_view text, int size,
+                                   float max_width) {
   if (max_width <= 0) {  // the paragraphs as they are
     std::vector<std::string> lines;
     for (size_t start = 0;;) {
       const size_t nl = text.find('\n', start);
-      lines.emplace_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+      lines.emplace_back(
+          text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
       if (nl == std::string_view::npos) return lines;
       start = nl + 1;
     }

@@ -11,7 +11,8 @@ namespace vorlanes {
 // Whether the space at s[i] may end a line: French sets a space before ":", "!" and "?",
 // and a line never starts with one of them.
 inline bool breaks_line(std::string_view s, size_t i) {
-  return s[i] == ' ' && !(i + 1 < s.size() && (s[i + 1] == ':' || s[i + 1] == '!' || s[i + 1] == '?'));
+  return s[i] == ' ' &&
+         !(i + 1 < s.size() && (s[i + 1] == ':' || s[i + 1] == '!' || s[i + 1] == '?'));
 }
 
 // The text with each space before ":", "!" or "?" made a no-break space, for the painters
@@ -29,7 +30,8 @@ std::vector<Line> fill_lines(std::string_view text, Add&& add) {
   size_t start = 0;
   for (;;) {
     const size_t nl = text.find('\n', start);
-    const std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    const std::string_view para =
+        text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     Line line{};
     for (size_t p = 0; p <= para.size();) {
       size_t q = p;
@@ -53,7 +55,8 @@ std::vector<Line> fill_lines(std::string_view text, Add&& add) {
 // The lines of a text: split at "\n" and, when max_width > 0, broken between words so that each
 // line fits (a word wider than the width stands alone on its line). A space before ":", "!"
 // or "?" never breaks. Without a font every word measures 0.
-std::vector<std::string> wrap_text(const UiFont* font, std::string_view text, int size, float max_width);
+std::vector<std::string> wrap_text(const UiFont* font, std::string_view text, int size,
+                                   float max_width);
 float text_width(const UiFont* font, std::string_view text, int size);
 // The longest start of a text that fits in a width, cut between code points.
 std::string_view fit_prefix(const UiFont* font, std::string_view text, int size, float width);

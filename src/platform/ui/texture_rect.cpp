@@ -15,13 +15,15 @@ Rect2 TextureRect::draw_rect() const {
   const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   const Vec2 s = size();
   switch (stretch) {
-    case Stretch::Scale: return {{0, 0}, s};
+    case Stretch::Scale:
+      return {{0, 0}, s};
     case Stretch::KeepAspectCentered: {
       const float k = std::min(s.x / tw, s.y / th);
       const float w = std::floor(tw * k + 1e-3f), h = std::floor(th * k + 1e-3f);
       return {std::floor((s.x - w) / 2), std::floor((s.y - h) / 2), w, h};
     }
-    case Stretch::KeepCentered: break;
+    case Stretch::KeepCentered:
+      break;
   }
   return {std::floor((s.x - tw) / 2), std::floor((s.y - th) / 2), tw, th};
 }

@@ -62,7 +62,8 @@ void Gui::update_tooltip() {
   }
   tip_time_ += t->clocks().dt(ClockKind::Real);
   // Shown once the delay has passed, and shown again when the text changes under it.
-  if (tip_time_ >= kTooltipDelay && (!tooltip_shown() || tooltip_text() != owner->tooltip_text)) show_tooltip(owner);
+  if (tip_time_ >= kTooltipDelay && (!tooltip_shown() || tooltip_text() != owner->tooltip_text))
+    show_tooltip(owner);
 }
 
 void Gui::show_tooltip(UiControl* over) {
@@ -86,8 +87,10 @@ void Gui::show_tooltip(UiControl* over) {
     theme->default_font = th->default_font;
     theme->default_font_size = th->default_font_size;
     if (auto s = th->style("TooltipPanel", "panel")) theme->set_style("PanelContainer", "panel", s);
-    if (auto c = th->color("TooltipLabel", "font_color")) theme->set_color("Label", "font_color", *c);
-    if (auto c = th->color("TooltipLabel", "font_shadow_color")) theme->set_color("Label", "font_shadow_color", *c);
+    if (auto c = th->color("TooltipLabel", "font_color"))
+      theme->set_color("Label", "font_color", *c);
+    if (auto c = th->color("TooltipLabel", "font_shadow_color"))
+      theme->set_color("Label", "font_shadow_color", *c);
   }
   if (!theme->style("PanelContainer", "panel")) {
     auto box = std::make_shared<StyleBoxFlat>();
@@ -108,7 +111,8 @@ void Gui::show_tooltip(UiControl* over) {
   panel->visible = true;
   panel->reset_size();
   const Vec2 sz = panel->size(), p = tree()->pointer();
-  const float sw = static_cast<float>(tree()->screen().width()), sh = static_cast<float>(tree()->screen().height());
+  const float sw = static_cast<float>(tree()->screen().width()),
+              sh = static_cast<float>(tree()->screen().height());
   Vec2 at(p.x + 8, p.y + 14);
   if (at.y + sz.y > sh) at.y = p.y - sz.y - 4;
   at.x = std::clamp(at.x, 0.0f, std::max(0.0f, sw - sz.x));

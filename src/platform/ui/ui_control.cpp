@@ -19,7 +19,8 @@ const Theme* UiControl::effective_theme() const {
 }
 
 StyleBoxRef UiControl::style(std::string_view name) const {
-  if (auto it = style_overrides_.find(name); it != style_overrides_.end() && it->second) return it->second;
+  if (auto it = style_overrides_.find(name); it != style_overrides_.end() && it->second)
+    return it->second;
   if (const Theme* t = effective_theme())
     if (auto s = t->style(theme_type(), name)) return s;
   static const StyleBoxRef empty = std::make_shared<StyleBox>();
@@ -58,8 +59,8 @@ int UiControl::effective_font_size() const {
 }
 
 bool UiControl::focusable() const {
-  return focus_mode == FocusMode::All && inside_tree() && !queued_for_free() && visible_in_tree() && !is_disabled() &&
-         can_process();
+  return focus_mode == FocusMode::All && inside_tree() && !queued_for_free() && visible_in_tree() &&
+         !is_disabled() && can_process();
 }
 
 bool UiControl::has_focus() const {
@@ -93,7 +94,8 @@ Rect2 UiControl::global_rect() const {
   const Vec2 s = size();
   const Vec2 pts[4] = {xf.apply({0, 0}), xf.apply({s.x, 0}), xf.apply({0, s.y}), xf.apply(s)};
   float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
-  for (const Vec2& p : pts) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  for (const Vec2& p : pts)
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -17,7 +17,8 @@ namespace vorlanes {
 // How a control takes the room a container gives it on one axis: fill it, or keep its minimum
 // size at the begin, centre or end; expand also claims a share of the container's spare room.
 namespace size_flags {
-constexpr int ShrinkBegin = 0, Fill = 1, Expand = 2, ExpandFill = 3, ShrinkCenter = 4, ShrinkEnd = 8;
+constexpr int ShrinkBegin = 0, Fill = 1, Expand = 2, ExpandFill = 3, ShrinkCenter = 4,
+              ShrinkEnd = 8;
 }
 
 enum class FocusMode { None, All };
@@ -30,9 +31,15 @@ class UiControl : public Control {
 
   // The theme of this control and its subtree; nullptr takes the parent's.
   ThemeRef theme;
-  void add_style_override(std::string_view name, StyleBoxRef box) { style_overrides_[std::string(name)] = std::move(box); }
-  void add_color_override(std::string_view name, const Color& c) { color_overrides_[std::string(name)] = c; }
-  void add_constant_override(std::string_view name, int v) { constant_overrides_[std::string(name)] = v; }
+  void add_style_override(std::string_view name, StyleBoxRef box) {
+    style_overrides_[std::string(name)] = std::move(box);
+  }
+  void add_color_override(std::string_view name, const Color& c) {
+    color_overrides_[std::string(name)] = c;
+  }
+  void add_constant_override(std::string_view name, int v) {
+    constant_overrides_[std::string(name)] = v;
+  }
   void remove_style_override(std::string_view name) { style_overrides_.erase(std::string(name)); }
   FontRef font_override;
   int font_size = 0;  // 0: the theme's default size
@@ -59,7 +66,10 @@ class UiControl : public Control {
   void grab_focus_deferred();  // at the end of the frame, if the control still exists
   void release_focus();
   // Keys and focus actions while focused, before they move the focus; true consumes.
-  virtual bool focus_input(const InputEvent& e) { (void)e; return false; }
+  virtual bool focus_input(const InputEvent& e) {
+    (void)e;
+    return false;
+  }
   // The focus's accept (Enter, Space, the gamepad's A).
   virtual void accept() {}
 
@@ -90,7 +100,9 @@ class UiControl : public Control {
   UiControl* as_ui_control() override { return this; }
   virtual bool is_container() const { return false; }
   // The interface control a node is, or nullptr.
-  static UiControl* of(Node* n) { return n && n->is_control() ? static_cast<Control*>(n)->as_ui_control() : nullptr; }
+  static UiControl* of(Node* n) {
+    return n && n->is_control() ? static_cast<Control*>(n)->as_ui_control() : nullptr;
+  }
   static const UiControl* of(const Node* n) {
     return n && n->is_control() ? static_cast<const Control*>(n)->as_ui_control() : nullptr;
   }
@@ -102,13 +114,16 @@ class UiControl : public Control {
 
  protected:
   // The pointer events of the control, in local coordinates; true consumes.
-  virtual bool ui_input(const InputEvent& e) { (void)e; return false; }
+  virtual bool ui_input(const InputEvent& e) {
+    (void)e;
+    return false;
+  }
 
  private:
   friend class Gui;
-  Vec2 laid_minimum_;  // the minimum size at the last layout pass
+  Vec2 laid_minimum_;                        // the minimum size at the last layout pass
   static inline uint64_t layout_round_ = 0;  // 0 outside the layout pass
-  static inline bool layout_moved_ = false;   // a control moved or changed size this round
+  static inline bool layout_moved_ = false;  // a control moved or changed size this round
   mutable uint64_t memo_round_ = 0;
   mutable Vec2 memo_;
   std::map<std::string, StyleBoxRef, std::less<>> style_overrides_;
