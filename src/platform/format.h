@@ -7,4 +7,7 @@ namespace vorlanes {
 
 std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The "s" of a French noun or participle after the count n: none for 0 and 1.
+inline const char* plural_s(long long n) { return n > 1 ? "s" : ""; }
+
 }  // namespace vorlanes

@@ -557,7 +557,9 @@ TEST_F(MatchPlayTest, TheBeatenCastleFallsAndOnlyTheLeftOneGetsFireworks) {
   };
   for (const Case& c : {Case{Mode::Free, 0, 1, "Le trône ennemi s'effondre !", 7},
                         Case{Mode::Free, 0, 0, "Le trône de ton royaume s'effondre !", 0},
-                        Case{Mode::Lan, 1, 1, "Le trône de ton royaume s'effondre !", 7}}) {
+                        Case{Mode::Lan, 1, 1, "Le trône de ton royaume s'effondre !", 7},
+                        Case{Mode::Duo, 0, 0, "Le trône de Bleu s'effondre !", 0},
+                        Case{Mode::Duo, 0, 1, "Le trône de Rouge s'effondre !", 7}}) {
     SCOPED_TRACE(std::string(mode_key(c.mode)) + " side " + std::to_string(c.side));
     start();
     m->mode = c.mode;

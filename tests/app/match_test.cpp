@@ -259,6 +259,33 @@ TEST_F(MatchTest, PauseFreezesTheMatchAndAResultWaitsForTheResume) {
       g, [&] { return m.state.to_dict().dump() != before; }, 600));
 }
 
+// The standard deck's people cards are levies: each counts under every class it brings in, so
+// the coming classes agree with the pile's people count.
+TEST_F(MatchTest, ThePausePanelCountsEachLevyUnderTheClassesItBringsIn) {
+  Game g;
+  Main& m = *g.main;
+  ASSERT_TRUE(autoplay_start(m, opts("libre", 9), nullptr));
+  g.host.step(2);
+  m._pause();
+  ASSERT_TRUE(m.panel_is(PanelKind::Pause));
+  const Castle& me = m.state.castles[m.human == 1 ? 1 : 0];
+  int people = 0;
+  std::string coming;
+  for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k) {
+    int n = 0;
+    for (CardId id : me.deck) n += CardDB::levy_n(CardDB::card(id), CardDB::CLASS_ORDER[k]) > 0;
+    coming += (k ? ", " : "") + std::string(CardDB::people_name(CardDB::CLASS_ORDER[k], 2)) + " " +
+              std::to_string(n);
+    EXPECT_LE(n, static_cast<int>(me.deck.size()));
+  }
+  for (CardId id : me.deck) people += CardDB::card(id).type == CardType::people;
+  ASSERT_GT(people, 0);
+  const std::string& body = m.panel_body->text;
+  EXPECT_NE(body.find(" " + std::to_string(people) + " habitants, "), std::string::npos) << body;
+  EXPECT_NE(body.find("Cartes d'habitants à venir : " + coming + "."), std::string::npos) << body;
+  EXPECT_EQ(body.find("gueux 0, bourgeois 0, chevaliers 0, nobles 0."), std::string::npos) << body;
+}
+
 TEST_F(MatchTest, PauseIsRefusedOverAPanelAndAfterTheEnd) {
   Game g;
   Main& m = *g.main;

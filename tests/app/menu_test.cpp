@@ -4,6 +4,7 @@
 
 #include "art/art.h"
 #include "campaign/campaign.h"
+#include "campaign/campaign_data.h"
 #include "game.h"
 #include "platform/date.h"
 #include "platform/ui/button.h"
@@ -102,6 +103,19 @@ TEST_F(MenuTest, TileLocksAndRecords) {
   m.daily_best["date"] = local_date();
   m._menu_show("solo");
   EXPECT_NE(tile_desc(m, "defi")->text.find(" Réussi en 9 tours."), std::string::npos);
+  // The campaign's count of quests agrees with its noun.
+  const std::string quests = " sur " + std::to_string(CampaignData::QUESTS.size()) + ", niveau ";
+  m.campaign.done.add("q_greniers");
+  m._menu_show("solo");
+  EXPECT_NE(tile_desc(m, "campagne")->text.find("Acte I : 1 quête" + quests), std::string::npos)
+      << tile_desc(m, "campagne")->text;
+  m.campaign.done.add("q_col");
+  m._menu_show("solo");
+  EXPECT_NE(tile_desc(m, "campagne")->text.find("Acte I : 2 quêtes" + quests), std::string::npos)
+      << tile_desc(m, "campagne")->text;
+  m.daily_best["tours"] = 1;
+  m._menu_show("solo");
+  EXPECT_NE(tile_desc(m, "defi")->text.find(" Réussi en 1 tour."), std::string::npos);
   // Puzzles solved, and the footer with two levels.
   EXPECT_NE(tile_desc(m, "enigmes")
                 ->text.find(" 0 sur " + std::to_string(Puzzles::count()) + " résolues."),

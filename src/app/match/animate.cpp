@@ -223,8 +223,8 @@ Task<void> Main::_present_call(GameEvent ev) {
     case EventKind::wall: {
       _sound("heal", 0.8);
       int turns = ev.turns > 0 ? ev.turns : 1;
-      _msg(fmt("Boucliers levés : chaque coup fait %d de moins pendant %d tours ennemis.",
-               ev.amount, turns));
+      _msg(fmt("Boucliers levés : chaque coup fait %d de moins pendant %d tour%s ennemi%s.",
+               ev.amount, turns, plural_s(turns), plural_s(turns)));
       for (const Room* r : state.all_rooms(side))
         fx->spark(_room_center(side, r->id), Color::hex("a8c8f8"), 6, 20, 0.4f, 0);
       co_await _wait(0.3);
@@ -232,9 +232,10 @@ Task<void> Main::_present_call(GameEvent ev) {
     }
     case EventKind::cry: {
       _sound("march", 1.3);
-      _msg(side == human
-               ? fmt("Cri de guerre : +%d dégâts à tes attaques, à la fin de ce tour !", ev.amount)
-               : fmt("Cri de guerre ennemi : +%d dégâts à ses attaques ce tour !", ev.amount));
+      _msg(side == human ? fmt("Cri de guerre : +%d dégât%s à tes attaques, à la fin de ce tour !",
+                               ev.amount, plural_s(ev.amount))
+                         : fmt("Cri de guerre ennemi : +%d dégât%s à ses attaques ce tour !",
+                               ev.amount, plural_s(ev.amount)));
       fx->ring(_throne_center(side), Color::hex("ffb05a"), 40, 0.5f);
       for (const Room* r : state.all_rooms(side)) {
         if (std::find(std::begin(VOLLEY_ROOMS), std::end(VOLLEY_ROOMS), r->kind) ==
@@ -243,7 +244,8 @@ Task<void> Main::_present_call(GameEvent ev) {
           continue;
         Vec2 c = _room_center(side, r->id);
         fx->spark(c, Color::hex("ffb05a"), 8, 22, 0.6f, -30);
-        fx->float_text(at(c, 0, -12), fmt("+%d dégâts", ev.amount), Color::hex("ffb05a"));
+        fx->float_text(at(c, 0, -12), fmt("+%d dégât%s", ev.amount, plural_s(ev.amount)),
+                       Color::hex("ffb05a"));
       }
       co_await _wait(0.3);
       break;
@@ -305,7 +307,7 @@ Task<void> Main::_anim_steal(GameEvent ev) {
              ? std::string("Coffre-fort : ton donjon garde ton or, rien n'est pris.")
              : std::string("Coffre-fort : le donjon ennemi garde son or, rien n'est pris."));
     fx->float_text(at(f, 0, -10), "coffre-fort", Color::hex("a8c8f8"));
-    _log(fmt("Coffre-fort : %d or gardés, rien n'est pris", kept), victim);
+    _log(fmt("Coffre-fort : %d or gardé%s, rien n'est pris", kept, plural_s(kept)), victim);
     _sound("vault");
     co_await _wait(0.5);
     co_return;
@@ -327,8 +329,9 @@ Task<void> Main::_anim_steal(GameEvent ev) {
   }
   fx->float_text(at(f, 0, -10), fmt("-%d or", ev.amount), Color::hex("ff6a5a"));
   if (kept > 0) {
-    fx->float_text(at(f, 0, 6), fmt("coffre-fort : %d gardés", kept), Color::hex("a8c8f8"));
-    _log(fmt("Coffre-fort : %d or gardés", kept), victim);
+    fx->float_text(at(f, 0, 6), fmt("coffre-fort : %d gardé%s", kept, plural_s(kept)),
+                   Color::hex("a8c8f8"));
+    _log(fmt("Coffre-fort : %d or gardé%s", kept, plural_s(kept)), victim);
     _sound("vault");
   }
   _sound("steal");

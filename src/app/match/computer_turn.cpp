@@ -170,10 +170,10 @@ std::string Main::_ev_summary(const Events& evs, int actor) const {
         healed += e.amount;
         break;
       case EventKind::wall:
-        tail.push_back(fmt("boucliers : -%d dégâts reçus", e.amount));
+        tail.push_back(fmt("boucliers : -%d dégât%s reçus", e.amount, plural_s(e.amount)));
         break;
       case EventKind::cry:
-        tail.push_back(fmt("+%d dégâts aux attaques", e.amount));
+        tail.push_back(fmt("+%d dégât%s aux attaques", e.amount, plural_s(e.amount)));
         break;
       case EventKind::stun:
         tail.push_back(room_name(e.tside, e.room) + " sabotée");
@@ -205,7 +205,7 @@ std::string Main::_ev_summary(const Events& evs, int actor) const {
     parts.push_back(s);
   }
   if (gold > 0) parts.push_back(fmt("+%d or", gold));
-  if (stolen > 0) parts.push_back(fmt("+%d or volés", stolen));
+  if (stolen > 0) parts.push_back(fmt("+%d or volé%s", stolen, plural_s(stolen)));
   if (healed > 0) parts.push_back(fmt("+%d PV", healed));
   parts.insert(parts.end(), tail.begin(), tail.end());
   std::string out;

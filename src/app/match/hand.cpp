@@ -237,9 +237,11 @@ std::string Main::_target_prompt(const GameState& g, int side, const CardDef& c)
       return "Choisis une de tes salles du 2e étage ou plus, face à l'ennemi : la chaudière "
              "s'installe sur sa façade.";
     case TargetKind::enemy_room:
-      if (c.effect == Effect::revenge)
-        return fmt("Choisis une salle ennemie : ta revanche y fait %d dégâts, où qu'elle soit.",
-                   g.revenge_dmg(side, c));
+      if (c.effect == Effect::revenge) {
+        const int dmg = g.revenge_dmg(side, c);
+        return fmt("Choisis une salle ennemie : ta revanche y fait %d dégât%s, où qu'elle soit.",
+                   dmg, plural_s(dmg));
+      }
       return "Choisis une salle ennemie : le feu grégeois la frappe, où qu'elle soit.";
     case TargetKind::enemy_acting:
       // The rules stop the room for the opponent's next three turns.

@@ -386,7 +386,8 @@ void Main::_hit_blow(const GameEvent& ev, const HitAim& aim) {
     for (int i = 0; i < 5; ++i)
       if (ev.blocked_by & (1 << i)) ++count, only = NAMES[i];
     std::string label = count <= 1 ? only : "protections";
-    fx->float_text(at(dp, 0, 8), fmt("%s : -%d dégâts", label.c_str(), ev.blocked),
+    fx->float_text(at(dp, 0, 8),
+                   fmt("%s : -%d dégât%s", label.c_str(), ev.blocked, plural_s(ev.blocked)),
                    Color::hex("a8c8f8"));
     fx->spark(at(dp, 0, -6), Color::hex("a8c8f8"), 8, 30, 0.4f, 0);
   }
@@ -477,7 +478,11 @@ Task<void> Main::_castle_falls(int side) {
   const MatchToken tok = _token();
   side = side == 1 ? 1 : 0;
   const int local = _traits().networked ? net_side : 0;
-  _msg(fmt("Le trône %s s'effondre !", side != local ? "ennemi" : "de ton royaume"));
+  // On a shared screen both players read it: the side is named, as in that mode's other texts.
+  const std::string whose = _traits().shared_screen ? "de " + _side_name(side)
+                            : side != local         ? std::string("ennemi")
+                                                    : std::string("de ton royaume");
+  _msg(fmt("Le trône %s s'effondre !", whose.c_str()));
   _sound("collapse");
   fall_flash = shake_on ? 0.3 : 0;
   std::vector<RoomView*> vs = castle_views[side]->views;

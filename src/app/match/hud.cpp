@@ -100,9 +100,10 @@ void Main::_refresh_hud() {
     if (s == 1 && !enemy_doctrine.empty())
       tip.push_back(
           fmt("Stratégie ennemie : %s.", Campaign::doctrine_text(enemy_doctrine).c_str()));
-    tip.push_back(fmt("Cartes : %d en main, %d dans la pioche, %d déjà jouées.",
-                      static_cast<int>(c.hand.size()), static_cast<int>(c.deck.size()),
-                      static_cast<int>(c.discard.size())));
+    const int played = static_cast<int>(c.discard.size());
+    tip.push_back(fmt("Cartes : %d en main, %d dans la pioche, %d déjà jouée%s.",
+                      static_cast<int>(c.hand.size()), static_cast<int>(c.deck.size()), played,
+                      plural_s(played)));
     if (c.hand_bonus < 0)
       tip.push_back(fmt("Handicap de l'IA : %d carte%s de moins en main.", -c.hand_bonus,
                         c.hand_bonus < -1 ? "s" : ""));

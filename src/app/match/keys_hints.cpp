@@ -324,7 +324,7 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
     if (e.destroyed) return fmt(" : elle abat « %s »", match::room_name(e.kind).c_str());
     if (e.kind == RoomKind::trone) throne += e.dmg;
   }
-  if (throne > 0) return fmt(" : %d dégâts au trône ennemi", throne);
+  if (throne > 0) return fmt(" : %d dégât%s au trône ennemi", throne, plural_s(throne));
   if (g.winner == human) return " : victoire !";
   if (card.type == CardType::people) {
     for (const GameEvent& e : evs)
@@ -383,7 +383,8 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
           return " : la main ennemie aura une carte de moins par noble";
         return " : elle frappera dès le tour prochain";
       }
-      return fmt(" : %d cases sur %d", g.cells(human), GameState::WIN_CELLS);
+      return fmt(" : %d case%s sur %d", g.cells(human), plural_s(g.cells(human)),
+                 GameState::WIN_CELLS);
     }
     if (e.t == EventKind::heal && e.side == human) {
       heal += e.amount;
@@ -397,7 +398,7 @@ std::string Main::hint_reason(const GameState& state, int human, const Move& a) 
     if (r) return fmt(" : +%d PV à « %s »", heal, match::room_name(r->kind).c_str());
     return fmt(" : +%d PV à tes salles", heal);
   }
-  if (dmg > 0) return fmt(" : %d dégâts chez l'ennemi", dmg);
+  if (dmg > 0) return fmt(" : %d dégât%s chez l'ennemi", dmg, plural_s(dmg));
   return "";
 }
 

@@ -618,9 +618,9 @@ void Main::_prompt_action(int side) {
     _msg("Tu rejoues : joue une autre carte.");
   } else if (danger > 0) {
     _msg(fmt(
-        "Attention : ton trône prendra %d dégâts au prochain tour ennemi. Abrite-le ou abats ses "
+        "Attention : ton trône prendra %d dégât%s au prochain tour ennemi. Abrite-le ou abats ses "
         "tireurs !",
-        danger));
+        danger, plural_s(danger)));
     svc.sfx.play("error");
   } else if (mode == Mode::Puzzle) {
     _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));

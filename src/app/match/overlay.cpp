@@ -518,9 +518,10 @@ std::string Main::charivari_now(const GameState& g, int side) {
   const Room* th = g.throne(1 - side);
   const int hp = th ? th->hp : 0, mx = th ? th->max : 0;
   return fmt(
-      "Maintenant : trône ennemi à %d PV (il détale à %d ou moins), %d cases contre %d (il détale "
-      "à %d d'avance).",
-      hp, mx / 3, g.cells(side), g.cells(1 - side), GameState::CHARIVARI_LEAD);
+      "Maintenant : trône ennemi à %d PV (il détale à %d ou moins), %d case%s contre %d (il "
+      "détale à %d d'avance).",
+      hp, mx / 3, g.cells(side), plural_s(g.cells(side)), g.cells(1 - side),
+      GameState::CHARIVARI_LEAD);
 }
 
 void Main::_update_tooltip() {
@@ -557,9 +558,9 @@ void Main::_update_tooltip() {
     t += "\n" + _brief(cid) + "\n" + CardDB::describe(cid);
     std::string now;
     if (cd.effect == Effect::revenge)
-      now = fmt("Maintenant : -%d PV (%d salles contre %d).",
+      now = fmt("Maintenant : -%d PV (%d salle%s contre %d).",
                 state.revenge_dmg(human, state.card_for(human, cid)), state.rooms_left(human),
-                state.rooms_left(1 - human));
+                plural_s(state.rooms_left(human)), state.rooms_left(1 - human));
     if (cd.effect == Effect::ultimatum) now = charivari_now(state, human);
     if (cd.has_cond)
       now = "Maintenant : " +

@@ -176,14 +176,17 @@ void Main::_pause() {
     else if (d.type == CardType::people) {
       ++people;
       for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k)
-        if (CardDB::CLASS_ORDER[k] == d.cls) ++by_class[k];
+        // A levy counts under every class it brings in, so the line agrees with the one above.
+        if (CardDB::levy_n(d, CardDB::CLASS_ORDER[k]) > 0) ++by_class[k];
     } else {
       ++spells;
     }
   }
-  const std::string head = fmt(
-      "Ta pioche : %d cartes (%d salles, %d habitants, %d sorts)  ; cartes jouées : %d.",
-      static_cast<int>(c.deck.size()), rooms, people, spells, static_cast<int>(c.discard.size()));
+  const std::string head =
+      fmt("Ta pioche : %d carte%s (%d salle%s, %d habitant%s, %d sort%s)  ; cartes jouées : %d.",
+          static_cast<int>(c.deck.size()), plural_s(static_cast<long long>(c.deck.size())), rooms,
+          plural_s(rooms), people, plural_s(people), spells, plural_s(spells),
+          static_cast<int>(c.discard.size()));
   std::string coming;
   for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k) {
     if (k) coming += ", ";

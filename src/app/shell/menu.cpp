@@ -276,12 +276,6 @@ void Main::_set_tile(Button* tile, const std::string& icon, const std::string& d
   p.desc->add_color_override("font_color", enabled ? Color::hex("f2f0e6") : Color::hex("8a8098"));
 }
 
-namespace {
-
-std::string plural(int64_t n, const char* s = "s") { return n > 1 ? s : ""; }
-
-}  // namespace
-
 void Main::_refresh_menu() {
   // The campaign: the next main quest and its opponent, or the finished campaign.
   if (campaign.finished()) {
@@ -304,9 +298,8 @@ void Main::_refresh_menu() {
     for (auto q = CampaignData::QUESTS.begin(); q != CampaignData::QUESTS.end(); ++q)
       if (campaign.done.has(q.key())) ++done;
     _set_tile(menu_tiles["campagne"], icon,
-              "Acte I : " + std::to_string(done) + " quêtes sur " + std::to_string(quests) +
-                  ", niveau " + std::to_string(campaign.level()) + ". Prochain : " + next_title +
-                  ".");
+              fmt("Acte I : %d quête%s sur %d, niveau %d. Prochain : %s.", done, plural_s(done),
+                  quests, campaign.level(), next_title.c_str()));
   }
   _set_tile(menu_tiles["rapide"], "menace",
             "Un duel contre l'IA : choisis son niveau, un seigneur et ton pouvoir.");
@@ -314,16 +307,17 @@ void Main::_refresh_menu() {
     const Lord& lord =
         Lord::table()[static_cast<size_t>(std::clamp(_daily_foe(), 0, Campaign::count() - 1))];
     int64_t tours = rec_int(daily_best, "tours", 0);
-    std::string done = rec_str(daily_best, "date") == _today() && tours > 0
-                           ? fmt(" Réussi en %lld tours.", static_cast<long long>(tours))
-                           : "";
+    std::string done =
+        rec_str(daily_best, "date") == _today() && tours > 0
+            ? fmt(" Réussi en %lld tour%s.", static_cast<long long>(tours), plural_s(tours))
+            : "";
     _set_tile(menu_tiles["defi"], "lord_" + lord.portrait,
               "Contre " + lord.name + " : la même bataille pour tous aujourd'hui." + done);
   }
   if (lords_beaten >= Campaign::count()) {
     std::string best = siege_best > 0
                            ? fmt(" Record : %lld vague", static_cast<long long>(siege_best)) +
-                                 plural(siege_best) + "."
+                                 plural_s(siege_best) + "."
                            : "";
     _set_tile(menu_tiles["siege"], "salles", "Des vagues de seigneurs toujours plus forts." + best);
   } else {
@@ -336,7 +330,7 @@ void Main::_refresh_menu() {
   _set_tile(menu_tiles["hasard"], "pioche",
             "Une position tirée au hasard, toujours nouvelle : une seule carte gagne." +
                 (random_solved > 0 ? fmt(" %lld résolue", static_cast<long long>(random_solved)) +
-                                         plural(random_solved) + "."
+                                         plural_s(random_solved) + "."
                                    : std::string()));
   _set_tile(menu_tiles["deux"], "blason",
             "Sur le même écran, chacun son tour : Bleu à gauche, Rouge à droite.");
