@@ -11,7 +11,7 @@
 #include "platform/rng.h"
 #include "views/card_view.h"
 #include "views/match_look.h"
-#include "views/world_view.h"
+#include "views/moods.h"
 
 namespace vorlanes {
 
@@ -779,8 +779,8 @@ int CardView::_ground_y(float x, float ph) {
 
 TextureRef CardView::_room_backdrop(const MatchLook& lk, int sd) {
   sd = sd == 1 ? 1 : 0;
-  const Mood* m = WorldView::find_mood(lk.mood);
-  if (!m) m = &WorldView::MOODS[0];
+  const Mood* m = Moods::find_mood(lk.mood);
+  if (!m) m = &Moods::MOODS[0];
   const std::string mood(m->id);
   const Shades4& stone = lk.art.STONE[sd];
   auto& cache = room_backdrops();

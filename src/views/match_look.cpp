@@ -1,21 +1,22 @@
 #include "views/match_look.h"
 
 #include "platform/scene_tree.h"
-#include "views/world_view.h"
+#include "views/moods.h"
+#include "views/world_images.h"
 
 namespace vorlanes {
 
 void MatchLook::set_mood(std::string_view m) {
-  const Mood* rec = WorldView::find_mood(m);
-  if (!rec) rec = &WorldView::MOODS[0];
+  const Mood* rec = Moods::find_mood(m);
+  if (!rec) rec = &Moods::MOODS[0];
   mood = std::string(rec->id);
-  WorldView::_prepare(static_cast<int>(rec - WorldView::MOODS.data()));
+  WorldPictures::_prepare(static_cast<int>(rec - Moods::MOODS.data()));
   art.set_glass(rec->sky[4], rec->sky[6], rec->cloud[3]);
 }
 
 const Mood& MatchLook::current() const {
-  const Mood* m = WorldView::find_mood(mood);
-  return m ? *m : WorldView::MOODS[0];
+  const Mood* m = Moods::find_mood(mood);
+  return m ? *m : Moods::MOODS[0];
 }
 
 Color MatchLook::light() const { return current().light; }

@@ -174,40 +174,40 @@ void RoomView::_draw_chimney_smoke(DrawTarget& ci, Vec2 p) {
   }
 }
 
-void RoomView::_draw_chat(DrawTarget& ci, Vec2 foot, float dir) {
+void RoomView::_draw_chat(DrawTarget& ci, Vec2 foot, float dir, const Color& lamp) {
   Vec2 p = floored(foot + Vec2(dir > 0 ? 1.0f : -8.0f, -20));
   p.x = std::clamp(p.x, 2.0f, 31.0f);  // a bubble by a wall stays inside the room
   if (p.y < 1) return;
-  rect(ci, p.x, p.y, 7, 5, Art::K);
-  rect(ci, p.x + 1, p.y + 1, 5, 3, rgb(0xf2f0e6));
-  pixel(ci, p.x + 3 - 2 * dir, p.y + 5, Art::K);
-  for (int i = 0; i < 3; ++i)
-    pixel(ci, p.x + 1 + 2 * static_cast<float>(i), p.y + 2, rgb(0x3a2420));
+  const Color ink = Art::K * lamp, dots = rgb(0x3a2420) * lamp;
+  rect(ci, p.x, p.y, 7, 5, ink);
+  rect(ci, p.x + 1, p.y + 1, 5, 3, rgb(0xf2f0e6) * lamp);
+  pixel(ci, p.x + 3 - 2 * dir, p.y + 5, ink);
+  for (int i = 0; i < 3; ++i) pixel(ci, p.x + 1 + 2 * static_cast<float>(i), p.y + 2, dots);
 }
 
-void RoomView::_draw_zzz(DrawTarget& ci, Vec2 foot, double tt) {
+void RoomView::_draw_zzz(DrawTarget& ci, Vec2 foot, double tt, const Color& lamp) {
   for (int i = 0; i < 2; ++i) {
     const float k = pmod(0.6f * static_cast<float>(tt) + 0.5f * static_cast<float>(i), 1);
     const Vec2 p = floored(foot + Vec2(3 + 4 * k, -14 - 9 * k));
     if (p.y < 1) continue;
-    const Color c(0.95f, 0.95f, 1.0f, 1 - k);
+    const Color c = Color(0.95f, 0.95f, 1.0f, 1 - k) * lamp;
     rect(ci, p.x, p.y, 3, 1, c);
     rect(ci, p.x + 1, p.y + 1, 1, 1, c);
     rect(ci, p.x, p.y + 2, 3, 1, c);
   }
 }
 
-void RoomView::_draw_gesture(DrawTarget& ci, Vec2 foot, float dir, double tt) {
+void RoomView::_draw_gesture(DrawTarget& ci, Vec2 foot, float dir, double tt, const Color& lamp) {
   const float ttf = static_cast<float>(tt);
   const Vec2 hand = foot + Vec2(4 * dir, -6);
   const float ph = pmod(ttf, 1.2f);
   auto px = [&](Vec2 p, const Color& c) {
     const Vec2 q = floored(p);
-    pixel(ci, q.x, q.y, c);
+    pixel(ci, q.x, q.y, c * lamp);
   };
   auto box = [&](Vec2 p, float w, float h, const Color& c) {
     const Vec2 q = floored(p);
-    rect(ci, q.x, q.y, w, h, c);
+    rect(ci, q.x, q.y, w, h, c * lamp);
   };
   switch (kind) {
     case RoomKind::forge:
@@ -240,7 +240,7 @@ void RoomView::_draw_gesture(DrawTarget& ci, Vec2 foot, float dir, double tt) {
     case RoomKind::caserne: {
       const Vec2 tip = ph < 0.6f ? Vec2(3 * dir, -5) : Vec2(5 * dir, -1);
       const Vec2 a = floored(hand + Vec2(0, -1)), b = floored(hand + tip);
-      ci.draw_line(a + Vec2(0.5f, 0.5f), b + Vec2(0.5f, 0.5f), rgb(0xc6cadc));
+      ci.draw_line(a + Vec2(0.5f, 0.5f), b + Vec2(0.5f, 0.5f), rgb(0xc6cadc) * lamp);
       if (ph >= 0.6f && ph < 0.7f) px(hand + tip, Color::white());
       break;
     }

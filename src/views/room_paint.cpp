@@ -186,10 +186,10 @@ void RoomView::_draw_residents(DrawTarget& ci, const MatchLook& lk, const Lamp& 
     if (w.wait > 0 && hop == 0) {
       const Vec2 foot{w.x, 26};
       if (night && (room_id + static_cast<int>(i)) % 3 == 0) {
-        _draw_zzz(ci, foot, t + w.ph);
+        _draw_zzz(ci, foot, t + w.ph, lamp);
       } else {
-        _draw_gesture(ci, foot, w.dir, t + w.ph);
-        if (walkers.size() > 1 && pmod(tf + 3 * w.ph, 9) < 1.4f) _draw_chat(ci, foot, w.dir);
+        _draw_gesture(ci, foot, w.dir, t + w.ph, lamp);
+        if (walkers.size() > 1 && pmod(tf + 3 * w.ph, 9) < 1.4f) _draw_chat(ci, foot, w.dir, lamp);
       }
     }
   }

@@ -142,9 +142,10 @@ class RoomView : public Node2D {
   void _draw_perched_dragon(DrawTarget& ci, const MatchLook& lk, float y);
   void _draw_finial(DrawTarget& ci, const MatchLook& lk, float top_y);
   void _draw_chimney_smoke(DrawTarget& ci, Vec2 p);
-  void _draw_chat(DrawTarget& ci, Vec2 foot, float dir);
-  void _draw_zzz(DrawTarget& ci, Vec2 foot, double tt);
-  void _draw_gesture(DrawTarget& ci, Vec2 foot, float dir, double tt);
+  // A resident's marks, multiplied by the lamp like the resident.
+  void _draw_chat(DrawTarget& ci, Vec2 foot, float dir, const Color& lamp);
+  void _draw_zzz(DrawTarget& ci, Vec2 foot, double tt, const Color& lamp);
+  void _draw_gesture(DrawTarget& ci, Vec2 foot, float dir, double tt, const Color& lamp);
   void _draw_ivy(DrawTarget& ci, float wx, bool front);
   void _draw_sconce(DrawTarget& ci, float wx, bool front);
   void _draw_fire(DrawTarget& ci);

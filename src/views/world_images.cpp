@@ -3,6 +3,8 @@
 // once the ground (soil and strata, stones, nuggets, cellars, roots, bones, a fossil, crystals,
 // a mine gallery, the river, the bridge, pines, tufts) and three fog bands. Every random choice
 // comes from a generator the builder seeds itself, so a picture is the same every time.
+#include "views/world_images.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -10,7 +12,6 @@
 #include "art/art.h"
 #include "platform/rng.h"
 #include "views/layout.h"
-#include "views/world_view.h"
 
 namespace vorlanes {
 
@@ -157,7 +158,7 @@ void underground(Image& img, Rng& rng) {
     Art::px(img, 204 + nearest(rad * std::cos(ang)), 248 + nearest(rad * std::sin(ang)),
             a % 3 == 0 ? rgb(0xa8987a) : rgb(0x8a7a6a));
   }
-  for (const Vec2 c : WorldView::CRYSTALS) {
+  for (const Vec2 c : WorldPictures::CRYSTALS) {
     const int xs = whole(c.x), ys = whole(c.y);
     for (int i = 0; i < 3; ++i) {
       const int hh = 3 + (2 * i) % 4;
@@ -214,7 +215,7 @@ void surface(Image& img) {
 
 }  // namespace
 
-Image WorldView::_make_sky(int mi) {
+Image WorldPictures::_make_sky(int mi) {
   const Mood& md = MOODS[mi];
   Image img(static_cast<int>(Layout::W), static_cast<int>(Layout::H));
   const int W = img.width(), H = img.height();
@@ -332,7 +333,7 @@ Image WorldView::_make_sky(int mi) {
   return img;
 }
 
-Image WorldView::_make_cloud(int i, int mi) {
+Image WorldPictures::_make_cloud(int i, int mi) {
   const Mood& md = MOODS[mi];
   Rng rng(static_cast<uint64_t>(40 + i));
   const int w = 36 + 8 * i, h = 11;
@@ -357,7 +358,7 @@ Image WorldView::_make_cloud(int i, int mi) {
   return img;
 }
 
-Image WorldView::_make_ground() {
+Image WorldPictures::_make_ground() {
   Image img(static_cast<int>(Layout::W), static_cast<int>(Layout::H));
   const int W = img.width(), H = img.height();
   auto ty = [](int x) { return Layout::terrain_y(static_cast<float>(x)); };
@@ -447,7 +448,7 @@ Image WorldView::_make_ground() {
   return img;
 }
 
-Image WorldView::_make_fog(int k) {
+Image WorldPictures::_make_fog(int k) {
   const int h = k < 2 ? 22 : 30, W = static_cast<int>(Layout::W);
   Image img(W, h);
   const double dens = k < 2 ? 0.75 : 0.9;
@@ -462,6 +463,39 @@ Image WorldView::_make_fog(int k) {
     }
   }
   return img;
+}
+
+// ---- the measures, and the caches filled on first use ----------------------------------------
+
+Rect2 WorldPictures::_cave_rect(int s) {
+  const Rect2 c = Layout::castle_rect(s == 1 ? 1 : 0);
+  return {c.x + 16, Layout::BASE_Y + 13, c.w - 32, 18};
+}
+
+float WorldPictures::_river_y() { return Layout::terrain_y(320) - 2; }
+
+void WorldPictures::_prepare(int mi) {
+  if (mi < 0 || mi >= MOOD_COUNT || _skies[mi]) return;
+  _skies[mi] = Texture::make(_make_sky(mi));
+  for (int i = 0; i < 3; ++i) _clouds[mi][i] = Texture::make(_make_cloud(i, mi));
+}
+
+void WorldPictures::_prepare_ground() {
+  if (_ground_tex) return;
+  Image img = _make_ground();
+  _ground_top = img.height();
+  for (int y = 0; y < img.height() && _ground_top == img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.get(x, y).a) {
+        _ground_top = y;
+        break;
+      }
+  _ground_tex = Texture::make(std::move(img));
+}
+
+void WorldPictures::_prepare_fog() {
+  for (int k = 0; k < 3; ++k)
+    if (!_fog[k]) _fog[k] = Texture::make(_make_fog(k));
 }
 
 }  // namespace vorlanes

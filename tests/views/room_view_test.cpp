@@ -425,3 +425,44 @@ TEST_F(RoomPaint, InteriorAndResidentsComeOutInTheLamp) {
     }
   }
 }
+
+// The marks over the residents (a forge spark, a chat bubble, a sleeper's z) take the lamp with
+// them: at night a bubble is warm, not the ambient blue.
+TEST_F(RoomPaint, ResidentsMarksComeOutInTheLamp) {
+  const struct {
+    const char* mood;
+    bool sleeper;  // only the night puts the third walker to sleep
+  } cases[] = {{"nuit", true}, {"orage", false}, {"couchant", false}};
+  for (const auto& c : cases) {
+    look.set_mood(c.mood);
+    const Mood& m = look.current();
+    for (int side = 0; side < 2; ++side) {
+      auto v = make(RoomKind::forge, 1, side, 3);  // room 1: walkers 0 and 1 gesture, 2 sleeps
+      v->t = 0;  // the spark's first instant, every bubble shown, the z at full strength
+      v->cap = 0;
+      RoomView::Walker w;
+      w.wait = 1, w.ph = 0;  // standing
+      v->walkers = {w, w, w};
+      v->walkers[0].x = 8;
+      v->walkers[1].x = 32, v->walkers[1].dir = -1;
+      v->walkers[2].x = 20;
+      const Image shown = paint_alone(*v, m.light);
+      auto local = [&](int x, int y) { return shown.get(side == 1 ? 79 - x : 40 + x, 40 + y); };
+      const struct {
+        int x, y;
+        Color colour;
+        const char* what;
+      } marks[] = {{13, 19, Art::GOLD, "forge spark"},
+                   {11, 7, rgb(0xf2f0e6), "bubble inside"},
+                   {9, 6, Art::K, "bubble rim"},
+                   {23, 12, Color(0.95f, 0.95f, 1.0f), "sleep mark"}};
+      for (const auto& k : marks) {
+        if (!c.sleeper && std::string_view(k.what) == "sleep mark") continue;
+        const Rgba8 got = local(k.x, k.y), want = (k.colour * m.lamp).to8();
+        EXPECT_LE(std::abs(got.r - want.r), 1) << c.mood << " side " << side << " " << k.what;
+        EXPECT_LE(std::abs(got.g - want.g), 1) << c.mood << " side " << side << " " << k.what;
+        EXPECT_LE(std::abs(got.b - want.b), 1) << c.mood << " side " << side << " " << k.what;
+      }
+    }
+  }
+}
