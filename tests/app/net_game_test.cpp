@@ -263,19 +263,48 @@ TEST_F(NetGameTest, AFloodOfMovesStopsAtTheQueueBound) {
   EXPECT_TRUE(m().net.net_queue.empty());
 }
 
-TEST_F(NetGameTest, EmotesAreHeldToOneEveryTwoSecondsBothWays) {
+// The other player's emotes, over their throne, one after the other at this machine's pace:
+// a second one sent soon after the first by a faster machine, and two sent while this one is
+// paused, are all shown. This player's own go out at most once every two seconds.
+TEST_F(NetGameTest, EveryEmoteOfTheOtherPlayerIsShownInTurn) {
   client();
-  for (int i = 0; i < 50; ++i) m()._net_msg({{"t", "emote"}, {"i", i % 4}});
-  EXPECT_EQ(m().net.net_ignored, 49);
+  std::vector<std::string> said;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      g->host.step(1);
+      const std::string& text = m().speech_label->text;
+      if (m().speech->visible && (said.empty() || said.back() != text)) said.push_back(text);
+    }
+  };
+  auto emote = [&](int i) { m()._net_msg({{"t", "emote"}, {"i", i}}); };
+  emote(0);
+  frames(40);  // 0.66 s here: 2.3 s of a machine at x3.5
+  emote(1);
+  frames(150);
+  EXPECT_EQ(said, (std::vector<std::string>{"« Bien joué ! »", "« Aïe ! »"}));
+  m()._pause();
+  emote(2);
+  emote(3);
+  frames(600);
+  EXPECT_EQ(said.size(), 2u) << "a paused game shows nothing new";
+  m()._resume();
+  frames(300);
+  EXPECT_EQ(said, (std::vector<std::string>{"« Bien joué ! »", "« Aïe ! »", "« Ha ha ! »",
+                                            "« Bonne partie ! »"}));
+  EXPECT_EQ(m().net.net_ignored, 0);
+
+  // A flood: a few wait their turn, the others are dropped.
+  for (int i = 0; i < 50; ++i) emote(i % 4);
+  EXPECT_EQ(m().net.net_ignored, 50 - 1 - int(NetSession::EMOTES_WAITING_MAX));
+
+  const size_t sent = wire->sent.size();
   m()._emote(2);
   m()._emote(3);
-  ASSERT_EQ(wire->sent.size(), 1u);
-  EXPECT_EQ(wire->sent[0], (Record{{"t", "emote"}, {"i", 2}}));
+  ASSERT_EQ(wire->sent.size(), sent + 1);
+  EXPECT_EQ(wire->sent.back(), (Record{{"t", "emote"}, {"i", 2}}));
   g->host.step(int(2.1 * 60));
   m()._emote(3);
-  m()._net_msg({{"t", "emote"}, {"i", 1}});
-  EXPECT_EQ(wire->sent.size(), 2u);
-  EXPECT_EQ(m().net.net_ignored, 49);
+  EXPECT_EQ(wire->sent.size(), sent + 2);
 }
 
 TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {
