@@ -1,6 +1,7 @@
 // The network game inside one controller: what it does with each message of the other machine,
 // over a scripted peer or a raw one on the loopback, the remote driver's checks, the lost peer,
 // the emotes and the rematch.
+#include <enet/enet.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -305,6 +306,47 @@ TEST_F(NetGameTest, EveryEmoteOfTheOtherPlayerIsShownInTurn) {
   g->host.step(int(2.1 * 60));
   m()._emote(3);
   EXPECT_EQ(wire->sent.size(), sent + 2);
+}
+
+// A peer that floods this host with emotes and then leaves, as a client on the loopback that
+// ENet itself drives: the lost screen shows within seconds of game time at 60 frames a second,
+// not once the whole flood has been handed over a few messages a frame.
+TEST_F(NetGameTest, APeerThatLeavesAfterAFloodIsSeenGoneWithinSeconds) {
+  g = std::make_unique<Game>();
+  for (int k = 0; k < 40 && !m()._net_open(); ++k) {
+    m().net.net_port = uint16_t(30000 + (getpid() * 13 + k * 733) % 25000);
+    m()._lan_host();
+  }
+  ASSERT_TRUE(m()._net_open());
+  ENetHost* raw = enet_host_create(nullptr, 1, 1, 0, 0);
+  ASSERT_NE(raw, nullptr);
+  ENetAddress at{};
+  enet_address_set_host_ip(&at, "127.0.0.1");
+  at.port = m().net.net_port;
+  ENetPeer* to_host = enet_host_connect(raw, &at, 1, 0);
+  ASSERT_NE(to_host, nullptr);
+  auto frame = [&] {
+    ENetEvent ev;
+    while (enet_host_service(raw, &ev, 0) > 0)
+      if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+    g->host.step(1);
+  };
+  // Connected: the host's match begins, and waits for its player's first move.
+  for (int f = 0; f < 60 * 60 && !m().player_turn; ++f) frame();
+  ASSERT_TRUE(m().player_turn);
+  ASSERT_EQ(m().mode, Mode::Lan);
+
+  for (int i = 0; i < 20000; ++i) {
+    const std::string e = "{\"t\":\"emote\",\"i\":" + std::to_string(i % 4) + "}";
+    enet_peer_send(to_host, 0, enet_packet_create(e.data(), e.size(), ENET_PACKET_FLAG_RELIABLE));
+  }
+  enet_peer_disconnect_later(to_host, 0);  // once the whole flood is through
+  int frames = 0;
+  for (; frames < 60 * 60 && !lost_screen(); ++frames) frame();
+  EXPECT_TRUE(lost_screen());
+  EXPECT_LE(frames, 3 * 60) << "frames at 60 a second before the departure showed";
+  EXPECT_FALSE(m()._net_open());
+  enet_host_destroy(raw);
 }
 
 TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {
