@@ -11,7 +11,9 @@
 #include "opponent/ai.h"
 #include "platform/hash.h"
 #include "platform/net_peer.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/label.h"
+#include "platform/ui/line_edit.h"
 #include "rules/moves.h"
 #include "scripted_peer.h"
 #include "temp_home.h"
@@ -96,6 +98,51 @@ class NetGameTest : public test::TempHome {
   std::shared_ptr<Wire> wire;
   GameState twin;
 };
+
+// Blanks around an address, pasted or typed, never count against the field's cap of a dotted
+// address: the whole address is held, and joined.
+TEST_F(NetGameTest, AnAddressWithBlanksAroundItIsHeldAndJoinedWhole) {
+  struct Case {
+    const char* what;
+    const char* before;  // the field's text, the caret at its end
+    int caret;           // then moved there (-1: left at the end)
+    const char* typed;   // one text event, as a paste or a key gives it
+    const char* held;
+  };
+  const Case cases[] = {
+      {"pasted with a blank before", "", -1, " 192.168.100.200", "192.168.100.200"},
+      {"pasted with blanks on both sides", "", -1, "  192.168.100.200 \n", "192.168.100.200"},
+      {"pasted with a tab before", "", -1, "\t10.0.0.7", "10.0.0.7"},
+      {"a blank typed after it", "10.0.0.7", -1, " ", "10.0.0.7"},
+      {"a blank typed before it", "10.0.0.7", 0, " ", "10.0.0.7"},
+      {"a blank typed inside it", "10.0.0.7", 2, " ", "10 .0.0.7"},
+      {"a paste longer than an address", "", -1, "192.168.100.200:24816", "192.168.100.200"},
+  };
+  g = std::make_unique<Game>();
+  m()._lan_panel();
+  g->host.step(1);
+  ASSERT_TRUE(m().lan_row->visible);
+  LineEdit& field = *m().lan_ip;
+  field.grab_focus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    field.set_text(c.before);
+    if (c.caret >= 0) field.set_caret(c.caret);
+    g->host.type(c.typed);
+    g->host.step(1);
+    EXPECT_EQ(field.text(), c.held);
+  }
+  // Joined whole: a loopback address as long as the longest one.
+  m().net.net_port = uint16_t(30000 + (getpid() * 11) % 25000);
+  field.set_text("");
+  g->host.type(" 127.000.000.001 ");
+  g->host.key(key::Enter);
+  g->host.step(1);
+  ASSERT_TRUE(m().panel_is(PanelKind::NetJoining)) << m().panel_body->text;
+  EXPECT_EQ(m().panel_body->text,
+            "Connexion à 127.000.000.001 (port " + std::to_string(m().net.net_port) + ")…");
+  m()._net_close();
+}
 
 TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
   client(false);
