@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <iterator>
 #include <mutex>
-#include <vector>
 
 #include "platform/record.h"
 
@@ -96,15 +97,37 @@ class EnetPeer final : public NetPeer {
 
   void poll() override {
     if (!host_) return;
-    // Gather first, then hand over: a callback may close or destroy this peer.
-    struct Happened {
-      enum Kind { Connect, Lost, Failed, Message } kind;
-      Record msg;
-    };
-    std::vector<Happened> list;
-    int messages = 0;
+    serve();
+    hand_over();
+  }
+
+  void close() override {
+    if (!host_) return;
+    if (remote_) {
+      enet_peer_disconnect_now(remote_, 0);
+      remote_ = nullptr;
+    }
+    enet_host_flush(host_);
+    enet_host_destroy(host_);
+    host_ = nullptr;
+    up_ = false;
+    waiting_.clear();
+    waiting_messages_ = waiting_spare_ = 0;
+  }
+
+ private:
+  struct Happened {
+    enum Kind { Connect, Lost, Failed, Message } kind;
+    Record msg;
+    bool spare = false;  // a message the owner can lose first
+  };
+
+  // Everything ENet has, to the end: it reads and answers the socket only once its own queue
+  // is empty, so a poll that stopped early would leave acknowledgements, pings, timeouts and a
+  // departure waiting behind a flood.
+  void serve() {
     ENetEvent ev;
-    while (messages < NET_MAX_PER_POLL && enet_host_service(host_, &ev, 0) > 0) {
+    for (int n = 0; n < NET_MAX_SERVICE && enet_host_service(host_, &ev, 0) > 0; ++n) {
       switch (ev.type) {
         case ENET_EVENT_TYPE_CONNECT:
           if (server_ && remote_ && remote_ != ev.peer) {
@@ -116,11 +139,11 @@ class EnetPeer final : public NetPeer {
           remote_ = ev.peer;
           up_ = true;
           enet_peer_timeout(remote_, 0, opt_.timeout_ms / 2, opt_.timeout_ms);
-          list.push_back({Happened::Connect, {}});
+          waiting_.push_back({Happened::Connect, {}});
           break;
         case ENET_EVENT_TYPE_DISCONNECT:
           if (ev.peer != remote_) break;
-          list.push_back({up_ ? Happened::Lost : Happened::Failed, {}});
+          waiting_.push_back({up_ ? Happened::Lost : Happened::Failed, {}});
           up_ = false;
           remote_ = nullptr;
           break;
@@ -136,17 +159,43 @@ class EnetPeer final : public NetPeer {
             ++refused_;
             break;
           }
-          ++messages;
-          list.push_back({Happened::Message, std::move(*r)});
+          keep(std::move(*r));
           break;
         }
         case ENET_EVENT_TYPE_NONE:
           break;
       }
     }
+  }
+
+  // A message waits for the owner unless NET_MAX_WAITING already do: then an expendable one
+  // is dropped (the newest), or this one when none of them is.
+  void keep(Record m) {
+    const bool spare = on.expendable && on.expendable(m);
+    if (waiting_messages_ >= NET_MAX_WAITING) {
+      ++dropped_;
+      if (spare || waiting_spare_ == 0) return;
+      auto it = std::find_if(waiting_.rbegin(), waiting_.rend(), [](const Happened& h) {
+        return h.kind == Happened::Message && h.spare;
+      });
+      waiting_.erase(std::next(it).base());
+      --waiting_messages_;
+      --waiting_spare_;
+    }
+    waiting_.push_back({Happened::Message, std::move(m), spare});
+    ++waiting_messages_;
+    if (spare) ++waiting_spare_;
+  }
+
+  // What happened, in arrival order, with at most NET_MAX_PER_POLL messages. A callback may
+  // close or destroy this peer: nothing of it is touched after that.
+  void hand_over() {
     auto alive = alive_;
-    for (auto& h : list) {
-      if (!*alive || !host_) return;
+    int handed = 0;
+    while (!waiting_.empty()) {
+      if (waiting_.front().kind == Happened::Message && handed == NET_MAX_PER_POLL) return;
+      Happened h = std::move(waiting_.front());
+      waiting_.pop_front();
       switch (h.kind) {
         case Happened::Connect:
           if (on.connected) on.connected(0);
@@ -158,30 +207,23 @@ class EnetPeer final : public NetPeer {
           if (on.failed) on.failed();
           break;
         case Happened::Message:
+          --waiting_messages_;
+          if (h.spare) --waiting_spare_;
+          ++handed;
           if (on.message) on.message(h.msg);
           break;
       }
+      if (!*alive || !host_) return;
     }
   }
 
-  void close() override {
-    if (!host_) return;
-    if (remote_) {
-      enet_peer_disconnect_now(remote_, 0);
-      remote_ = nullptr;
-    }
-    enet_host_flush(host_);
-    enet_host_destroy(host_);
-    host_ = nullptr;
-    up_ = false;
-  }
-
- private:
   ENetHost* host_;
   ENetPeer* remote_ = nullptr;
   bool server_;
   bool up_ = false;
   NetOptions opt_;
+  std::deque<Happened> waiting_;  // what the owner was not told yet, oldest first
+  int waiting_messages_ = 0, waiting_spare_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

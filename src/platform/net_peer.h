@@ -7,6 +7,11 @@
 // Wire form: one reliable packet on channel 0 per message, holding the record as
 // compact JSON text in UTF-8. Whatever arrives is size-capped and parsed by the
 // bounded record parser; anything that is not an object is dropped and counted.
+//
+// Each poll serves the transport to the end of what has come in (acknowledgements, pings,
+// timeouts and a departure are never held up behind messages), then hands the owner a few
+// messages; the others wait for the next polls, up to a bound past which a flood is dropped,
+// the messages the owner calls expendable first.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,8 +26,12 @@ namespace vorlanes {
 
 // Far above any message of the game (a move is under 200 bytes).
 inline constexpr size_t NET_MAX_PACKET = 16 * 1024;
-// Messages handed to the game in one poll; a flood waits for the next frames.
+// Messages handed to the game in one poll; more wait for the next frames.
 inline constexpr int NET_MAX_PER_POLL = 32;
+// Messages that may wait for the game; what a flood brings beyond is dropped.
+inline constexpr int NET_MAX_WAITING = 256;
+// Transport events served in one poll at most, against a peer that never stops sending.
+inline constexpr int NET_MAX_SERVICE = 16384;
 
 struct NetOptions {
   uint32_t timeout_ms =
@@ -45,6 +54,8 @@ class NetPeer {
     std::function<void()> lost;          // the other side left, or stopped answering
     std::function<void()> failed;        // the client's connection attempt failed
     std::function<void(const Record&)> message;  // a well-formed message (always an object)
+    // A message the owner can lose first when too many wait (none is, without it).
+    std::function<bool(const Record&)> expendable;
   };
 
   virtual ~NetPeer() = default;
@@ -67,11 +78,14 @@ class NetPeer {
 
   // Packets dropped since opening: too big, unreadable, not an object, or from a stranger.
   int refused() const { return refused_; }
+  // Well-formed messages dropped since opening because NET_MAX_WAITING were waiting.
+  int dropped() const { return dropped_; }
 
   Callbacks on;
 
  protected:
   int refused_ = 0;
+  int dropped_ = 0;
 };
 
 // The peer of a machine without network: never open, sends nothing, receives nothing.

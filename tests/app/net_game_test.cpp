@@ -1,6 +1,7 @@
 // The network game inside one controller: what it does with each message of the other machine,
 // over a scripted peer or a raw one on the loopback, the remote driver's checks, the lost peer,
 // the emotes and the rematch.
+#include <enet/enet.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +11,9 @@
 #include "opponent/ai.h"
 #include "platform/hash.h"
 #include "platform/net_peer.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/label.h"
+#include "platform/ui/line_edit.h"
 #include "rules/moves.h"
 #include "scripted_peer.h"
 #include "temp_home.h"
@@ -95,6 +98,51 @@ class NetGameTest : public test::TempHome {
   std::shared_ptr<Wire> wire;
   GameState twin;
 };
+
+// Blanks around an address, pasted or typed, never count against the field's cap of a dotted
+// address: the whole address is held, and joined.
+TEST_F(NetGameTest, AnAddressWithBlanksAroundItIsHeldAndJoinedWhole) {
+  struct Case {
+    const char* what;
+    const char* before;  // the field's text, the caret at its end
+    int caret;           // then moved there (-1: left at the end)
+    const char* typed;   // one text event, as a paste or a key gives it
+    const char* held;
+  };
+  const Case cases[] = {
+      {"pasted with a blank before", "", -1, " 192.168.100.200", "192.168.100.200"},
+      {"pasted with blanks on both sides", "", -1, "  192.168.100.200 \n", "192.168.100.200"},
+      {"pasted with a tab before", "", -1, "\t10.0.0.7", "10.0.0.7"},
+      {"a blank typed after it", "10.0.0.7", -1, " ", "10.0.0.7"},
+      {"a blank typed before it", "10.0.0.7", 0, " ", "10.0.0.7"},
+      {"a blank typed inside it", "10.0.0.7", 2, " ", "10 .0.0.7"},
+      {"a paste longer than an address", "", -1, "192.168.100.200:24816", "192.168.100.200"},
+  };
+  g = std::make_unique<Game>();
+  m()._lan_panel();
+  g->host.step(1);
+  ASSERT_TRUE(m().lan_row->visible);
+  LineEdit& field = *m().lan_ip;
+  field.grab_focus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    field.set_text(c.before);
+    if (c.caret >= 0) field.set_caret(c.caret);
+    g->host.type(c.typed);
+    g->host.step(1);
+    EXPECT_EQ(field.text(), c.held);
+  }
+  // Joined whole: a loopback address as long as the longest one.
+  m().net.net_port = uint16_t(30000 + (getpid() * 11) % 25000);
+  field.set_text("");
+  g->host.type(" 127.000.000.001 ");
+  g->host.key(key::Enter);
+  g->host.step(1);
+  ASSERT_TRUE(m().panel_is(PanelKind::NetJoining)) << m().panel_body->text;
+  EXPECT_EQ(m().panel_body->text,
+            "Connexion à 127.000.000.001 (port " + std::to_string(m().net.net_port) + ")…");
+  m()._net_close();
+}
 
 TEST_F(NetGameTest, BadStartsAreRefusedAndBeginNoMatch) {
   client(false);
@@ -263,19 +311,89 @@ TEST_F(NetGameTest, AFloodOfMovesStopsAtTheQueueBound) {
   EXPECT_TRUE(m().net.net_queue.empty());
 }
 
-TEST_F(NetGameTest, EmotesAreHeldToOneEveryTwoSecondsBothWays) {
+// The other player's emotes, over their throne, one after the other at this machine's pace:
+// a second one sent soon after the first by a faster machine, and two sent while this one is
+// paused, are all shown. This player's own go out at most once every two seconds.
+TEST_F(NetGameTest, EveryEmoteOfTheOtherPlayerIsShownInTurn) {
   client();
-  for (int i = 0; i < 50; ++i) m()._net_msg({{"t", "emote"}, {"i", i % 4}});
-  EXPECT_EQ(m().net.net_ignored, 49);
+  std::vector<std::string> said;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      g->host.step(1);
+      const std::string& text = m().speech_label->text;
+      if (m().speech->visible && (said.empty() || said.back() != text)) said.push_back(text);
+    }
+  };
+  auto emote = [&](int i) { m()._net_msg({{"t", "emote"}, {"i", i}}); };
+  emote(0);
+  frames(40);  // 0.66 s here: 2.3 s of a machine at x3.5
+  emote(1);
+  frames(150);
+  EXPECT_EQ(said, (std::vector<std::string>{"« Bien joué ! »", "« Aïe ! »"}));
+  m()._pause();
+  emote(2);
+  emote(3);
+  frames(600);
+  EXPECT_EQ(said.size(), 2u) << "a paused game shows nothing new";
+  m()._resume();
+  frames(300);
+  EXPECT_EQ(said, (std::vector<std::string>{"« Bien joué ! »", "« Aïe ! »", "« Ha ha ! »",
+                                            "« Bonne partie ! »"}));
+  EXPECT_EQ(m().net.net_ignored, 0);
+
+  // A flood: a few wait their turn, the others are dropped.
+  for (int i = 0; i < 50; ++i) emote(i % 4);
+  EXPECT_EQ(m().net.net_ignored, 50 - 1 - int(NetSession::EMOTES_WAITING_MAX));
+
+  const size_t sent = wire->sent.size();
   m()._emote(2);
   m()._emote(3);
-  ASSERT_EQ(wire->sent.size(), 1u);
-  EXPECT_EQ(wire->sent[0], (Record{{"t", "emote"}, {"i", 2}}));
+  ASSERT_EQ(wire->sent.size(), sent + 1);
+  EXPECT_EQ(wire->sent.back(), (Record{{"t", "emote"}, {"i", 2}}));
   g->host.step(int(2.1 * 60));
   m()._emote(3);
-  m()._net_msg({{"t", "emote"}, {"i", 1}});
-  EXPECT_EQ(wire->sent.size(), 2u);
-  EXPECT_EQ(m().net.net_ignored, 49);
+  EXPECT_EQ(wire->sent.size(), sent + 2);
+}
+
+// A peer that floods this host with emotes and then leaves, as a client on the loopback that
+// ENet itself drives: the lost screen shows within seconds of game time at 60 frames a second,
+// not once the whole flood has been handed over a few messages a frame.
+TEST_F(NetGameTest, APeerThatLeavesAfterAFloodIsSeenGoneWithinSeconds) {
+  g = std::make_unique<Game>();
+  for (int k = 0; k < 40 && !m()._net_open(); ++k) {
+    m().net.net_port = uint16_t(30000 + (getpid() * 13 + k * 733) % 25000);
+    m()._lan_host();
+  }
+  ASSERT_TRUE(m()._net_open());
+  ENetHost* raw = enet_host_create(nullptr, 1, 1, 0, 0);
+  ASSERT_NE(raw, nullptr);
+  ENetAddress at{};
+  enet_address_set_host_ip(&at, "127.0.0.1");
+  at.port = m().net.net_port;
+  ENetPeer* to_host = enet_host_connect(raw, &at, 1, 0);
+  ASSERT_NE(to_host, nullptr);
+  auto frame = [&] {
+    ENetEvent ev;
+    while (enet_host_service(raw, &ev, 0) > 0)
+      if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+    g->host.step(1);
+  };
+  // Connected: the host's match begins, and waits for its player's first move.
+  for (int f = 0; f < 60 * 60 && !m().player_turn; ++f) frame();
+  ASSERT_TRUE(m().player_turn);
+  ASSERT_EQ(m().mode, Mode::Lan);
+
+  for (int i = 0; i < 20000; ++i) {
+    const std::string e = "{\"t\":\"emote\",\"i\":" + std::to_string(i % 4) + "}";
+    enet_peer_send(to_host, 0, enet_packet_create(e.data(), e.size(), ENET_PACKET_FLAG_RELIABLE));
+  }
+  enet_peer_disconnect_later(to_host, 0);  // once the whole flood is through
+  int frames = 0;
+  for (; frames < 60 * 60 && !lost_screen(); ++frames) frame();
+  EXPECT_TRUE(lost_screen());
+  EXPECT_LE(frames, 3 * 60) << "frames at 60 a second before the departure showed";
+  EXPECT_FALSE(m()._net_open());
+  enet_host_destroy(raw);
 }
 
 TEST_F(NetGameTest, TheSentMoveCarriesTheChecksumOfTheStateBeforeIt) {

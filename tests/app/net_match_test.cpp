@@ -279,8 +279,11 @@ TEST_F(NetMatchTest, AHostilePeerOnTheWireNeverBringsTheControllerDown) {
   const int ignored = m.net.net_ignored;
   raw->send({{"t", "start"}, {"seed", 78}, {"mood", "jour"}});
   for (int i = 0; i < 200; ++i) raw->send({{"t", "emote"}, {"i", i % 4}});
-  ASSERT_TRUE(pump([&] { return m.net.net_ignored >= ignored + 200; }));
-  EXPECT_EQ(m.net.net_ignored, ignored + 200);  // the start and all emotes but one
+  // The start, and all emotes but the one shown and the few that wait their turn.
+  const int refused = 1 + 200 - 1 - int(NetSession::EMOTES_WAITING_MAX);
+  ASSERT_TRUE(pump([&] { return m.net.net_ignored >= ignored + refused; }));
+  EXPECT_EQ(m.net.net_ignored, ignored + refused);
+  EXPECT_EQ(m.net.net_peer->dropped(), 0);
   EXPECT_EQ(m.net.net_seed, 77);
   EXPECT_FALSE(m.panel_shown());
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,7 +156,8 @@ TEST_F(NetSessionTest, EachMessageIsCheckedForWhereTheMatchStands) {
   }
 }
 
-TEST_F(NetSessionTest, AQueuedMoveIsAFreshCopyOfItsFieldsOnly) {
+// The remote driver is handed the move as it was checked on arrival, typed, with its checksum.
+TEST_F(NetSessionTest, AQueuedMoveIsTheCheckedMoveWithItsChecksum) {
   client_in_match();
   session.receive({{"t", "act"},
                    {"kind", "play"},
@@ -163,11 +165,20 @@ TEST_F(NetSessionTest, AQueuedMoveIsAFreshCopyOfItsFieldsOnly) {
                    {"target", {{"col", 1}}},
                    {"sum", 9},
                    {"x", "y"}});
-  ASSERT_EQ(session.net_queue.size(), 1u);
-  EXPECT_EQ(session.net_queue[0].dump(), R"({"kind":"play","idx":2,"target":{"col":1},"sum":9})");
-  std::optional<Record> m = session.take_move();
-  ASSERT_TRUE(m.has_value());
-  EXPECT_EQ(rec_int(*m, "idx"), 2);
+  session.receive({{"t", "act"}, {"kind", "play"}, {"idx", 0}, {"sum", -3}});
+  session.receive({{"t", "act"}, {"kind", "pass"}, {"idx", 4}, {"target", {{"room", 7}}}});
+  const std::vector<NetMove> want = {
+      {Move::play(2, Target::col(1)), 9},
+      {Move::play(0, Target::none()), -3},
+      {Move::pass(), 0},
+  };
+  EXPECT_EQ(session.net_queue, want);
+  for (const NetMove& w : want) {
+    std::optional<NetMove> m = session.take_move();
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(*m, w);
+    EXPECT_EQ(m->move.idx, w.move.idx);
+  }
   EXPECT_FALSE(session.take_move().has_value());
 }
 
@@ -206,7 +217,7 @@ TEST_F(NetSessionTest, AStartThatComesMidMatchWaitsForTheEndPanelWithItsMoves) {
   EXPECT_EQ(owner.begun[1], (std::pair<int64_t, std::string>{77, "nuit"}));
   EXPECT_EQ(session.net_seed, 77);
   ASSERT_EQ(session.net_queue.size(), 2u);
-  EXPECT_EQ(rec_int(session.net_queue[0], "sum"), 1);
+  EXPECT_EQ(session.net_queue[0].sum, 1);
   EXPECT_FALSE(session.net_held.has_value());
 }
 
@@ -244,18 +255,75 @@ TEST_F(NetSessionTest, TheHostsStartsComeFromItsOwnGenerator) {
   EXPECT_EQ(owner.begun[0], (std::pair<int64_t, std::string>{seed, m["mood"].get<std::string>()}));
 }
 
-TEST_F(NetSessionTest, EmotesAreHeldToOneEveryTwoSecondsBothWays) {
+// Each received emote is shown in turn, one every two seconds of this machine's game time,
+// whatever the other machine's speed, and also after a pause; only a flood loses some.
+TEST_F(NetSessionTest, ReceivedEmotesAreAllShownInTurn) {
+  struct Step {
+    double clock;  // this machine's game time
+    int emote;     // the index received then, or -1 for a frame without one
+    size_t shown;  // emotes shown so far, after the step
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<int> shown;
+    int ignored;
+  };
+  std::vector<Step> flood;
+  for (int i = 0; i < 10; ++i) flood.push_back({0, i % 4, 1});
+  for (double t : {1.9, 2.0, 4.0, 6.0, 8.0, 10.0, 12.0})
+    flood.push_back({t, -1, t < 2 ? 1u : std::min<size_t>(5, 1 + size_t(t / 2))});
+  const Case cases[] = {
+      // The other machine at x3.5 sends its second emote 2.3 s of its own time later, while
+      // this one plays at x1: 0.66 s here.
+      {"from a machine three and a half times faster",
+       {{0, 0, 1}, {0.66, 1, 1}, {1.9, -1, 1}, {2.0, -1, 2}, {9, -1, 2}},
+       {0, 1},
+       0},
+      {"while this machine is paused",
+       {{5, 2, 1}, {5, 3, 1}, {5, -1, 1}, {5, -1, 1}, {7, -1, 2}},
+       {2, 3},
+       0},
+      {"further apart than the pace", {{0, 1, 1}, {2.5, 2, 2}, {3, -1, 2}}, {1, 2}, 0},
+      {"a flood", flood, {0, 1, 2, 3, 0}, 10 - 1 - int(NetSession::EMOTES_WAITING_MAX)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    r.connect(false);
+    r.begin_match();
+    for (const Step& st : c.steps) {
+      r.owner.clock = st.clock;
+      if (st.emote >= 0) r.session.receive({{"t", "emote"}, {"i", st.emote}});
+      r.session.poll();  // the frame
+      EXPECT_EQ(r.owner.emotes.size(), st.shown) << "at " << st.clock;
+    }
+    EXPECT_EQ(r.owner.emotes, c.shown);
+    EXPECT_EQ(r.session.net_ignored, c.ignored);
+  }
+}
+
+TEST_F(NetSessionTest, EmotesWaitingAreForgottenWithTheMatch) {
   client_in_match();
-  for (int i = 0; i < 10; ++i) session.receive({{"t", "emote"}, {"i", i % 4}});
+  for (int i = 0; i < 3; ++i) session.receive({{"t", "emote"}, {"i", i}});
+  ASSERT_EQ(owner.emotes, std::vector<int>{0});
+  owner.now.lan = false;  // back on the menus
+  owner.clock = 10;
+  session.poll();
+  owner.now.lan = true;
+  session.poll();
   EXPECT_EQ(owner.emotes, std::vector<int>{0});
+}
+
+TEST_F(NetSessionTest, ThisPlayersEmotesGoOutOneEveryTwoSeconds) {
+  client_in_match();
   EXPECT_TRUE(session.send_emote(2));
   EXPECT_FALSE(session.send_emote(3));
   ASSERT_EQ(wire->sent.size(), 1u);
   EXPECT_EQ(wire->sent[0].dump(), R"({"t":"emote","i":2})");
   owner.clock = NetSession::EMOTE_EVERY;
   EXPECT_TRUE(session.send_emote(3));
-  session.receive({{"t", "emote"}, {"i", 1}});
-  EXPECT_EQ(owner.emotes, (std::vector<int>{0, 1}));
+  EXPECT_EQ(wire->sent.size(), 2u);
   EXPECT_FALSE(session.send_emote(4)) << "no such emote";
 }
 

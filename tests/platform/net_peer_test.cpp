@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -196,9 +197,13 @@ struct RawClient {
       if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
   }
   void send(const std::string& bytes, uint8_t channel = 0) {
+    queue(bytes, channel);
+    enet_host_flush(h);
+  }
+  // Queued only: many go out together at the next service.
+  void queue(const std::string& bytes, uint8_t channel = 0) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(p, channel, packet) != 0) enet_packet_destroy(packet);
-    enet_host_flush(h);
   }
 };
 
@@ -241,6 +246,48 @@ TEST_F(Loopback, AFloodIsHandedOverAFewMessagesAPoll) {
   for (int i = 0; i < 200; ++i) client->send(Record{{"i", i}});
   ASSERT_TRUE(pump([&] { return host_got.size() == 200; }));
   for (int i = 0; i < 200; ++i) ASSERT_EQ(host_got[i]["i"], i);
+}
+
+// More than may wait at once, in one go: what the owner calls expendable is dropped, what it
+// needs comes through in order, and no poll hands over more than its share.
+TEST_F(Loopback, AFloodPastTheCapLosesTheExpendableMessagesFirst) {
+  RawClient raw(port);
+  ASSERT_TRUE(pump([&] {
+    raw.service();
+    return host_connects == 1;
+  }));
+  host->on.expendable = [](const Record& m) { return m.contains("spare"); };
+  const int total = 3 * NET_MAX_WAITING;
+  std::vector<int> needed;
+  for (int i = 0; i < total; ++i) {
+    const bool spare = i % 50 != 49;
+    if (!spare) needed.push_back(i);
+    raw.queue(spare ? "{\"spare\":1,\"i\":" + std::to_string(i) + "}"
+                    : "{\"i\":" + std::to_string(i) + "}");
+  }
+  enet_host_flush(raw.h);
+  size_t most = 0;
+  const auto end = Clock::now() + std::chrono::seconds(3);
+  while (int(host_got.size()) + host->dropped() < total && Clock::now() < end) {
+    raw.service();
+    const size_t before = host_got.size();
+    host->poll();
+    most = std::max(most, host_got.size() - before);
+    usleep(1000);
+  }
+  ASSERT_EQ(int(host_got.size()) + host->dropped(), total);
+  EXPECT_GT(host->dropped(), 0);
+  EXPECT_LE(most, size_t(NET_MAX_PER_POLL));
+  std::vector<int> got_needed;
+  int last = -1;
+  for (const Record& m : host_got) {
+    const int i = m["i"].get<int>();
+    EXPECT_GT(i, last) << "in order";
+    last = i;
+    if (!m.contains("spare")) got_needed.push_back(i);
+  }
+  EXPECT_EQ(got_needed, needed);
+  EXPECT_TRUE(host->connected());
 }
 
 TEST_F(Loopback, AKilledPeerIsSeenLostWithinTheTimeout) {

@@ -175,7 +175,7 @@ void Main::_net_send(const Record& move) { net.send_move(move); }
 Task<void> Main::_remote_turn(int side) {
   const MatchToken token = _token();
   _msg(_side_name(side) + " réfléchit…");
-  std::optional<Record> next;
+  std::optional<NetMove> next;
   while (!(next = net.take_move())) {
     // The peer gone and nothing left to play: waiting would last for ever.
     if (net.net_gone || !net.open()) {
@@ -186,19 +186,14 @@ Task<void> Main::_remote_turn(int side) {
     co_await next_frame();
     if (!_live(token) || mode != Mode::Lan) co_return;
   }
-  const Record m = std::move(*next);
-
-  if (rec_int(m, "sum", 0) != _state_sum()) {
+  const NetMove m = *next;
+  if (m.sum != _state_sum()) {
     net.out_of_step();
     co_return;
   }
-  const std::string kind = rec_str(m, "kind");
-  const int idx = static_cast<int>(rec_int(m, "idx", -1));
-  const Target target = Target::from_record(rec_obj(m, "target")).value_or(Target::none());
-  const Move move = kind == "pass" ? Move::pass() : Move::play(idx, target);
   // A move this machine cannot play (a card outside the hand, too dear, an illegal target, a
   // pass while a card is playable) was played on the other one: the games now differ.
-  const Applied applied = co_await _apply_move(side, move, Driver::remote);
+  const Applied applied = co_await _apply_move(side, m.move, Driver::remote);
   if (applied == Applied::refused) net.out_of_step();
 }
 

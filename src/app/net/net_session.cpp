@@ -32,6 +32,12 @@ bool str_field(const Record& m, std::string_view key, std::string_view def, std:
   return as_str(*v, out);
 }
 
+// What a flood may cost first: an emote, or a message that would be ignored anyway.
+bool expendable(const Record& m) {
+  std::string t;
+  return !str_field(m, "t", "", t) || (t != "start" && t != "act" && t != "rematch");
+}
+
 // A paused game still answers its peer, which would otherwise take it for gone.
 class NetPump : public Node {
  public:
@@ -59,6 +65,7 @@ void NetSession::forget_match() {
   net_begin_gid = -1;
   net_held.reset();
   net_live_gid = -1;
+  emotes_in.clear();
 }
 
 void NetSession::close() {
@@ -82,6 +89,7 @@ void NetSession::install(std::unique_ptr<NetPeer> peer) {
   peer->on.message = [this, raw](const Record& m) {
     if (net_peer.get() == raw) receive(m);
   };
+  peer->on.expendable = expendable;
   net_peer = std::move(peer);
   if (!net_pump) net_pump = pump_home_.add<NetPump>(*this);
   forget_match();
@@ -109,6 +117,22 @@ void NetSession::poll() {
   // The peer may be closed and replaced by one of its callbacks: it lives until poll returns.
   std::shared_ptr<NetPeer> peer = net_peer;
   if (peer) peer->poll();
+  show_emote();
+}
+
+void NetSession::show_emote() {
+  if (emotes_in.empty()) return;
+  const Owner::Match now = owner_.net_now();
+  if (!now.lan || !net_match) {
+    emotes_in.clear();
+    return;
+  }
+  const double time = owner_.net_time();
+  if (time < emote_in_next) return;
+  const int i = emotes_in.front();
+  emotes_in.pop_front();
+  emote_in_next = time + EMOTE_EVERY;
+  owner_.net_emote(i);
 }
 
 // ---- the peer's callbacks ----
@@ -233,18 +257,13 @@ void NetSession::receive(const Record& m) {
                     int_field(m, "idx", -1, idx) && idx >= -1 &&
                     idx <= std::numeric_limits<int32_t>::max() && int_field(m, "sum", 0, sum) &&
                     tg.has_value();
-    std::vector<Record>& queue = held ? net_held->acts : net_queue;
+    std::vector<NetMove>& queue = held ? net_held->acts : net_queue;
     if (!ok || queue.size() >= NET_QUEUE_MAX) {
       out_of_step();
       return;
     }
-    // The queue keeps a clean copy, never the received text's structure.
-    Record a = Record::object();
-    a["kind"] = kind;
-    a["idx"] = idx;
-    a["target"] = tg->to_record();
-    a["sum"] = sum;
-    queue.push_back(std::move(a));
+    // The queue keeps the checked move, never the received text's structure.
+    queue.push_back({kind == "pass" ? Move::pass() : Move::play(static_cast<int>(idx), *tg), sum});
     return;
   }
 
@@ -261,15 +280,15 @@ void NetSession::receive(const Record& m) {
 
   if (t == "emote") {
     int64_t i = -1;
-    const double time = owner_.net_time();
-    // Received emotes are held to the pace of sent ones, so a flood shows one bubble.
+    // Received emotes are shown in turn, one every EMOTE_EVERY of this machine's game time,
+    // whatever the pace of the other machine's clock; a few wait, a flood is dropped.
     if (!now.lan || !net_match || !int_field(m, "i", -1, i) || i < 0 ||
-        i >= int64_t(EMOTES.size()) || time < emote_in_next) {
+        i >= int64_t(EMOTES.size()) || emotes_in.size() >= EMOTES_WAITING_MAX) {
       ++net_ignored;
       return;
     }
-    emote_in_next = time + EMOTE_EVERY;
-    owner_.net_emote(static_cast<int>(i));
+    emotes_in.push_back(static_cast<int>(i));
+    show_emote();
     return;
   }
 
@@ -284,9 +303,9 @@ void NetSession::send_move(const Record& move) {
   net_peer->send(m);
 }
 
-std::optional<Record> NetSession::take_move() {
+std::optional<NetMove> NetSession::take_move() {
   if (net_queue.empty()) return std::nullopt;
-  Record m = std::move(net_queue.front());
+  NetMove m = net_queue.front();
   net_queue.erase(net_queue.begin());
   return m;
 }

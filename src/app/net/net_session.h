@@ -1,9 +1,9 @@
 #pragma once
 // The network session of one controller: the peer and its callbacks, the one message between
 // the two machines and its checks, the queue of the other machine's moves with its flood cap,
-// the held start of a rematch, the rematch request, the emotes' pace, the checksum that goes
-// with each move sent, the generator of the host's seeds and skies, and the pump that answers
-// the peer while the game is paused.
+// the held start of a rematch, the rematch request, the emotes' pace and the queue of those
+// received, the checksum that goes with each move sent, the generator of the host's seeds and
+// skies, and the pump that answers the peer while the game is paused.
 //
 // Both machines run the whole rules engine from one seed; only the players' actions travel,
 // each with the checksum of the sender's state before it. Whatever the other machine sends is
@@ -15,6 +15,7 @@
 // through `Owner`; it reads from it where the controller's match stands.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/net_peer.h"
 #include "platform/record.h"
 #include "platform/rng.h"
+#include "rules/target.h"
 
 namespace vorlanes {
 
@@ -39,12 +41,22 @@ enum class NetEvent : uint8_t {
   rematch_asked,   // the client asks this host for a rematch
 };
 
+// A move of the other machine as it was checked on arrival: the move itself, and the checksum
+// of the sender's state before it.
+struct NetMove {
+  Move move;
+  int64_t sum = 0;
+  bool operator==(const NetMove&) const = default;
+};
+
 class NetSession {
  public:
   // Received moves waiting beyond this mean a peer that floods: the match stops as out of step.
   static constexpr size_t NET_QUEUE_MAX = 64;
   // The least game time between two emotes, sent or shown.
   static constexpr double EMOTE_EVERY = 2.0;
+  // Received emotes waiting for their bubble beyond this mean a peer that floods: dropped.
+  static constexpr size_t EMOTES_WAITING_MAX = 4;
 
   // The controller, as the session sees it.
   class Owner {
@@ -85,7 +97,8 @@ class NetSession {
   void close();
   bool open() const;
   bool is_server() const;
-  // Once a frame (and from the pump while paused): the peer's callbacks and messages.
+  // Once a frame (and from the pump while paused): the peer's callbacks and messages, then the
+  // next received emote when its turn has come.
   void poll();
 
   // ---- the peer's callbacks
@@ -109,7 +122,7 @@ class NetSession {
   // a network match with an open peer.
   void send_move(const Record& move);
   // The oldest move of the other machine not yet played, if any.
-  std::optional<Record> take_move();
+  std::optional<NetMove> take_move();
   // The two games differ: the queue is dropped, the peer closed, and the controller told.
   void out_of_step();
   // The client's request for a rematch.
@@ -119,7 +132,7 @@ class NetSession {
 
   // ---- the session's state (read by the controller, the lab and the tests)
   std::shared_ptr<NetPeer> net_peer;  // the machine's peer: the offline one when closed
-  std::vector<Record> net_queue;      // received moves not yet played, oldest first
+  std::vector<NetMove> net_queue;     // received moves not yet played, oldest first
   bool net_gone = false;              // the peer left while moves were still queued
   int64_t net_seed = 0;               // the seed and sky of the network match
   std::string net_mood = "jour";
@@ -131,6 +144,7 @@ class NetSession {
   int net_live_gid = -1;         // game_id of the network match whose turn loop still runs
   double emote_next = 0;         // the game time before which no emote is sent
   double emote_in_next = 0;      // the game time before which a received emote is not shown
+  std::deque<int> emotes_in;     // received emotes not shown yet, oldest first
   int net_ignored = 0;           // received messages ignored or refused on this connection
   Node* net_pump = nullptr;      // polls the peer while the game is paused
   // A "start" refused in the middle of this machine's match (the other machine, ahead, has
@@ -139,7 +153,7 @@ class NetSession {
   struct HeldStart {
     int64_t seed = 0;
     std::string mood;
-    std::vector<Record> acts;
+    std::vector<NetMove> acts;
   };
   std::optional<HeldStart> net_held;
   Rng net_rng;  // the host's seeds and skies: never the rules' generator
@@ -147,6 +161,8 @@ class NetSession {
  private:
   // Forgets the match context of the connection (at each install and close).
   void forget_match();
+  // The oldest received emote, once the last one shown has had its time.
+  void show_emote();
 
   Owner& owner_;
   Node& pump_home_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/main.h"
+#include "app/net/address_field.h"
 #include "art/art.h"
 #include "art/ui_font.h"
 #include "audio/sfx.h"
@@ -561,7 +562,7 @@ void Main::_build_lan_row(VBoxContainer* col) {
   lan_row = row_of(col, 6);
   lan_row->visible = false;
   lan_row->add_child(_label("Adresse de l'hôte :", 11, {0, 0}, 0));
-  lan_ip = add_to<LineEdit>(lan_row);
+  lan_ip = add_to<AddressField>(lan_row);
   lan_ip->custom_minimum_size = {150, 28};
   lan_ip->align = HAlign::Center;
   lan_ip->placeholder = "192.168.1.20";
