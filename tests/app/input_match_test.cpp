@@ -1,6 +1,6 @@
 // Whole matches played on the headless host with nothing but keys, or nothing but gamepad
 // buttons, fed into the input stream as a player would press them; one from the title to the
-// end panel and back by keys; the pause left by the pad;
+// end panel and back by keys; a quick duel's level chosen by Tab; the pause left by the pad;
 // a hidden button that Enter cannot press; Escape that pauses and does not resume at once.
 #include <functional>
 
@@ -141,6 +141,75 @@ TEST_F(InputMatchTest, FromTheTitleThroughAWholeMatchAndBackWithKeysOnly) {
   EXPECT_FALSE(m->panel_shown());
   EXPECT_TRUE(m->menu_root->visible);
   EXPECT_EQ(m->menu_screen, "home");
+}
+
+// From the title, by keys alone, the quick panel's level is chosen and the match is played at
+// it: Tab walks every control of the panel in reading order and round, Shift+Tab walks back,
+// and in the match Tab neither takes the focus nor touches the selection.
+TEST_F(InputMatchTest, FromTheTitleAHardQuickDuelChosenAndStartedWithKeysOnly) {
+  Gui* gui = Gui::find(g->host.tree());
+  ASSERT_NE(gui, nullptr);
+  m->level = 0;  // the stored level is not the one the player wants
+  m->speed_i = 2;
+  m->_apply_speed();
+  m->forced_seed = 7;
+  auto press = [&](int k, int phys_key, bool shift = false) {
+    InputEvent e = InputEvent::key_event(k, true, phys_key);
+    e.shift = shift;
+    g->host.feed(e);
+    g->host.feed(InputEvent::key_event(k, false, phys_key));
+    g->host.step(2);
+  };
+  g->host.step();
+  press(key::Enter, phys::Enter);
+  ASSERT_EQ(m->menu_screen, "solo");
+  press(key::Right, phys::Right);
+  ASSERT_EQ(gui->focus_owner(), m->menu_tiles["rapide"]);
+  press(key::Enter, phys::Enter);
+  ASSERT_TRUE(m->panel_is(PanelKind::QuickDuel));
+  press(key::Tab, phys::Tab);  // the first Tab gives "Jouer" the focus
+  ASSERT_EQ(gui->focus_owner(), m->panel_button);
+  const std::vector<UiControl*> round = {
+      m->panel_button2, m->level_buttons[0], m->level_buttons[1], m->level_buttons[2],
+      m->btn_free_foe,  m->btn_power,        m->btn_sky,          m->panel_button};
+  for (UiControl* c : round) {
+    press(key::Tab, phys::Tab);
+    ASSERT_EQ(gui->focus_owner(), c);
+  }
+  for (int i = static_cast<int>(round.size()) - 2; i >= 3; --i) {
+    press(key::Tab, phys::Tab, true);
+    ASSERT_EQ(gui->focus_owner(), round[static_cast<size_t>(i)]) << "Shift+Tab walks back";
+  }
+  ASSERT_EQ(gui->focus_owner(), m->level_buttons[2]);
+  press(key::Space, phys::Space);
+  EXPECT_EQ(m->level, 2);
+  EXPECT_TRUE(m->level_buttons[2]->button_pressed());
+  EXPECT_FALSE(m->level_buttons[0]->button_pressed());
+  EXPECT_EQ(gui->focus_owner(), m->level_buttons[2]) << "the choice keeps the focus";
+  EXPECT_TRUE(m->panel_is(PanelKind::QuickDuel));
+  // Shift+Tab back round the start to "Jouer", and Enter plays.
+  for (int i = 0; i < 4; ++i) press(key::Tab, phys::Tab, true);
+  ASSERT_EQ(gui->focus_owner(), m->panel_button);
+  press(key::Enter, phys::Enter);
+  ASSERT_TRUE(m->fading);
+  for (int f = 0; f < 20000 && !may_act(); ++f) g->host.step();
+  ASSERT_TRUE(may_act());
+  EXPECT_EQ(m->mode, Mode::Free);
+  EXPECT_EQ(m->_ai_level(1), 2) << "the computer plays at the level the keys chose";
+  // A card that waits for its target, so that the selection stays open.
+  int i = -1;
+  const auto& hand = m->state.castles[0].hand;
+  for (int k = 0; k < static_cast<int>(hand.size()) && k < 10 && i < 0; ++k)
+    if (m->state.can_play(0, k) && m->state.targets_for(0, hand[static_cast<size_t>(k)]).size() > 1)
+      i = k;
+  ASSERT_GE(i, 0) << "seed 7 deals such a card";
+  press(i == 9 ? '0' : '1' + i, i == 9 ? phys::Digit0 : phys::Digit1 + i);
+  ASSERT_EQ(m->selected, i);
+  press(key::Tab, phys::Tab);
+  press(key::Tab, phys::Tab, true);
+  EXPECT_EQ(m->selected, i);
+  EXPECT_EQ(gui->focus_owner(), nullptr);
+  EXPECT_FALSE(m->panel_shown());
 }
 
 TEST_F(InputMatchTest, AWholeMatchPlayedWithGamepadEventsOnly) {

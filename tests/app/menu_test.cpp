@@ -76,6 +76,53 @@ TEST_F(MenuTest, EachScreenFocusesItsFirstControlAndEscapeLeadsHome) {
   }
 }
 
+// Tab walks each menu screen from its first control in reading order and comes round to it,
+// past the hidden "Continuer" and the locked siege tile; Shift+Tab walks the same way back.
+TEST_F(MenuTest, TabGoesRoundEachScreenInReadingOrder) {
+  Game g;
+  Main& m = *g.main;
+  g.host.step(1);
+  auto& b = m.menu_buttons;
+  auto& t = m.menu_tiles;
+  auto& o = m.menu_options;
+  auto back = [&](const char* screen) {
+    VBoxContainer* col = m.menu_screens[screen];
+    return static_cast<UiControl*>(col->child(col->child_count() - 1));
+  };
+  const std::pair<const char*, std::vector<UiControl*>> rounds[] = {
+      {"home",
+       {b["Un joueur"], b["Multijoueur"], b["Cartes"], b["Hauts faits"], b["Options"], b["Règles"],
+        b["Quitter"]}},
+      {"solo", {t["campagne"], t["rapide"], t["defi"], t["enigmes"], t["hasard"], back("solo")}},
+      {"multi", {t["deux"], t["en_ligne"], back("multi")}},
+      {"options",
+       {o["son"], o["vitesse"], o["secousses"], o["plein_ecran"], back("options"), m.menu_volume}},
+  };
+  Gui* gui = Gui::find(g.host.tree());
+  auto tab = [&](bool shift) {
+    InputEvent e = InputEvent::key_event(key::Tab, true, phys::Tab);
+    e.shift = shift;
+    g.host.feed(e);
+    g.host.feed(InputEvent::key_event(key::Tab, false, phys::Tab));
+    g.host.step(1);
+  };
+  for (const auto& [screen, order] : rounds) {
+    SCOPED_TRACE(screen);
+    m._menu_show(screen);
+    g.host.step(1);
+    ASSERT_EQ(gui->focus_owner(), order[0]);
+    for (size_t i = 1; i <= order.size(); ++i) {
+      tab(false);
+      EXPECT_EQ(gui->focus_owner(), order[i % order.size()]) << "Tab " << i;
+    }
+    for (size_t i = order.size(); i-- > 0;) {
+      tab(true);
+      EXPECT_EQ(gui->focus_owner(), order[i]) << "Shift+Tab to " << i;
+    }
+    EXPECT_EQ(m.menu_screen, screen) << "Tab presses nothing";
+  }
+}
+
 TEST_F(MenuTest, TileLocksAndRecords) {
   Game g;
   Main& m = *g.main;

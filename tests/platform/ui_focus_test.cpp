@@ -136,3 +136,52 @@ TEST(UiFocus, GamepadButtonsMapToFocusActions) {
   EXPECT_FALSE(focus_action_of(PadButton::B, a));
   EXPECT_FALSE(focus_action_of(PadButton::Start, a));
 }
+
+// Tab and Shift+Tab walk the focusable controls in tree order (here reading order), past the
+// disabled, hidden and unfocusable ones, and wrap at both ends; with nothing focused Tab is
+// left to the unhandled handlers, as the arrows are.
+TEST(UiFocus, TabWalksTheTreeOrderBothWaysAndWraps) {
+  Grid g;
+  g.b[0][0]->grab_focus();
+  struct Step {
+    bool shift;
+    const char* expect;
+  };
+  const Step steps[] = {
+      {false, "0,2"},                  // (0,1) is disabled
+      {false, "1,0"},                  // the next row
+      {false, "1,2"},                  // (1,1) is hidden
+      {false, "2,1"},                  // (2,0) takes no focus
+      {false, "2,2"}, {false, "0,0"},  // round again from the last
+      {true, "2,2"},                   // and back from the first
+      {true, "2,1"},  {true, "1,2"},
+  };
+  for (const Step& s : steps) {
+    InputEvent tab = InputEvent::key_event(key::Tab, true, phys::Tab);
+    tab.shift = s.shift;
+    g.host.feed(tab);
+    g.host.feed(InputEvent::key_event(key::Tab, false, phys::Tab));
+    g.host.step();
+    EXPECT_EQ(g.focused(), s.expect) << (s.shift ? "Shift+Tab" : "Tab");
+  }
+  // Alt+Tab and Ctrl+Tab are the system's.
+  for (bool alt : {true, false}) {
+    InputEvent tab = InputEvent::key_event(key::Tab, true, phys::Tab);
+    (alt ? tab.alt : tab.ctrl) = true;
+    g.host.feed(tab);
+    g.host.step();
+    EXPECT_EQ(g.focused(), "1,2");
+  }
+  struct Catcher : Node {
+    int n = 0;
+    bool unhandled_input(const InputEvent& e) override { return e.is_key_press(key::Tab) && ++n; }
+  };
+  auto* c = g.host.tree().root().add<Catcher>();
+  g.key(key::Tab);
+  EXPECT_EQ(c->n, 0) << "a focused control's Tab stops at the interface";
+  EXPECT_EQ(g.focused(), "2,1");
+  g.b[2][1]->release_focus();
+  g.key(key::Tab);
+  EXPECT_EQ(c->n, 1);
+  EXPECT_EQ(g.focused(), "");
+}

@@ -520,7 +520,8 @@ void Main::_build_panel_sound_row(VBoxContainer* col) {
   _refresh_shake_button();
 }
 
-// The loot row, the computer's level and lord, the player's power and the sky.
+// The loot row, the computer's level and lord, the player's power and the sky; the keys reach
+// the choices as they reach the panel's buttons.
 void Main::_build_panel_choices(VBoxContainer* col) {
   loot_row = row_of(col, 16);
   loot_row->custom_minimum_size = {0, 100};
@@ -540,21 +541,25 @@ void Main::_build_panel_choices(VBoxContainer* col) {
     b->custom_minimum_size = {72, 18};
     b->tooltip_text = LEVEL_TIPS[i];
     b->pressed.connect(life(), [this, i] { _on_level(i); });
+    _menu_focusable(b);
     level_buttons[i] = b;
   }
   btn_free_foe = add_to<Button>(level_row);
   btn_free_foe->custom_minimum_size = {118, 18};
   btn_free_foe->pressed.connect(life(), [this] { _on_free_foe(); });
+  _menu_focusable(btn_free_foe);
   btn_power = add_to<Button>(col);
   btn_power->custom_minimum_size = {0, 18};
   centred(btn_power);
   btn_power->visible = false;
   btn_power->pressed.connect(life(), [this] { _on_my_power(); });
+  _menu_focusable(btn_power);
   extra_row = row_of(col, 6);
   extra_row->visible = false;
   btn_sky = add_to<Button>(extra_row);
   btn_sky->custom_minimum_size = {0, 18};
   btn_sky->pressed.connect(life(), [this] { _on_sky(); });
+  _menu_focusable(btn_sky);
 }
 
 // The host's address and "Rejoindre"; on a phone the field rises above the keyboard.

@@ -1,4 +1,5 @@
-// Keyboard and gamepad focus: who holds it, where the arrows move it, what Enter does.
+// Keyboard and gamepad focus: who holds it, where the arrows and Tab move it, what Enter does.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -81,6 +82,17 @@ UiControl* Gui::next_focus(const UiControl* from, FocusAction dir) const {
   return best;
 }
 
+UiControl* Gui::next_in_order(const UiControl* from, bool forward) const {
+  if (!from || !tree()) return nullptr;
+  std::vector<UiControl*> all;
+  collect_focusable(&tree()->root(), all);
+  const auto it = std::find(all.begin(), all.end(), from);
+  if (it == all.end()) return nullptr;
+  const size_t n = all.size(), i = static_cast<size_t>(it - all.begin());
+  UiControl* to = all[forward ? (i + 1) % n : (i + n - 1) % n];
+  return to == from ? nullptr : to;
+}
+
 bool Gui::key_input(const InputEvent& e) {
   check_focus();
   UiControl* c = focus_.get();
@@ -92,6 +104,11 @@ bool Gui::key_input(const InputEvent& e) {
   if (text) return false;
   if (!h.alive() || !e.pressed) return false;
 
+  // Tab and Shift+Tab walk the controls in the order they were built, round and round.
+  if (e.kind == InputEvent::Kind::Key && e.key == key::Tab && !e.alt && !e.ctrl) {
+    if (UiControl* n = next_in_order(c, !e.shift)) set_focus(n);
+    return true;
+  }
   FocusAction a;
   if (e.kind == InputEvent::Kind::Focus) {
     a = e.action;

@@ -1,7 +1,8 @@
 #pragma once
 // The interface's per-tree service, a node the controls add under the root when they first
-// enter a tree: it holds the keyboard focus and moves it by geometry, runs the layout pass
-// right before painting (so a change settles within its frame) and shows hover tooltips.
+// enter a tree: it holds the keyboard focus and moves it by geometry (the arrows) or in tree
+// order (Tab), runs the layout pass right before painting (so a change settles within its
+// frame) and shows hover tooltips.
 #include <string>
 
 #include "platform/node.h"
@@ -31,6 +32,10 @@ class Gui : public Node {
   // The control the focus would move to from `from` in a direction, or nullptr: the nearest
   // focusable control whose centre lies that way, sideways offsets counting double.
   UiControl* next_focus(const UiControl* from, FocusAction dir) const;
+  // The focusable control after `from` (or before it) in tree order, which is the order the
+  // screens build them in, reading order; wraps around. nullptr when `from` is the only one
+  // or is not focusable.
+  UiControl* next_in_order(const UiControl* from, bool forward) const;
   bool key_input(const InputEvent& e);
   // Drops a focus whose control was hidden, disabled or paused.
   void check_focus();
