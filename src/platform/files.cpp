@@ -22,9 +22,13 @@ std::string data_dir() {
   return dir;
 }
 
-std::string data_path(std::string_view name) { return data_dir() + std::string(name); }
+std::string data_path(std::string_view name) {
+  std::string dir = data_dir();
+  return dir.empty() ? std::string() : dir + std::string(name);
+}
 
 bool exists(const std::string& path) {
+  if (path.empty()) return false;
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
 }
@@ -78,8 +82,9 @@ void remove_stale_temporaries(const std::string& path) {
 }
 
 ReadResult read_whole(const std::string& path, size_t max_bytes) {
-  remove_stale_temporaries(path);
   ReadResult r;
+  if (path.empty()) return r;
+  remove_stale_temporaries(path);
   // Non-blocking, so that a named pipe or a device in place of the file is refused at once by
   // the check below instead of waiting in `open` for a writer; reading a regular file is
   // never held up by the flag.
@@ -130,6 +135,8 @@ bool write_all(int fd, std::string_view text) {
 }  // namespace
 
 bool write_whole(const std::string& path, std::string_view text) {
+  // Without a name the temporary file would land in the current folder.
+  if (path.empty()) return false;
   remove_stale_temporaries(path);
   std::string tmp = path + std::string(TEMP_MARK) + std::string(TEMP_LETTERS, 'X');
   int fd = ::mkstemp(tmp.data());
@@ -148,9 +155,12 @@ bool write_whole(const std::string& path, std::string_view text) {
   return true;
 }
 
-bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool remove(const std::string& path) {
+  return path.empty() || ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
 
 std::string move_aside(const std::string& path) {
+  if (path.empty()) return {};
   for (int i = 1; i <= 999; ++i) {
     std::string aside = path + ".abime" + (i == 1 ? std::string() : "-" + std::to_string(i));
     // link then unlink never replaces an existing file, unlike rename.

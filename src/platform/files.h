@@ -9,11 +9,14 @@
 namespace vorlanes::files {
 
 // The game's folder for the player's files, ending with a '/', made when missing; the empty
-// text when the system gives none.
+// text when the system gives none (a read-only or full home).
 std::string data_dir();
-// A file of that name in the data folder (the bare name when there is no folder).
+// A file of that name in the data folder; the empty text when there is no folder, never a
+// file of the current folder.
 std::string data_path(std::string_view name);
 
+// The empty path names no file: it exists never, reads as missing, is never written, and
+// removing it or moving it aside does nothing.
 bool exists(const std::string& path);
 
 enum class ReadStatus { Ok, Missing, Unreadable };

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace vorlanes {
 
 namespace {
@@ -68,6 +70,24 @@ class Ordered {
   std::vector<Slot> slots_;
 };
 
+// A section's name as the game writes one: some text of well-formed UTF-8 with no control
+// character and no bracket. A flipped byte in a name gives no other, unknown section.
+bool good_section_name(std::string_view name) {
+  if (name.empty()) return false;
+  for (size_t i = 0; i < name.size();) {
+    const size_t at = i;
+    const char32_t c = utf8_next(name, i);
+    const size_t len = i - at;
+    // A broken sequence, an overlong one, a surrogate, or past the last code point.
+    const size_t shortest = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    if ((c == UTF8_BAD && len == 1) || len != shortest || (c >= 0xd800 && c <= 0xdfff) ||
+        c > 0x10ffff)
+      return false;
+    if (c < 0x20 || c == 0x7f || c == '[' || c == ']') return false;
+  }
+  return true;
+}
+
 // An object made of entries already in their order, with no lookup.
 template <class Value, class Convert>
 Record object_of(std::vector<std::pair<std::string, Value>>& items, Convert convert) {
@@ -90,14 +110,24 @@ KvRead parse_kv(std::string_view text) {
     size_t end = text.find('\n');
     std::string_view line = trim(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    // No file the game writes holds a NUL byte; the value reader would stop at one.
+    if (line.find('\0') != std::string_view::npos) {
+      out.damaged = true;
+      if (line.front() == '[') section = nullptr;
+      continue;
+    }
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
-      if (line.size() < 3 || line.back() != ']') {
+      const std::string_view name = line.size() < 3 || line.back() != ']'
+                                        ? std::string_view()
+                                        : trim(line.substr(1, line.size() - 2));
+      // The keys under a header that does not read belong to no section.
+      if (!good_section_name(name)) {
         out.damaged = true, section = nullptr;
         continue;
       }
       // A section named again goes on where it left off.
-      section = &sections.at(trim(line.substr(1, line.size() - 2)), [] { return Section(); });
+      section = &sections.at(name, [] { return Section(); });
       continue;
     }
     size_t eq = line.find('=');

@@ -9,8 +9,10 @@
 // first place, and a key takes its last value. Reading takes time linear in the text, however
 // many keys a section holds. Reading is tolerant: every line that reads well is kept, and the
 // file is marked damaged when any line does not (a value that does not parse through the
-// bounded record reader, a line that is neither a section, a key nor blank), when a key comes
-// before any section, or when the text does not end with a line break as every written file
+// bounded record reader, a line that is neither a section, a key nor blank, a section whose
+// name is empty, holds a bracket or a control character or is no well-formed UTF-8), when a
+// key comes before any section or under a header that does not read, when the text holds a
+// NUL byte anywhere, or when the text does not end with a line break as every written file
 // does (so a file cut short is noticed).
 #include <string>
 #include <string_view>

@@ -14,10 +14,14 @@ namespace vorlanes {
 std::string standing_fault(const GameState& g);
 
 // What a match saved between two actions keeps besides, and a loaded record may still get
-// wrong (loading brings numbers into range but takes rooms and piles as stored): one throne
-// a castle, and one standing while the match goes on; no room above its maximum hit points;
-// a card at least in each side's hand, deck or discard, or that side could never play again;
-// no hand above the largest that play deals.
+// wrong (loading brings numbers into range but takes rooms and piles as stored, and its
+// ranges are far wider than play's): one throne a castle, in the throne's column, and one
+// standing while the match goes on; no room above its maximum hit points, nor with another
+// capacity than its kind's; a card at least in each side's hand, deck or discard, or that
+// side could never play again; no hand above the largest that play deals; the turn counted
+// from 1 and the side to move the one its parity gives (side 0 opens); and nothing far
+// beyond what play reaches: a turn count past a very long match, a stun past the longest
+// sabotage, a power further off than its period, a shield wall or a war cry above any card's.
 // "" when the match can be resumed, else why not.
 std::string resume_fault(const GameState& g);
 

@@ -122,9 +122,10 @@ TEST_F(PanelTest, EachScreenSaysWhatItIsAndIsLeftByTheButtonItNamesAsItsWayOut) 
       {"a saved game that cannot be resumed", PanelKind::SaveErased,
        [](Main& m) {
          SaveContext c;
-         c.mode = Mode::Lan;
+         c.mode = std::nullopt;  // a mode this version does not know
          GameState g;
          g.setup(3);
+         g.turn_count = 1;
          ASSERT_TRUE(savegame::write(m.game_save, g.to_dict(), c));
          m._continue_game();
        }},

@@ -1,6 +1,7 @@
 // The player's two files when something else stands in their place or beside them: a named
 // pipe is refused at once as an unreadable file, and the game starts normally around it; the
-// temporaries a killed writer left behind go when the game next reads or writes that file.
+// temporaries a killed writer left behind go when the game next reads or writes that file;
+// with no data folder at all the game plays without them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,11 +12,13 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 
 #include "app/match/savegame.h"
 #include "app/shell/settings.h"
 #include "game.h"
 #include "platform/files.h"
+#include "platform/kv_file.h"
 #include "platform/ui/button.h"
 #include "temp_home.h"
 
@@ -32,6 +35,13 @@ class PlayerFilesTest : public test::TempHome {
   void make_fifo(const std::string& path) {
     std::filesystem::create_directories(folder());
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+  }
+  // The entries of a folder with their bytes.
+  static std::map<std::string, std::string> folder_files(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      out[e.path().filename().string()] = slurp(e.path().string());
+    return out;
   }
   static bool is_fifo(const std::string& path) {
     struct stat st;
@@ -160,6 +170,67 @@ TEST_F(PlayerFilesTest, AKilledWritersTemporariesGoWhenTheGameNextReadsOrWritesT
   ASSERT_TRUE(savegame::write(save_file(), g.to_dict(), SaveContext{}));
   expect_left({"settings read", "save write"});
   EXPECT_TRUE(files::exists(target));
+}
+
+// A home where no data folder can be made (its place is a file): the game reads no settings
+// and no saved game from the folder it was started in, offers nothing to continue, and a
+// whole turn of a quick duel, with its saves and the settings it writes, leaves that folder
+// as it was.
+TEST_F(PlayerFilesTest, WithNoDataFolderTheGamePlaysOnWithoutThePlayersFiles) {
+  spit(dir + "/blocked", "a file where the data folder would go");
+  setenv("XDG_DATA_HOME", (dir + "/blocked/data").c_str(), 1);
+  const std::string here = dir + "/started_here";
+  std::filesystem::create_directories(here);
+  struct Cwd {
+    std::filesystem::path before = std::filesystem::current_path();
+    ~Cwd() { std::filesystem::current_path(before); }
+  } cwd;
+  std::filesystem::current_path(here);
+  GameState planted;
+  planted.setup(7);
+  planted.turn_count = 7;
+  SaveContext c;
+  spit(here + "/partie.cfg", savegame::dump(planted.to_dict(), c));
+  spit(here + "/vorlanes.cfg", "[jeu]\nniveau=0\nparties=37\n");
+  const auto before = folder_files(here);
+  ASSERT_TRUE(savegame::read("partie.cfg").resumable);  // a save, were it read
+
+  EXPECT_EQ(files::data_dir(), "");
+  EXPECT_EQ(files::data_path("partie.cfg"), "");
+  EXPECT_EQ(settings_path(), "");
+  {
+    Game g;
+    Main& m = *g.main;
+    m.ai_settings.time_budget_ms = 1;
+    g.host.set_dt(1.0 / 20);
+    g.host.step(2);
+    EXPECT_EQ(m.game_save, "");
+    EXPECT_EQ(m.settings_load.file, SettingsFile::Missing);
+    EXPECT_EQ(m.level, 1);
+    EXPECT_EQ(m.games_done, 0);
+    EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
+    m._continue_game();
+    EXPECT_FALSE(m.fading);
+    // A quick duel to the player's second turn: each of its turns saves, and the options
+    // and progress are written as they change.
+    m._start_free();
+    for (int f = 0; f < 4000 && (m.fading || !m.player_turn || m.state.turn_count < 3); ++f) {
+      if (m.player_turn && !m.busy && !m.fading && m.state.turn_count < 3) {
+        const Castle& mine = m.state.castles[0];
+        for (int i = 0; i < static_cast<int>(mine.hand.size()); ++i) {
+          if (!m.state.can_play(0, i)) continue;
+          m.spawn(m._play(i, m.state.targets_for(0, mine.hand[i])[0]));
+          break;
+        }
+      }
+      g.host.step(1);
+    }
+    EXPECT_GE(m.state.turn_count, 3);
+    EXPECT_FALSE(m._save_settings());
+    EXPECT_FALSE(m._has_save());
+  }
+  EXPECT_EQ(folder_files(here), before);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/blocked/data"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "campaign/campaign.h"
 #include "game.h"
@@ -21,11 +23,13 @@ namespace {
 
 using test::Game;
 
-// A saved quick duel at turn_count `turns`, with `edit` applied to its section.
+// A saved quick duel at turn_count `turns` (the turn of the side that parity gives), with
+// `edit` applied to its section.
 std::string save_text(int turns, const std::function<void(Record&)>& edit = nullptr) {
   GameState g;
   g.setup(7);
   g.turn_count = turns;
+  g.turn_side = turns % 2 == 1 ? 0 : 1;
   SaveContext c;
   c.mode = Mode::Free;
   c.level = 2;
@@ -81,23 +85,12 @@ TEST(SavedGameRead, GoodDamagedAndHostileFiles) {
       {"lord index -40 is no lord", save_text(7, [](Record& s) { s["seigneur"] = -40; }), true,
        "resume", "Reprendre : Partie rapide, tour 4.",
        [](const SavedGame& g) { EXPECT_EQ(g.ctx.lord, -1); }},
-      {"side 2 is side 1",
-       save_text(7,
-                 [](Record& s) {
-                   s["camp"] = 2;
-                   s["etat"]["turn_side"] = 1;
-                 }),
-       true, "resume", "Reprendre : Partie rapide, tour 4.",
-       [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
+      {"side 2 is side 1", save_text(8, [](Record& s) { s["camp"] = 2; }), true, "resume",
+       "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
       {"a side that is not the state's turn is the state's",
        save_text(7, [](Record& s) { s["camp"] = 1; }), true, "resume",
        "Reprendre : Partie rapide, tour 4.", [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 0); }},
-      {"no side in a state at side 1's turn",
-       save_text(7,
-                 [](Record& s) {
-                   s.erase("camp");
-                   s["etat"]["turn_side"] = 1;
-                 }),
+      {"no side in a state at side 1's turn", save_text(8, [](Record& s) { s.erase("camp"); }),
        true, "resume", "Reprendre : Partie rapide, tour 4.",
        [](const SavedGame& g) { EXPECT_EQ(g.ctx.side, 1); }},
       {"level 7, an unknown sky and doctrine",
@@ -113,14 +106,16 @@ TEST(SavedGameRead, GoodDamagedAndHostileFiles) {
          EXPECT_EQ(g.ctx.sky, "jour");
          EXPECT_EQ(g.ctx.doctrine, "");
        }},
-      {"a network game cannot be resumed", save_text(7, [](Record& s) { s["mode"] = "lan"; }),
-       false, "delete", "Reprendre : partie, tour 4.",
+      // The game never saves a network game or a puzzle: such a file is damaged, never
+      // offered.
+      {"a network game is no save", save_text(7, [](Record& s) { s["mode"] = "lan"; }), false,
+       "delete", "",
        [](const SavedGame& g) {
-         EXPECT_EQ(g.ctx.mode, Mode::Lan);
-         EXPECT_EQ(savegame::lab_line(g)["mode"], "lan");
+         EXPECT_TRUE(g.damaged);
+         EXPECT_EQ(savegame::lab_line(g)["mode"], Record());
        }},
-      {"nor a puzzle", save_text(7, [](Record& s) { s["mode"] = "enigme"; }), false, "delete",
-       "Reprendre : partie, tour 4.", nullptr},
+      {"nor a puzzle", save_text(7, [](Record& s) { s["mode"] = "enigme"; }), false, "delete", "",
+       [](const SavedGame& g) { EXPECT_TRUE(g.damaged); }},
       {"nor a mode that is no text", save_text(7, [](Record& s) { s["mode"] = 12; }), false,
        "delete", "Reprendre : partie, tour 4.",
        [](const SavedGame& g) {
@@ -217,7 +212,7 @@ TEST_F(SavedGameTest, TheControllerWritesWhatItResumes) {
   Main& m = *g.main;
   m.state = GameState();
   m.state.setup(11);
-  m.state.turn_count = 9;
+  m.state.turn_count = 10;
   m.state.turn_side = 1;
   m.mode = Mode::Siege;
   m.level = 0;
@@ -305,9 +300,8 @@ TEST_F(SavedGameTest, ContinueResumesTheSavedMatchAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Record saved;
-    put(save_text(7, [&](Record& s) {
+    put(save_text(7 + c.side, [&](Record& s) {
       s["camp"] = c.side;
-      s["etat"]["turn_side"] = c.side;
       Record& castle = s["etat"]["castles"][1];
       if (c.bonus_saved)
         castle["hand_bonus"] = 2;
@@ -345,7 +339,8 @@ TEST_F(SavedGameTest, ContinueResumesTheSavedMatchAsItWas) {
 
 TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
   {
-    put(save_text(7, [](Record& s) { s["mode"] = "lan"; }));
+    // A mode this version does not know is offered, and refused.
+    put(save_text(7, [](Record& s) { s["mode"] = "chasse"; }));
     Game g;
     Main& m = *g.main;
     EXPECT_TRUE(m.menu_buttons["Continuer"]->visible);
@@ -358,10 +353,13 @@ TEST_F(SavedGameTest, ContinueRefusesWhatItCannotResume) {
     EXPECT_TRUE(m.menu_root->visible);
     EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
   }
-  {
-    // A damaged state record is no save: the menu does not offer it, and "Continuer" (from
-    // the campaign map, say) deletes it.
-    put(save_text(7, [](Record& s) { s["etat"] = "abîmé"; }));
+  // A damaged state record is no save, nor a match of a mode never saved: the menu does not
+  // offer it, and "Continuer" (from the campaign map, say) deletes it.
+  for (const std::string& text : {save_text(7, [](Record& s) { s["etat"] = "abîmé"; }),
+                                  save_text(9, [](Record& s) { s["mode"] = "enigme"; }),
+                                  save_text(9, [](Record& s) { s["mode"] = "lan"; })}) {
+    SCOPED_TRACE(text.substr(text.find("mode=")));
+    put(text);
     Game g;
     Main& m = *g.main;
     EXPECT_FALSE(m.menu_buttons["Continuer"]->visible);
@@ -424,6 +422,59 @@ TEST_F(SavedGameTest, StatesPlayNeverSavesAreDamaged) {
          castle(s, 1)["cols"][0][1]["id"] = 1;
        },
        true},
+      {"the throne outside its column",
+       [&](Record& s) {
+         Record& cols = castle(s, 0)["cols"];
+         cols[3].push_back(cols[1][0]);
+         cols[1].erase(0);
+       },
+       false},
+      {"the side to move against the turn's parity",
+       [&](Record& s) {
+         s["etat"]["turn_side"] = 1;
+         s["camp"] = 1;
+       },
+       false},
+      {"turn_count 0, before any turn", [&](Record& s) { s["etat"]["turn_count"] = 0; }, false},
+      {"turn_count near a million", [&](Record& s) { s["etat"]["turn_count"] = 999'999; }, false},
+      {"a stun of a million turns",
+       [&](Record& s) { castle(s, 1)["cols"][3][1]["stun"] = 1'000'000; }, false},
+      {"a shield wall of 1000", [&](Record& s) { castle(s, 0)["wall"] = 1000; }, false},
+      {"a shield wall for a million turns",
+       [&](Record& s) {
+         castle(s, 0)["wall"] = 2;
+         castle(s, 0)["wall_left"] = 1'000'000;
+       },
+       false},
+      {"a war cry of 1000", [&](Record& s) { castle(s, 1)["cry"] = 1000; }, false},
+      {"a power a million turns off",
+       [&](Record& s) {
+         castle(s, 1)["power"] = rec_obj(Campaign::FOES[0], "power");
+         castle(s, 1)["power_left"] = 1'000'000;
+       },
+       false},
+      {"a granary of capacity 2", [&](Record& s) { castle(s, 0)["cols"][0][1]["cap"] = 2; }, false},
+      // What play reaches at most: a sabotage just played, the shield wall and the war cry of
+      // the cards, a power at its full period; and what loading brings back into that range.
+      {"a fresh sabotage, a shield wall, a war cry and a power at its period",
+       [&](Record& s) {
+         castle(s, 1)["cols"][3][1]["stun"] = 7 + 5;
+         castle(s, 0)["wall"] = 2;
+         castle(s, 0)["wall_left"] = 3;
+         castle(s, 0)["cry"] = 2;
+         const Record power = rec_obj(Campaign::FOES[0], "power");
+         castle(s, 1)["power"] = power;
+         castle(s, 1)["power_left"] = power["every"];
+       },
+       true},
+      {"a capacity above the kind's and a wall long gone",
+       [&](Record& s) {
+         castle(s, 0)["cols"][0][1]["cap"] = 99;
+         castle(s, 1)["wall"] = -4;
+         castle(s, 1)["wall_left"] = -1'000'000;
+         castle(s, 1)["cols"][3][1]["stun"] = -50;
+       },
+       true},
       {"a full hand and a side whose cards all wait in its discard",
        [&](Record& s) {
          Record& c = castle(s, 1);
@@ -457,6 +508,43 @@ TEST_F(SavedGameTest, StatesPlayNeverSavesAreDamaged) {
       EXPECT_EQ(m.menu_screen, "home");
     }
   }
+}
+
+// Saves of each saved mode some turns in, as the game wrote them (the saved game's fuzz
+// seeds): every one resumes, and the same file with its state made impossible does not.
+TEST(SavedGameRead, TheGamesOwnSaveOfEachModeResumes) {
+  const std::filesystem::path corpus =
+      std::filesystem::path(VORLANES_SOURCE_DIR) / ".." / "fuzz" / "savegame_corpus";
+  const std::function<void(Record&)> impossible[] = {
+      [](Record& etat) { etat["turn_side"] = 1 - rec_int(etat, "turn_side"); },
+      [](Record& etat) {
+        Record& cols = etat["castles"][1]["cols"];
+        cols[3].push_back(cols[1][0]);
+        cols[1].erase(0);
+      },
+      [](Record& etat) { etat["castles"][0]["cols"][0][0]["stun"] = 1'000'000; },
+      [](Record& etat) { etat["castles"][1]["power_left"] = 1'000'000; },
+  };
+  std::set<Mode> modes;
+  for (const auto& e : std::filesystem::directory_iterator(corpus)) {
+    SCOPED_TRACE(e.path().filename().string());
+    std::ifstream f(e.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const SavedGame g = savegame::parse(text);
+    ASSERT_TRUE(g.resumable);
+    EXPECT_EQ(savegame::lab_line(g)["action"], "resume");
+    EXPECT_GT(g.state.turn_count, 0);
+    modes.insert(*g.ctx.mode);
+    for (size_t i = 0; i < std::size(impossible); ++i) {
+      KvRead kv = parse_kv(text);
+      impossible[i](kv.sections["partie"]["etat"]);
+      EXPECT_TRUE(savegame::parse(dump_kv(kv.sections)).damaged) << "impossible state " << i;
+    }
+  }
+  std::set<Mode> saved;
+  for (Mode m : MODES)
+    if (traits_of(m).saved) saved.insert(m);
+  EXPECT_EQ(modes, saved);
 }
 
 TEST_F(SavedGameTest, ACampaignSaveWithoutItsDuelIsDropped) {

@@ -146,6 +146,22 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesUsableFields) {
                  {"date", "2024-05-01"}, {"tours", 0}, {"essais", 1'000'000'000}, {"autre", 1}}));
        }},
       {"an empty file", "\n", SettingsFile::Ok, [](const Settings& s) { EXPECT_EQ(s.level, 1); }},
+      // One flipped byte in a section's name: its progress is kept whole in the copy put
+      // aside, never lost to the next write.
+      {"a damaged section name",
+       "[j\xffu]\nparties=37\nhauts_faits=[\"victoire\"]\nsiege=6\n[conquete]\nvaincus=2\n",
+       SettingsFile::Unreadable,
+       [](const Settings& s) {
+         EXPECT_EQ(s.games_done, 0);
+         EXPECT_EQ(s.lords_beaten, 2);
+       }},
+      {"a NUL byte inside a line", jeu(std::string("siege=4\0pouvoir=2", 17) + "\nniveau=0"),
+       SettingsFile::Unreadable,
+       [](const Settings& s) {
+         EXPECT_EQ(s.siege_best, 0);
+         EXPECT_EQ(s.my_power, -1);
+         EXPECT_EQ(s.level, 0);
+       }},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);

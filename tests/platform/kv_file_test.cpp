@@ -1,5 +1,5 @@
 // The sectioned key-value reader at the size of the largest files the game accepts: key order,
-// repeated keys and sections named twice.
+// repeated keys and sections named twice; and the headers and bytes that mark a file damaged.
 #include "platform/kv_file.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +47,40 @@ TEST(KvFile, ASectionOfAHundredThousandKeysKeepsItsOrderAndItsLastValues) {
   EXPECT_EQ(wrong_value, 0u);
   // What is written reads back as it was.
   EXPECT_EQ(parse_kv(dump_kv(kv.sections)).sections, kv.sections);
+}
+
+TEST(KvFile, ABadSectionHeaderOrANulByteMarksTheFileDamaged) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool damaged;
+    Record sections;  // what reads well
+  };
+  const Record good = Record{{"jeu", Record{{"a", 1}}}, {"b", Record{{"c", 2}}}};
+  const Case cases[] = {
+      {"good headers", "[jeu]\na=1\n[ b ]\nc=2\n", false, good},
+      {"a name in French with its accents", "[journée]\na=1\n", false,
+       Record{{"journée", Record{{"a", 1}}}}},
+      {"a byte that is no UTF-8", "[j\xffu]\na=1\n[b]\nc=2\n", true,
+       Record{{"b", Record{{"c", 2}}}}},
+      {"a cut sequence", "[jeu\xc3]\na=1\n[b]\nc=2\n", true, Record{{"b", Record{{"c", 2}}}}},
+      {"an overlong sequence", "[\xc1\xaajeu]\na=1\n[b]\nc=2\n", true,
+       Record{{"b", Record{{"c", 2}}}}},
+      {"a control character", "[j\x01u]\na=1\n[b]\nc=2\n", true, Record{{"b", Record{{"c", 2}}}}},
+      {"a bracket inside", "[j]u]\na=1\n[b]\nc=2\n", true, Record{{"b", Record{{"c", 2}}}}},
+      {"a blank name", "[ ]\na=1\n[b]\nc=2\n", true, Record{{"b", Record{{"c", 2}}}}},
+      {"a NUL inside a value", "[jeu]\na=1\0c=3\n[b]\nc=2\n"s, true,
+       Record{{"jeu", Record::object()}, {"b", Record{{"c", 2}}}}},
+      {"a NUL inside a header", "[j\0u]\na=1\n[b]\nc=2\n"s, true, Record{{"b", Record{{"c", 2}}}}},
+      {"a NUL in a comment", "[jeu]\na=1\n;\0\n[b]\nc=2\n"s, true, good},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KvRead kv = parse_kv(c.text);
+    EXPECT_EQ(kv.damaged, c.damaged);
+    EXPECT_EQ(kv.sections, c.sections);
+  }
 }
 
 }  // namespace

@@ -129,13 +129,22 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   KvRead kv = parse_kv(text);
   const Record& sec = rec_obj(kv.sections, SECTION);
   const Record* etat = rec_find(sec, "etat");
+  // An absent mode is the quick duel; one that is no text is no mode at all.
+  const Record* mode = rec_find(sec, "mode");
+  g.mode_text = !mode               ? std::string(mode_key(Mode::Free))
+                : mode->is_string() ? mode->get<std::string>()
+                                    : "";
+  const std::optional<Mode> saved_mode = mode_from_key(g.mode_text);
   // A file cut short or scribbled over, or a state that is no game, is no save: only a whole
   // state can be resumed at the action it was saved before. Nor is a state that play never
-  // leaves between two actions (two thrones, a room above its maximum, a side without a card):
-  // the game's own saves never look like that, and the match could not go on from it.
+  // leaves between two actions (two thrones, a room above its maximum, a side without a card),
+  // or a match of a mode that is never saved (a puzzle, a network game): the game's own saves
+  // never look like that, and the match could not go on from it.
   std::optional<GameState> st;
   if (!kv.damaged && etat && etat->is_object()) st = GameState::from_dict(*etat);
-  if (!st || st->winner >= 0 || !resume_fault(*st).empty()) {
+  if (!st || st->winner >= 0 || !resume_fault(*st).empty() ||
+      (saved_mode && !traits_of(*saved_mode).saved)) {
+    g.mode_text.clear();
     g.damaged = true;
     g.action = SavedGame::Action::Delete;
     return g;
@@ -150,12 +159,7 @@ SavedGame parse(std::string_view text, int current_level, int64_t current_siege_
   // The side about to act is the one whose turn the state is in: a file that says otherwise
   // would hand the action to the other side, whose moves the rules then refuse.
   if (c.side != g.state.turn_side) c.side = g.state.turn_side;
-  // An absent mode is the quick duel; one that is no text is no mode at all.
-  const Record* mode = rec_find(sec, "mode");
-  g.mode_text = !mode               ? std::string(mode_key(Mode::Free))
-                : mode->is_string() ? mode->get<std::string>()
-                                    : "";
-  c.mode = mode_from_key(g.mode_text);
+  c.mode = saved_mode;
   c.level = static_cast<int>(rec_int_in(sec, "niveau", std::clamp(current_level, 0, 2), 0, 2));
   c.lord = static_cast<int>(rec_int_in(sec, "seigneur", -1, -1, Campaign::count() - 1));
   c.wave = rec_int_in(sec, "vague", 0, 0, WAVE_MAX);

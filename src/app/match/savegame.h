@@ -4,9 +4,9 @@
 // that it can be resumed from the home menu after the program was closed.
 //
 // Reading checks every field: a file that cannot be read, or whose state record is missing,
-// damaged or no state that play leaves between two actions, counts as no save; a mode that
-// cannot be resumed (a puzzle, a network game, an unknown one) is refused; out-of-range
-// numbers are brought back into range.
+// damaged or no state that play leaves between two actions, or that names a mode never saved
+// (a puzzle, a network game), counts as no save; a mode this version does not know is
+// refused; out-of-range numbers are brought back into range.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,9 +40,10 @@ struct SaveContext {
 // What reading the file gives.
 struct SavedGame {
   enum class Action { None, Resume, Delete };
-  bool exists = false;     // a file is there
-  bool damaged = false;    // unreadable, or its state record is missing or no game to go on with
-  bool resumable = false;  // a match that "Continuer" resumes
+  bool exists = false;           // a file is there
+  bool damaged = false;          // unreadable, its state record missing or no game to go on with,
+                                 // or a mode that is never saved
+  bool resumable = false;        // a match that "Continuer" resumes
   Action action = Action::None;  // what "Continuer" does with it
   std::string summary;           // the home menu's line; empty for no save
   std::string mode_text;         // the file's "mode" as it reads ("" when it is no text)

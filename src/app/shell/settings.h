@@ -41,7 +41,8 @@ struct SettingsLoad {
   std::string moved_to;  // where an unreadable file was put aside (empty when it stayed)
 };
 
-// The file of the settings in the per-user data folder.
+// The file of the settings in the per-user data folder; empty when there is no folder, and
+// then no file is read or written.
 std::string settings_path();
 
 class SettingsStore {
