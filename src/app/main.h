@@ -339,9 +339,10 @@ class Main : public Node2D,
   bool settings_write_failed = false;  // the last write of the settings did not happen
   UiControl* ui_root = nullptr;
 
-  // ---- start-up, world, back request, long press (shell/startup.cpp) ----
+  // ---- start-up, frame, world, back request, long press (shell/startup.cpp) ----
   void on_enter() override;
   void on_exit() override;
+  void process(double dt) override;
   bool input(const InputEvent& e) override;
   void _startup();
   void _build_world();
@@ -360,7 +361,7 @@ class Main : public Node2D,
   bool _panel_key(const InputEvent& e);
   int64_t _real_ms() const;
 
-  // ---- settings and sound (shell/main_settings.cpp) ----
+  // ---- settings, sound and shakes (shell/main_settings.cpp) ----
   void _load_settings();
   bool _save_settings();
   std::string _record_text() const;
@@ -368,6 +369,9 @@ class Main : public Node2D,
   void _apply_volume();
   void _apply_sound();
   void _play(const std::string& sound);  // a one-shot sound of the global sound node
+  void _on_sound();
+  void _refresh_sound_button();
+  void _refresh_shake_button();
 
   // ---- interface construction (shell/build_ui.cpp) ----
   void _build_ui();
@@ -447,12 +451,13 @@ class Main : public Node2D,
                  bool enabled = true);
   void _animate_logo();  // the home logo's shine and sway, every frame
 
-  // ---- quick duel, saved game, puzzle and LAN panels (shell/duel_panels.cpp) ----
+  // ---- quick duel, resumption, puzzle and LAN panels (shell/duel_panels.cpp) ----
   void _quick_panel();
   void _menu_solo();
-  void _save_game(int side);
-  void _clear_save();
-  bool _has_save() const;
+  void _on_level(int i);
+  void _on_my_power();
+  void _on_free_foe();
+  void _refresh_level_buttons();
   int _solved_count() const;
   int _first_unsolved() const;
   void _puzzle_panel(int i);
@@ -538,7 +543,7 @@ class Main : public Node2D,
   void _campaign_domain();
   void _campaign_hero();
   void _campaign_journal();
-  // ---- mode starts, transition, opponent, pause (modes/mode_starts.cpp) ----
+  // ---- mode starts, transition, opponent (modes/mode_starts.cpp) ----
   void _fade_to(Action action);
   void _start_free();
   void _start_daily();
@@ -551,16 +556,18 @@ class Main : public Node2D,
   static int64_t daily_seed_of(const std::string& date);
   // The lord of the current mode; the empty lord when there is none.
   const Lord& _foe();
+
+  // ---- pause, rules and medals panels (shell/info_panels.cpp) ----
   void _pause();
   void _resume();
-  void _on_level(int i);
-  void _on_my_power();
-  void _on_free_foe();
-  void _refresh_level_buttons();
-  void _on_sound();
-  void _refresh_sound_button();
   void _rules_panel();
   static const std::string RULES;
+  void _feats_panel();
+
+  // ---- the saved game (match/savegame.cpp) ----
+  void _save_game(int side);
+  void _clear_save();
+  bool _has_save() const;
 
   // ---- new game and turn loop (match/new_game.cpp) ----
   void new_game();
@@ -595,6 +602,7 @@ class Main : public Node2D,
 
  public:
   void _start_duo();
+  Task<void> _activation(int side);  // the rooms' phase of a turn
   bool _is_human(int side) const;
   static std::string _side_name(int side);
   static std::string _hud_name(const std::string& full);
@@ -624,21 +632,15 @@ class Main : public Node2D,
   // its input and flies the card; the computer and the peer show the card, or say they pass.
   Task<void> _show_move(int side, Move move, Driver driver);
 
-  // ---- computer turn, activation phase, waits (match/computer_turn.cpp) ----
+  // ---- computer turn (match/computer_turn.cpp) ----
   Task<void> _ai_turn(int side);
   Task<std::optional<Move>> _think(int side);  // none when the match was left meanwhile
   void _stop_searches();
-  Task<void> _activation(int side);
-  static Task<void> _wait(double seconds);
+
+  // ---- message line, match log, banners, speech (match/match_log.cpp) ----
   void _msg(const std::string& text);
   void _log_card(CardId cid, const Events& ev, int side);
   std::string _ev_summary(const Events& evs, int actor) const;
-  void _update_tension();
-  void _shake(double amount);
-  void _buzz(int ms);
-  void _refresh_shake_button();
-
-  // ---- match log, banners, speech (match/match_log.cpp) ----
   void _log(const std::string& s, int side = -1);
   Task<void> _banner(std::string text, int side = 0, std::string icon = "", bool ash = false);
   void _say(const std::string& line, int side = 1);
@@ -648,12 +650,12 @@ class Main : public Node2D,
   Vec2 _room_center(int side, int id) const;
   Vec2 _throne_center(int side) const;
 
-  // ---- the throne's danger, the sky button, the saved game's resumption, the feats ----
+  // ---- the throne's danger (match/highlights.cpp), the sky button and the saved game's resumption
+  // (shell/duel_panels.cpp) ----
   int _throne_danger(int side);  // damage the other side's next turn would deal this throne
 
   void _refresh_sky_button();
   void _continue_game();
-  void _feats_panel();
 
   // ---- the network game (net/net_game.cpp): the LAN screens, the start of a network
   // match, the remote player's driver; the connection and its messages are the session's ----
@@ -694,8 +696,7 @@ class Main : public Node2D,
   void _on_speed();
   Vec2 last_mouse;
 
-  // ---- per-frame update, highlights, effect previews and threat forecast (match/highlights.cpp)
-  // ----
+  // ---- highlights, effect previews and threat forecast (match/highlights.cpp) ----
   struct PreviewMark {
     int side = 0, room = 0;
     std::string text;
@@ -795,6 +796,10 @@ class Main : public Node2D,
   // Every sound of a match; `sound_trace`, when set, records each (tests).
   void _sound(const std::string& name, double pitch = 1.0);
   std::vector<std::pair<std::string, double>>* sound_trace = nullptr;
+  static Task<void> _wait(double seconds);
+  void _update_tension();
+  void _shake(double amount);
+  void _buzz(int ms);
 
   // ---- hits, destruction and falls (match/hits.cpp) ----
   Task<void> _anim_hit(GameEvent ev);
@@ -816,6 +821,7 @@ class Main : public Node2D,
   Task<void> _castle_falls(int side);
   Task<void> _fireworks(int over_side);
   Task<void> _firework(Vec2 p, Color c, int gid);
+  // The card the other side plays, shown over the battlefield (match/move_path.cpp).
   Task<void> _show_played(CardId cid, int side);
 
   // ---- HUD refresh (match/hud.cpp) ----
@@ -846,7 +852,6 @@ class Main : public Node2D,
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
   static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
 
-  void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;
 
  private:

@@ -1,6 +1,6 @@
 // The end of a match: the result settled (medals, campaign, records, daily and siege bests,
 // written to the settings file), the result panel of each mode with its statistics and its
-// chart, the match record the chart is drawn from, and the medals panel of the home menu.
+// chart, and the match record the chart is drawn from.
 #include <algorithm>
 #include <cstdio>
 
@@ -530,55 +530,6 @@ void Main::_free_end_panel(bool won, const std::string& reason, const std::strin
   _show_panel(
       won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE",
       head + L + _record_text(), "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
-}
-
-// ---- the medals panel ----
-
-void Main::_feats_panel() {
-  std::string text = "Parties jouées : " + S(games_done) + ".";
-  std::string rec = _record_text();
-  if (rec.rfind("\n\n", 0) == 0) rec = " " + rec.substr(2);
-  text += rec;
-  if (siege_best > 0)
-    text += "\nSiège sans fin : record de " + S(siege_best) + " vague" + plural(siege_best) + ".";
-  if (rec_str(daily_best, "date") == _today() && !_today().empty()) {
-    int64_t tours = rec_int(daily_best, "tours", 0);
-    text += "\nDéfi du jour : " +
-            (tours > 0 ? "réussi en " + S(tours) + " tours"
-                       : S(rec_int(daily_best, "essais", 0)) + " essai(s), pas encore réussi") +
-            ".";
-  }
-  if (_solved_count() > 0)
-    text += "\nÉnigmes résolues : " + S(_solved_count()) + " sur " + S(Puzzles::count()) + ".";
-  _show_panel(PanelKind::Feats,
-              "HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" +
-                  S(static_cast<int64_t>(FEATS.size())),
-              text, "Retour", [this] { _title_panel(); });
-  _panel_back({panel_button});
-  for (int i = feats_grid->child_count() - 1; i >= 0; --i) {
-    Node* c = feats_grid->child(i);
-    c->queue_free();
-    static_cast<Node2D*>(c)->visible = false;
-  }
-  for (const Feat& feat : FEATS) {
-    const bool earned = std::find(feats.begin(), feats.end(), feat.id) != feats.end();
-    auto* row = add_to<HBoxContainer>(feats_grid);
-    row->separation = 4;
-    row->mouse_filter = MouseFilter::Ignore;
-    auto* img = add_to<TextureRect>(row);
-    img->texture = look->art.medal_tex(feat.id, earned);
-    img->size_flags_v = size_flags::ShrinkBegin;
-    if (earned)
-      img->name =
-          "glint:" + std::string(feat.id);  // the per-frame update makes earned medals glint
-    auto* l = add_to<Label>(row);
-    l->text = std::string(feat.name) + "\n" + std::string(feat.text);
-    l->autowrap = true;
-    l->custom_minimum_size = {150, 0};
-    l->size_flags_v = size_flags::ShrinkBegin;
-    l->add_color_override("font_color", earned ? Art::GOLD : Color::hex("8a8098"));
-  }
-  feats_grid->visible = true;
 }
 
 }  // namespace vorlanes

@@ -1,6 +1,6 @@
 // A match from its set-up to its end: the new game of every mode, the turn loop with its
-// drivers, the two-player hand-off on one device, replays and the puzzle countdown, and the
-// small helpers the other match files share.
+// drivers, the rooms' phase of each turn, the two-player hand-off on one device, replays and
+// the puzzle countdown, and the small helpers the other match files share.
 #include <algorithm>
 #include <cstdio>
 
@@ -22,6 +22,7 @@
 #include "views/fx.h"
 #include "views/hud_line.h"
 #include "views/match_look.h"
+#include "views/room_view.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -678,6 +679,31 @@ Task<void> Main::_last_banner(MatchToken token) {
   ++loops_ended;
   _end_panel();
   if (mode == Mode::Lan) net.match_over(game_id);
+}
+
+// ---- the rooms' phase ----
+
+// The rules' walk of the phase, one room action at a time, each one animated before the next.
+Task<void> Main::_activation(int side) {
+  const MatchToken token = _token();
+  Activation rooms(state, side);
+  if (rooms.empty()) co_return;
+  if (_traits().shared_screen)
+    _msg("Les salles de " + _side_name(side) + " agissent.");
+  else
+    _msg(side == human ? "Tes salles agissent." : "Les salles agissent.");
+  Events all;
+  while (rooms.next(state)) {
+    if (rooms.first())
+      if (RoomView* v = castle_views[side]->view_of(rooms.room())) v->pulse = 1;
+    Events ev = rooms.act(state);
+    all.insert(all.end(), ev.begin(), ev.end());
+    co_await _animate(std::move(ev));
+    if (!_live(token)) co_return;
+  }
+  const std::string summary = _ev_summary(all, side);
+  if (!summary.empty()) _log("Salles : " + summary, side);
+  _refresh_hud();
 }
 
 }  // namespace vorlanes

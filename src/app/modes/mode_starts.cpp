@@ -1,6 +1,5 @@
 // The road into every match: the portcullis transition, the starters of the quick duel, the
-// daily challenge and the siege waves, the opponent of the current mode, the pause, and the
-// small buttons of the duel panel and the actions menu.
+// daily challenge and the siege waves, and the opponent of the current mode.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -21,46 +20,6 @@
 #include "views/portcullis.h"
 
 namespace vorlanes {
-
-namespace {
-
-// The dearest card of the catalogue, so that the rules never promise a lower price.
-int highest_price() {
-  int most = 0;
-  for (const CardDef& c : CardDB::CARDS) most = std::max(most, c.cost);
-  return most;
-}
-
-}  // namespace
-
-// A figure and its unit are bound by a no-break space, so that no line ends between them.
-const std::string Main::RULES =
-    "• Une carte par tour : touche une carte pour la jouer, un appui long la lit. Sans carte "
-    "jouable, "
-    "le tour passe. Le tour s'arrête aussitôt, sauf après une carte qui fait rejouer.\n"
-    "• Ensuite toutes tes salles agissent (or, flèches, rochers, charges, foudre, soins) ; une "
-    "salle "
-    "bâtie ce tour-ci est en chantier et n'agit qu'à partir du tour suivant.\n"
-    "• L'or : +10 par tour, plus ce que rapportent greniers et comptoirs ; une carte coûte ce "
-    "qu'elle "
-    "vaut, " +
-    std::to_string(highest_price()) +
-    "\u00a0or au plus ; 1\u00a0or achète 1\u00a0dégât, 1,25\u00a0PV de protection ou 0,75 de "
-    "construction.\n"
-    "• Les cartes de levée peuplent la salle de ton choix selon sa classe : gueux (attaque), "
-    "bourgeois (économie), chevaliers (défense), nobles (magie).\n"
-    "• La place compte : archers et mages en hauteur, casernes et écuries au rez-de-chaussée, "
-    "greniers à l'arrière ; deux salles voisines forment parfois une alliance (un maillon d'or).\n"
-    "• Le triangle : la protection bat l'attaque, l'attaque bat la construction, la construction "
-    "bat la protection ; une carte qui répond au dernier type joué par l'adversaire (une riposte) "
-    "gagne +2 (dégâts, PV soignés ou PV de la salle).\n"
-    "\n"
-    "Pour gagner : abats le trône ennemi ; ou réduis le château ennemi à deux salles, et son roi "
-    "s'enfuit ; ou bâtis ton propre château jusqu'à 20 cases, où le trône et chaque salle de "
-    "protection ou de construction prennent une case, les salles d'attaque aucune. À la fin de "
-    "chaque tour, toute la main retourne dans la pioche avec les cartes jouées, la pioche est "
-    "mélangée et une nouvelle main est tirée (7 cartes, +1 par noble dans tes bibliothèques, 10 au "
-    "plus) : aucune carte ne reste en main pour plus tard.";
 
 // ---- the portcullis ----
 
@@ -159,138 +118,6 @@ const Lord& Main::_foe() {
       break;
   }
   return none;
-}
-
-// ---- pause ----
-
-void Main::_pause() {
-  if (panel_shown() || state.winner >= 0) return;
-  tree()->set_paused(true);
-  const Castle& c = state.castles[human == 1 ? 1 : 0];
-  int rooms = 0, people = 0, spells = 0;
-  std::array<int, CLASS_COUNT> by_class{};
-  for (CardId id : c.deck) {
-    const CardDef& d = CardDB::card(id);
-    if (d.type == CardType::room)
-      ++rooms;
-    else if (d.type == CardType::people) {
-      ++people;
-      for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k)
-        if (CardDB::CLASS_ORDER[k] == d.cls) ++by_class[k];
-    } else {
-      ++spells;
-    }
-  }
-  const std::string head = fmt(
-      "Ta pioche : %d cartes (%d salles, %d habitants, %d sorts)  ; cartes jouées : %d.",
-      static_cast<int>(c.deck.size()), rooms, people, spells, static_cast<int>(c.discard.size()));
-  std::string coming;
-  for (size_t k = 0; k < CardDB::CLASS_ORDER.size(); ++k) {
-    if (k) coming += ", ";
-    coming += std::string(CardDB::people_name(CardDB::CLASS_ORDER[k], 2)) + " " +
-              std::to_string(by_class[k]);
-  }
-  std::string body = std::string(head) + "\nCartes d'habitants à venir : " + coming +
-                     ".\n\nRappel des règles :\n" + RULES.substr(RULES.find("•"));
-  _show_panel(
-      PanelKind::Pause, "PAUSE", body, "Reprendre", [this] { _resume(); }, false, "Abandonner",
-      [this] { _title_panel(); });
-  panel_box->custom_minimum_size.x = PAUSE_PANEL_W;
-  volume_slider->set_value_no_signal(volume);
-  volume_row->visible = true;
-  _panel_extra("Cartes", [this] {
-    grimoire_back = [this] {
-      grimoire_back = nullptr;
-      panel_root->visible = false;
-      _pause();
-    };
-    _grimoire(0);
-  });
-}
-
-void Main::_resume() {
-  panel_root->visible = false;
-  tree()->set_paused(false);
-}
-
-// ---- the duel panel's buttons and the sound button ----
-
-void Main::_on_level(int i) {
-  level = std::clamp(i, 0, 2);
-  _play("click");
-  _refresh_level_buttons();
-  _save_settings();
-}
-
-void Main::_on_my_power() {
-  my_power = my_power + 1 >= static_cast<int>(MY_POWERS.size()) ? -1 : my_power + 1;
-  _play("click");
-  _refresh_level_buttons();
-  _save_settings();
-}
-
-void Main::_on_free_foe() {
-  const int known = std::min(lords_beaten, Campaign::count());
-  if (known <= 0) {
-    free_foe = -1;
-    _play("error");
-    btn_free_foe->text = "Aucun seigneur vaincu";
-    return;
-  }
-  free_foe = free_foe + 1 >= known ? -1 : free_foe + 1;
-  _play("click");
-  _refresh_level_buttons();
-}
-
-void Main::_refresh_level_buttons() {
-  for (int i = 0; i < 3; ++i) level_buttons[i]->set_pressed_no_signal(i == level);
-  if (my_power < 0 || my_power >= static_cast<int>(MY_POWERS.size())) {
-    btn_power->text = "Ton pouvoir : aucun";
-    btn_power->icon = nullptr;
-  } else {
-    const MyPower& p = MY_POWERS[static_cast<size_t>(my_power)];
-    btn_power->text = "Ton pouvoir : " + std::string(p.name) + " (" + std::string(p.text) + ")";
-    std::string_view icon = p.effect == "tithe"    ? "or"
-                            : p.effect == "prayer" ? "lord_moine"
-                            : p.effect == "levy"   ? "lord_soldat"
-                                                   : "meteo_orage";
-    btn_power->icon = look->art.hud_icon_tex(icon);
-  }
-  if (free_foe < 0 || free_foe >= Campaign::count()) {
-    btn_free_foe->text = "Seigneur : aucun";
-    btn_free_foe->icon = nullptr;
-  } else {
-    const Lord& f = Lord::table()[static_cast<size_t>(free_foe)];
-    btn_free_foe->text = f.name;
-    btn_free_foe->icon = look->art.hud_icon_tex("lord_" + f.portrait);
-  }
-  btn_free_foe->tooltip_text =
-      "En partie libre, affronter un seigneur déjà vaincu en campagne (son ciel, ses cartes, son "
-      "pouvoir) au "
-      "niveau choisi.";
-  if (free_foe < 0) btn_free_foe->tooltip_text += " Sans seigneur, le ciel est tiré au hasard.";
-  // The buttons' widths changed: an open panel is centred again once the layout has run.
-  if (panel_shown() && tree())
-    tree()->call_after_layout([this, alive = std::weak_ptr<const void>(life())] {
-      if (!alive.expired() && panel_shown()) _place_panel();
-    });
-}
-
-void Main::_on_sound() {
-  sound_on = !sound_on;
-  _apply_sound();
-  _refresh_sound_button();
-  _save_settings();
-  _play("click");  // heard only when the sound has just come on
-}
-
-void Main::_refresh_sound_button() {
-  if (btn_sound) btn_sound->text = sound_on ? "Son : oui" : "Son : non";
-}
-
-void Main::_rules_panel() {
-  _show_panel(PanelKind::Rules, "RÈGLES", RULES, "Retour", [this] { _title_panel(); });
-  _panel_back({panel_button});
 }
 
 }  // namespace vorlanes
