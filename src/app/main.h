@@ -15,6 +15,7 @@
 #include "app/constants.h"
 #include "app/match/savegame.h"
 #include "app/modes/mode.h"
+#include "app/modes/mode_entry.h"
 #include "app/net/net_session.h"
 #include "app/shell/panel_kind.h"
 #include "app/shell/settings.h"
@@ -462,7 +463,6 @@ class Main : public Node2D,
   int _first_unsolved() const;
   void _puzzle_panel(int i);
   void _random_puzzle_panel();
-  void _start_puzzle();
   void _lan_panel();
   static std::vector<std::string> _local_ips(std::vector<std::string> addresses);
   static std::vector<std::string> _local_ips();
@@ -474,7 +474,8 @@ class Main : public Node2D,
   void _note_hp();
   bool _chart_cells() const;
   std::pair<std::vector<std::vector<int>>, int> _chart_data() const;
-  void _show_chart();
+  // The chart of the thrones or the cells; the finished campaign's map instead, when asked.
+  void _show_chart(bool campaign_map = false);
   void _reveal_chart(double dt);  // the chart uncovered from left to right in 1 s
   std::string _peak_text() const;
   static std::string _best_weapon(const CastleStats& stats);
@@ -483,28 +484,15 @@ class Main : public Node2D,
   std::vector<std::string> _new_feats(bool won);
   void _show_medals(const std::vector<std::string>& names);
   std::string _stats_text(int shown_turn) const;
-  void _record_result(bool won, int shown_turn);
-
- private:
-  // The end panel of each kind of match; L is the statistics' text.
+  // The mode's own records (may be null), then those of every mode, written to the file.
+  void _record_result(RecordedEnd& r, void (*records)(Main&, RecordedEnd&));
+  // The end of a match with records: the medals, the records, the music, the chart, the mode's
+  // panel and the new medals after it.
+  void _recorded_end_panel(const MatchEnd& end, void (*records)(Main&, RecordedEnd&),
+                           void (*panel)(Main&, const RecordedEnd&));
+  // Runs the action once the frame is over, unless the controller is gone by then.
   void _at_frame_end(Action a);
-  void _lan_end_panel(int shown_turn);
-  void _puzzle_end_panel(bool won);
-  void _random_puzzle_end_panel(bool won, const std::string& name);
-  void _listed_puzzle_end_panel(bool won, const std::string& name);
-  void _duo_end_panel(int shown_turn);
-  void _recorded_end_panel(bool won, int shown_turn, const std::string& L,
-                           const std::string& reason);
-  void _campaign_end_panel(bool won, bool was_campaign, const Lord& foe, const std::string& fname,
-                           const std::string& reason, const std::string& L, const Action& menu);
-  void _siege_end_panel(bool won, const Lord& foe, const std::string& fname, const std::string& L,
-                        const Action& menu);
-  void _daily_end_panel(bool won, const std::string& fname, const std::string& L,
-                        const Action& menu);
-  void _free_end_panel(bool won, const std::string& reason, const std::string& L,
-                       const Action& menu);
 
- public:
   // ---- campaign screens: map, places, fights, rewards, market (campaign/campaign_screens.cpp)
   // ----
   void _campaign_map();
@@ -543,19 +531,22 @@ class Main : public Node2D,
   void _campaign_domain();
   void _campaign_hero();
   void _campaign_journal();
-  // ---- mode starts, transition, opponent (modes/mode_starts.cpp) ----
+  // ---- the transition and the opponent (modes/mode_starts.cpp); the starters of the modes
+  // that the menus and the end panels start (modes/<mode>.cpp) ----
   void _fade_to(Action action);
+  // The lord of the current mode; the empty lord when there is none.
+  const Lord& _foe();
   void _start_free();
   void _start_daily();
   void _start_siege();
   void _begin_wave();
+  void _start_duo();
+  void _start_puzzle();
   Lord _siege_foe_for(int64_t wave);
   std::string _today() const;
   int64_t _daily_seed() const;
   int _daily_foe() const;
   static int64_t daily_seed_of(const std::string& date);
-  // The lord of the current mode; the empty lord when there is none.
-  const Lord& _foe();
 
   // ---- pause, rules and medals panels (shell/info_panels.cpp) ----
   void _pause();
@@ -601,7 +592,6 @@ class Main : public Node2D,
   Task<void> _last_banner(MatchToken token);
 
  public:
-  void _start_duo();
   Task<void> _activation(int side);  // the rooms' phase of a turn
   bool _is_human(int side) const;
   static std::string _side_name(int side);

@@ -143,11 +143,7 @@ void Main::_continue_game() {
   camp_foe = Lord{};
   // The level and lord buttons show what "Jouer" and "Rejouer" now start: the saved ones.
   _refresh_level_buttons();
-  if (mode == Mode::Campaign && campaign.pending.empty()) {
-    _clear_save();
-    _campaign_map();
-    return;
-  }
+  if (_traits().entry->resumes && !_traits().entry->resumes(*this)) return;
   siege_wave = static_cast<int>(c.wave);
   siege_foe = Lord::of(c.siege_foe);
   siege_seed = c.siege_seed;
@@ -205,12 +201,6 @@ void Main::_random_puzzle_panel() {
           "\n\nPas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
       "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
   _panel_back({panel_button2});
-}
-
-void Main::_start_puzzle() {
-  if (fading) return;
-  mode = Mode::Puzzle;
-  _fade_to([this] { new_game(); });
 }
 
 // ---- the network game's first screen ----
