@@ -15,6 +15,7 @@
 #include "app/constants.h"
 #include "app/match/savegame.h"
 #include "app/modes/mode.h"
+#include "app/modes/mode_entry.h"
 #include "app/net/net_session.h"
 #include "app/shell/panel_kind.h"
 #include "app/shell/settings.h"
@@ -339,9 +340,10 @@ class Main : public Node2D,
   bool settings_write_failed = false;  // the last write of the settings did not happen
   UiControl* ui_root = nullptr;
 
-  // ---- start-up, world, back request, long press (shell/startup.cpp) ----
+  // ---- start-up, frame, world, back request, long press (shell/startup.cpp) ----
   void on_enter() override;
   void on_exit() override;
+  void process(double dt) override;
   bool input(const InputEvent& e) override;
   void _startup();
   void _build_world();
@@ -360,7 +362,7 @@ class Main : public Node2D,
   bool _panel_key(const InputEvent& e);
   int64_t _real_ms() const;
 
-  // ---- settings and sound (shell/main_settings.cpp) ----
+  // ---- settings, sound and shakes (shell/main_settings.cpp) ----
   void _load_settings();
   bool _save_settings();
   std::string _record_text() const;
@@ -368,6 +370,9 @@ class Main : public Node2D,
   void _apply_volume();
   void _apply_sound();
   void _play(const std::string& sound);  // a one-shot sound of the global sound node
+  void _on_sound();
+  void _refresh_sound_button();
+  void _refresh_shake_button();
 
   // ---- interface construction (shell/build_ui.cpp) ----
   void _build_ui();
@@ -447,17 +452,17 @@ class Main : public Node2D,
                  bool enabled = true);
   void _animate_logo();  // the home logo's shine and sway, every frame
 
-  // ---- quick duel, saved game, puzzle and LAN panels (shell/duel_panels.cpp) ----
+  // ---- quick duel, resumption, puzzle and LAN panels (shell/duel_panels.cpp) ----
   void _quick_panel();
   void _menu_solo();
-  void _save_game(int side);
-  void _clear_save();
-  bool _has_save() const;
+  void _on_level(int i);
+  void _on_my_power();
+  void _on_free_foe();
+  void _refresh_level_buttons();
   int _solved_count() const;
   int _first_unsolved() const;
   void _puzzle_panel(int i);
   void _random_puzzle_panel();
-  void _start_puzzle();
   void _lan_panel();
   static std::vector<std::string> _local_ips(std::vector<std::string> addresses);
   static std::vector<std::string> _local_ips();
@@ -469,7 +474,8 @@ class Main : public Node2D,
   void _note_hp();
   bool _chart_cells() const;
   std::pair<std::vector<std::vector<int>>, int> _chart_data() const;
-  void _show_chart();
+  // The chart of the thrones or the cells; the finished campaign's map instead, when asked.
+  void _show_chart(bool campaign_map = false);
   void _reveal_chart(double dt);  // the chart uncovered from left to right in 1 s
   std::string _peak_text() const;
   static std::string _best_weapon(const CastleStats& stats);
@@ -478,28 +484,15 @@ class Main : public Node2D,
   std::vector<std::string> _new_feats(bool won);
   void _show_medals(const std::vector<std::string>& names);
   std::string _stats_text(int shown_turn) const;
-  void _record_result(bool won, int shown_turn);
-
- private:
-  // The end panel of each kind of match; L is the statistics' text.
+  // The mode's own records (may be null), then those of every mode, written to the file.
+  void _record_result(RecordedEnd& r, void (*records)(Main&, RecordedEnd&));
+  // The end of a match with records: the medals, the records, the music, the chart, the mode's
+  // panel and the new medals after it.
+  void _recorded_end_panel(const MatchEnd& end, void (*records)(Main&, RecordedEnd&),
+                           void (*panel)(Main&, const RecordedEnd&));
+  // Runs the action once the frame is over, unless the controller is gone by then.
   void _at_frame_end(Action a);
-  void _lan_end_panel(int shown_turn);
-  void _puzzle_end_panel(bool won);
-  void _random_puzzle_end_panel(bool won, const std::string& name);
-  void _listed_puzzle_end_panel(bool won, const std::string& name);
-  void _duo_end_panel(int shown_turn);
-  void _recorded_end_panel(bool won, int shown_turn, const std::string& L,
-                           const std::string& reason);
-  void _campaign_end_panel(bool won, bool was_campaign, const Lord& foe, const std::string& fname,
-                           const std::string& reason, const std::string& L, const Action& menu);
-  void _siege_end_panel(bool won, const Lord& foe, const std::string& fname, const std::string& L,
-                        const Action& menu);
-  void _daily_end_panel(bool won, const std::string& fname, const std::string& L,
-                        const Action& menu);
-  void _free_end_panel(bool won, const std::string& reason, const std::string& L,
-                       const Action& menu);
 
- public:
   // ---- campaign screens: map, places, fights, rewards, market (campaign/campaign_screens.cpp)
   // ----
   void _campaign_map();
@@ -538,29 +531,34 @@ class Main : public Node2D,
   void _campaign_domain();
   void _campaign_hero();
   void _campaign_journal();
-  // ---- mode starts, transition, opponent, pause (modes/mode_starts.cpp) ----
+  // ---- the transition and the opponent (modes/mode_starts.cpp); the starters of the modes
+  // that the menus and the end panels start (modes/<mode>.cpp) ----
   void _fade_to(Action action);
+  // The lord of the current mode; the empty lord when there is none.
+  const Lord& _foe();
   void _start_free();
   void _start_daily();
   void _start_siege();
   void _begin_wave();
+  void _start_duo();
+  void _start_puzzle();
   Lord _siege_foe_for(int64_t wave);
   std::string _today() const;
   int64_t _daily_seed() const;
   int _daily_foe() const;
   static int64_t daily_seed_of(const std::string& date);
-  // The lord of the current mode; the empty lord when there is none.
-  const Lord& _foe();
+
+  // ---- pause, rules and medals panels (shell/info_panels.cpp) ----
   void _pause();
   void _resume();
-  void _on_level(int i);
-  void _on_my_power();
-  void _on_free_foe();
-  void _refresh_level_buttons();
-  void _on_sound();
-  void _refresh_sound_button();
   void _rules_panel();
   static const std::string RULES;
+  void _feats_panel();
+
+  // ---- the saved game (match/savegame.cpp) ----
+  void _save_game(int side);
+  void _clear_save();
+  bool _has_save() const;
 
   // ---- new game and turn loop (match/new_game.cpp) ----
   void new_game();
@@ -594,7 +592,7 @@ class Main : public Node2D,
   Task<void> _last_banner(MatchToken token);
 
  public:
-  void _start_duo();
+  Task<void> _activation(int side);  // the rooms' phase of a turn
   bool _is_human(int side) const;
   static std::string _side_name(int side);
   static std::string _hud_name(const std::string& full);
@@ -624,21 +622,15 @@ class Main : public Node2D,
   // its input and flies the card; the computer and the peer show the card, or say they pass.
   Task<void> _show_move(int side, Move move, Driver driver);
 
-  // ---- computer turn, activation phase, waits (match/computer_turn.cpp) ----
+  // ---- computer turn (match/computer_turn.cpp) ----
   Task<void> _ai_turn(int side);
   Task<std::optional<Move>> _think(int side);  // none when the match was left meanwhile
   void _stop_searches();
-  Task<void> _activation(int side);
-  static Task<void> _wait(double seconds);
+
+  // ---- message line, match log, banners, speech (match/match_log.cpp) ----
   void _msg(const std::string& text);
   void _log_card(CardId cid, const Events& ev, int side);
   std::string _ev_summary(const Events& evs, int actor) const;
-  void _update_tension();
-  void _shake(double amount);
-  void _buzz(int ms);
-  void _refresh_shake_button();
-
-  // ---- match log, banners, speech (match/match_log.cpp) ----
   void _log(const std::string& s, int side = -1);
   Task<void> _banner(std::string text, int side = 0, std::string icon = "", bool ash = false);
   void _say(const std::string& line, int side = 1);
@@ -648,12 +640,12 @@ class Main : public Node2D,
   Vec2 _room_center(int side, int id) const;
   Vec2 _throne_center(int side) const;
 
-  // ---- the throne's danger, the sky button, the saved game's resumption, the feats ----
+  // ---- the throne's danger (match/highlights.cpp), the sky button and the saved game's resumption
+  // (shell/duel_panels.cpp) ----
   int _throne_danger(int side);  // damage the other side's next turn would deal this throne
 
   void _refresh_sky_button();
   void _continue_game();
-  void _feats_panel();
 
   // ---- the network game (net/net_game.cpp): the LAN screens, the start of a network
   // match, the remote player's driver; the connection and its messages are the session's ----
@@ -694,8 +686,7 @@ class Main : public Node2D,
   void _on_speed();
   Vec2 last_mouse;
 
-  // ---- per-frame update, highlights, effect previews and threat forecast (match/highlights.cpp)
-  // ----
+  // ---- highlights, effect previews and threat forecast (match/highlights.cpp) ----
   struct PreviewMark {
     int side = 0, room = 0;
     std::string text;
@@ -795,6 +786,10 @@ class Main : public Node2D,
   // Every sound of a match; `sound_trace`, when set, records each (tests).
   void _sound(const std::string& name, double pitch = 1.0);
   std::vector<std::pair<std::string, double>>* sound_trace = nullptr;
+  static Task<void> _wait(double seconds);
+  void _update_tension();
+  void _shake(double amount);
+  void _buzz(int ms);
 
   // ---- hits, destruction and falls (match/hits.cpp) ----
   Task<void> _anim_hit(GameEvent ev);
@@ -816,6 +811,7 @@ class Main : public Node2D,
   Task<void> _castle_falls(int side);
   Task<void> _fireworks(int over_side);
   Task<void> _firework(Vec2 p, Color c, int gid);
+  // The card the other side plays, shown over the battlefield (match/move_path.cpp).
   Task<void> _show_played(CardId cid, int side);
 
   // ---- HUD refresh (match/hud.cpp) ----
@@ -846,7 +842,6 @@ class Main : public Node2D,
   static std::string _target_prompt(const GameState& g, int side, const CardDef& c);
   static std::string _no_target_text(const GameState& g, int side, const CardDef& c);
 
-  void process(double dt) override;
   bool unhandled_input(const InputEvent& e) override;
 
  private:

@@ -1,11 +1,14 @@
 // The events of the rules as the players see and hear them: gold, thefts, buildings,
-// alliances, people, healing and the small events; hits are in hits.cpp.
+// alliances, people, healing and the small events (hits are in hits.cpp); and what every
+// sequence shares: the sounds, the wait, the music's tension, the shakes and the vibrations.
 #include <algorithm>
 
 #include "app/main.h"
 #include "app/match/match_util.h"
 #include "art/art.h"
+#include "audio/music.h"
 #include "audio/sfx.h"
+#include "platform/ui/button.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/panel.h"
 #include "views/castle_view.h"
@@ -515,6 +518,30 @@ Task<void> Main::_anim_heal(GameEvent ev) {
   fx->float_text(at(dpt, 0, -10), fmt(fortify ? "+%d PV max" : "+%d PV", ev.amount),
                  fortify ? Color::hex("eadcb4") : Color::hex("8ae07a"));
   co_await _wait(0.2);
+}
+
+// ---- the wait, the music, shakes, vibrations ----
+
+Task<void> Main::_wait(double seconds) { co_await wait_seconds(seconds); }
+
+void Main::_update_tension() {
+  double low = 1;
+  bool any = false;
+  for (int s = 0; s < 2; ++s)
+    if (const Room* t = state.throne(s)) {
+      const double f = t->max > 0 ? static_cast<double>(t->hp) / t->max : 1.0;
+      low = any ? std::min(low, f) : f;
+      any = true;
+    }
+  svc.music.intensity = std::clamp(1 - low + 0.01 * state.turn_count, 0.0, 1.0);
+}
+
+void Main::_shake(double amount) {
+  if (shake_on) shake_amt = std::max(shake_amt, amount);
+}
+
+void Main::_buzz(int ms) {
+  if (shake_on && svc.host.is_mobile()) svc.host.vibrate_handheld(ms);
 }
 
 }  // namespace vorlanes

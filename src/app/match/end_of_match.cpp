@@ -1,6 +1,6 @@
-// The end of a match: the result settled (medals, campaign, records, daily and siege bests,
-// written to the settings file), the result panel of each mode with its statistics and its
-// chart, the match record the chart is drawn from, and the medals panel of the home menu.
+// The end of a match: the end panel asked of the mode's entry, the result settled for the
+// modes with records (medals, the counts of wins and losses, the mode's own records, written
+// to the settings file), the statistics, the chart, and the match record it is drawn from.
 #include <algorithm>
 #include <cstdio>
 
@@ -12,6 +12,7 @@
 #include "campaign/campaign.h"
 #include "campaign/campaign_data.h"
 #include "opponent/ai.h"
+#include "platform/format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/gui.h"
@@ -30,13 +31,6 @@ T* add_to(Node* parent) {
 }
 
 std::string S(int64_t n) { return std::to_string(n); }
-std::string plural(int64_t n) { return n > 1 ? "s" : ""; }
-
-std::string upper_side(const std::string& name) {
-  std::string out;
-  for (char c : name) out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return out;
-}
 
 int shown_turn(const GameState& s) { return std::max(1, (s.turn_count + 1) / 2); }
 
@@ -76,8 +70,8 @@ std::pair<std::vector<std::vector<int>>, int> Main::_chart_data() const {
   return {hp_history, top};
 }
 
-void Main::_show_chart() {
-  if (mode == Mode::Campaign && campaign.finished() && state.winner == 0) {
+void Main::_show_chart(bool campaign_map) {
+  if (campaign_map && campaign.finished() && state.winner == 0) {
     panel_map->texture = look->art.map_tex(Campaign::count());
     panel_map->visible = true;
     map_anim_step = Campaign::count();
@@ -153,7 +147,7 @@ std::string Main::_passes_text(const CastleStats& me, const CastleStats& op) {
 std::string Main::_stats_text(int t) const {
   const CastleStats& a = state.castles[0].stats;
   const CastleStats& b = state.castles[1].stats;
-  std::string l = "\n\nEn " + S(t) + " tour" + plural(t) + ".\n";
+  std::string l = "\n\nEn " + S(t) + " tour" + plural_s(t) + ".\n";
   l += "Dégâts infligés : " + S(a.dmg) + " (ennemi : " + S(b.dmg) + ")\n";
   l += "Salles bâties : " + S(a.built) + " (ennemi : " + S(b.built) + ")\n";
   l += "Salles abattues : " + S(a.destroyed) + " (ennemi : " + S(b.destroyed) + ")";
@@ -179,7 +173,7 @@ std::vector<std::string> Main::_new_feats(bool won) {
   const std::string& last = Lord::table().back().name;
   const std::string& foe = _foe().name;
   f.beat_last_lord = !foe.empty() && foe == last;
-  f.conquest = mode == Mode::Campaign;
+  f.conquest = _traits().entry->conquest;
   f.peak_gueux = static_cast<int>(rec_int(class_peak, "gueux", 0));
   f.peak_noble = static_cast<int>(rec_int(class_peak, "noble", 0));
   for (size_t i = 0; i < CardDB::CLASS_ORDER.size() && i < f.people.size(); ++i)
@@ -241,31 +235,12 @@ void Main::_show_medals(const std::vector<std::string>& names) {
 
 // ---- the result of a match with records ----
 
-void Main::_record_result(bool won, int t) {
-  // The campaign.
-  if (mode == Mode::Campaign && !campaign.pending.empty()) {
-    if (won) {
-      const Record* enc = rec_find(CampaignData::ENCOUNTERS, campaign.pending.battle);
-      int64_t lord = enc ? rec_int(*enc, "foe", -1) : -1;
-      campaign.win();
-      if (lord >= 0)
-        lords_beaten = std::max<int>(
-            lords_beaten, static_cast<int>(std::min<int64_t>(lord + 1, Campaign::count())));
-      if (campaign.finished()) lords_beaten = Campaign::count();
-    } else {
-      camp_retry = campaign.pending.to_record();
-      campaign.lose();
-    }
-  }
-  // The records.
+void Main::_record_result(RecordedEnd& r, void (*records)(Main&, RecordedEnd&)) {
+  // The mode's own: the campaign moves on, the siege's and the day's bests.
+  if (records) records(*this, r);
+  // The records of every mode.
   ++games_done;
-  record[std::clamp(_ai_level(1), 0, 2)][won ? 0 : 1] += 1;
-  if (mode == Mode::Siege && won) siege_best = std::max<int64_t>(siege_best, siege_wave);
-  if (mode == Mode::Daily && won && !rec_str(daily_run, "date").empty() &&
-      rec_str(daily_best, "date") == rec_str(daily_run, "date")) {
-    int64_t tours = rec_int(daily_best, "tours", 0);
-    if (tours <= 0 || t < tours) daily_best["tours"] = t;
-  }
+  record[std::clamp(_ai_level(1), 0, 2)][r.won ? 0 : 1] += 1;
   _save_settings();
 }
 
@@ -275,19 +250,12 @@ void Main::_end_panel() {
   _hide_speech();
   _msg("");
   // The turns and the statistics of the match.
-  const int t = shown_turn(state);
-  const std::string L = _stats_text(t);
-  const bool won = state.winner == 0;
-  const std::string reason = state.end_reason();
-
-  if (mode == Mode::Lan)
-    _lan_end_panel(t);
-  else if (mode == Mode::Puzzle)
-    _puzzle_end_panel(won);
-  else if (mode == Mode::Duo)
-    _duo_end_panel(t);
-  else
-    _recorded_end_panel(won, t, L, reason);
+  MatchEnd end;
+  end.turn = shown_turn(state);
+  end.stats = _stats_text(end.turn);
+  end.won = state.winner == 0;
+  end.reason = state.end_reason();
+  _traits().entry->end_panel(*this, end);
 }
 
 // Runs the action once the frame is over, unless the controller is gone by then.
@@ -297,288 +265,30 @@ void Main::_at_frame_end(Action a) {
   });
 }
 
-// A network match, from this machine's side, with the peer's rematch when it asked first.
-void Main::_lan_end_panel(int t) {
-  const bool won = state.winner == net_side;
-  const CastleStats& me = state.castles[net_side].stats;
-  const CastleStats& op = state.castles[1 - net_side].stats;
-  svc.music.play("title");
-  _play(won ? "win" : "lose");
-  _at_frame_end([this] { _show_chart(); });
-  std::string body = _end_sentence(t) + "Dégâts infligés : " + S(me.dmg) +
-                     " (adversaire : " + S(op.dmg) + ")\nSalles bâties : " + S(me.built) +
-                     " (adversaire : " + S(op.built) + ")\nSalles abattues : " + S(me.destroyed) +
-                     " (adversaire : " + S(op.destroyed) + ")";
-  std::string w = _best_weapon(me);
-  if (!w.empty()) body += "\nTa meilleure arme : " + w;
-  if (net.rematch_asked) body += _rematch_line();
-  _show_panel(
-      won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE", body, "Revanche",
-      [this] { _lan_rematch(); }, false, "Menu", [this] { _lan_quit(); });
-  _panel_back({panel_button2});
-}
-
-// A puzzle: a random one, or one of the list.
-void Main::_puzzle_end_panel(bool won) {
-  svc.music.play("title");
-  const std::string name = puzzle_spec.name;
-  if (puzzle_i < 0)
-    _random_puzzle_end_panel(won, name);
-  else
-    _listed_puzzle_end_panel(won, name);
-}
-
-// A random puzzle: solved, counted and saved; or missed, with its solution.
-void Main::_random_puzzle_end_panel(bool won, const std::string& name) {
-  if (won) {
-    ++random_solved;
-    _save_settings();
-    _play("win");
-    _show_panel(
-        PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
-        "« " + name + " » : résolue.\n" + S(random_solved) + " énigme" + plural(random_solved) +
-            " au hasard résolue" + plural(random_solved) + ".",
-        "Une autre", [this] { _random_puzzle_panel(); }, false, "Menu", [this] { _title_panel(); });
-    _panel_back({panel_button2});
-  } else {
-    _play("lose");
-    std::string sol =
-        puzzle_spec.solution && static_cast<size_t>(*puzzle_spec.solution) < CardDB::CARDS.size()
-            ? std::string(CardDB::card(*puzzle_spec.solution).name)
-            : "?";
-    _show_panel(
-        PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
-        "« " + name + " »\nLa solution : « " + sol + " », puis tes salles finissent le travail.",
-        "Réessayer", [this] { _start_puzzle(); }, false, "Une autre",
-        [this] { _random_puzzle_panel(); });
-  }
-}
-
-// A puzzle of the list: solved and saved, with the medal of the last one; or missed, its
-// solution kept secret.
-void Main::_listed_puzzle_end_panel(bool won, const std::string& name) {
-  if (won) {
-    if (std::find(puzzles_solved.begin(), puzzles_solved.end(), puzzle_spec.id) ==
-        puzzles_solved.end())
-      puzzles_solved.push_back(puzzle_spec.id);
-    bool medal = false;
-    if (_solved_count() == Puzzles::count() &&
-        std::find(feats.begin(), feats.end(), "enigmes") == feats.end()) {
-      feats.push_back("enigmes");
-      medal = true;
-    }
-    _save_settings();
-    _play("win");
-    const bool next = puzzle_i + 1 < Puzzles::count();
-    const int64_t n = static_cast<int64_t>(puzzles_solved.size());
-    _show_panel(
-        PanelKind::PuzzleSolved, "ÉNIGME RÉSOLUE !",
-        "« " + name + " » : résolue.\n" + S(n) + " énigme" + plural(n) + " sur " +
-            S(Puzzles::count()) + ".",
-        next ? "Suivante" : "Énigmes",
-        [this, next] { _puzzle_panel(next ? puzzle_i + 1 : puzzle_i); }, false, "Menu",
-        [this] { _title_panel(); });
-    _panel_back({panel_button2});
-    if (medal) {
-      _at_frame_end([this] { _show_medals({"Fin stratège"}); });
-      _play("coin");
-    }
-  } else {
-    _play("lose");
-    _show_panel(
-        PanelKind::PuzzleMissed, "ÉNIGME MANQUÉE",
-        "« " + name + " »\n" + puzzle_spec.text + "\n\nIl y a une solution : cherche encore.",
-        "Réessayer", [this] { _start_puzzle(); }, false, "Énigmes",
-        [this] { _puzzle_panel(puzzle_i); });
-  }
-}
-
-// Two players on one screen: the winner's colour and both sides' figures.
-void Main::_duo_end_panel(int t) {
-  svc.music.play("title");
-  _play("win");
-  _at_frame_end([this] { _show_chart(); });
-  const CastleStats& a = state.castles[0].stats;
-  const CastleStats& b = state.castles[1].stats;
-  const std::string winner = state.winner == 1 ? "Rouge" : "Bleu";
-  std::string body = _end_sentence(t) + "Dégâts infligés : Bleu " + S(a.dmg) + ", Rouge " +
-                     S(b.dmg) + "\nSalles bâties : Bleu " + S(a.built) + ", Rouge " + S(b.built) +
-                     "\nSalles abattues : Bleu " + S(a.destroyed) + ", Rouge " + S(b.destroyed) +
-                     _weapon_line(a, b);
-  _show_panel(
-      PanelKind::Decided, upper_side(winner) + " L'EMPORTE !", body, "Revanche",
-      [this] { _start_duo(); }, false, "Menu", [this] { _title_panel(); });
-  _panel_back({panel_button2});
-}
-
 // The modes with records: the campaign, the siege, the daily challenge, the quick duel. The
 // medals and the records are settled first, and the new medals come after the panel.
-void Main::_recorded_end_panel(bool won, int t, const std::string& L, const std::string& reason) {
-  const std::vector<std::string> medals = _new_feats(won);
+void Main::_recorded_end_panel(const MatchEnd& end, void (*records)(Main&, RecordedEnd&),
+                               void (*panel)(Main&, const RecordedEnd&)) {
+  const std::vector<std::string> medals = _new_feats(end.won);
   // The opponent is read before the campaign moves on.
   const Lord foe = _foe();
-  const std::string fname = foe.name.empty() ? "L'ennemi" : foe.name;
-  const bool was_campaign = mode == Mode::Campaign && !campaign.pending.empty();
-  _record_result(won, t);
+  RecordedEnd r;
+  static_cast<MatchEnd&>(r) = end;
+  r.foe = &foe;
+  r.fname = foe.name.empty() ? "L'ennemi" : foe.name;
+  _record_result(r, records);
   svc.music.play("title");
-  _play(won ? "win" : "lose");
-  _at_frame_end([this] { _show_chart(); });
+  _play(end.won ? "win" : "lose");
+  _at_frame_end([this, map = r.campaign_map] { _show_chart(map); });
 
-  Action menu = [this] { _title_panel(); };
-  if (mode == Mode::Campaign)
-    _campaign_end_panel(won, was_campaign, foe, fname, reason, L, menu);
-  else if (mode == Mode::Siege)
-    _siege_end_panel(won, foe, fname, L, menu);
-  else if (mode == Mode::Daily)
-    _daily_end_panel(won, fname, L, menu);
-  else
-    _free_end_panel(won, reason, L, menu);
+  r.menu = [this] { _title_panel(); };
+  panel(*this, r);
   // The second button of each leads back: to the menu, or to the map after a campaign duel lost.
   _panel_back({panel_button2});
   if (!medals.empty()) {
     _at_frame_end([this, medals] { _show_medals(medals); });
     _play("coin");
   }
-}
-
-// A campaign duel: the end of the campaign, a victory and its gains, or a defeat and its cause.
-void Main::_campaign_end_panel(bool won, bool was_campaign, const Lord& foe,
-                               const std::string& fname, const std::string& reason,
-                               const std::string& L, const Action& menu) {
-  if (won && campaign.finished() && was_campaign) {
-    _show_panel(
-        PanelKind::Won, "LES CIMES SONT À TOI !",
-        fname + " : « " + foe.says_lose + " »\n" + campaign.epilogue() + "\n\n" +
-            _campaign_gains(campaign.last_result) + L,
-        "Carte", [this] { _campaign_map(); }, false, "Menu", menu);
-  } else if (won) {
-    _show_panel(
-        PanelKind::Won, "VICTOIRE !",
-        fname + " : « " + foe.says_lose + " »\n" + _campaign_gains(campaign.last_result) + L,
-        campaign.pick.empty() ? "Carte" : "Récompense", [this] { _campaign_after_win(); }, false,
-        "Menu", menu);
-  } else {
-    std::string why = reason == "fled" || reason == "charivari"
-                          ? "Ton roi s'est enfui devant " + fname + "."
-                      : reason == "cells" ? fname + " a bâti son château jusqu'à 20 cases."
-                                          : fname + " a abattu ton trône.";
-    _show_panel(
-        PanelKind::Lost, "DÉFAITE",
-        why + "\n" + fname + " : « " + foe.says_win + " »" +
-            "\nRien n'est perdu : la quête t'attend, tu peux réessayer ou aller ailleurs." + L,
-        "Réessayer", [this] { _campaign_retry(); }, false, "Carte", [this] { _campaign_map(); });
-  }
-}
-
-// A siege wave: held, with the next wave's lord; or lost, with the waves held and the record.
-void Main::_siege_end_panel(bool won, const Lord& foe, const std::string& fname,
-                            const std::string& L, const Action& menu) {
-  if (won) {
-    const Lord next = _siege_foe_for(siege_wave + 1);
-    const int64_t lvl = next.level;
-    const int64_t gold =
-        std::clamp<int64_t>(GameState::START_GOLD[1] + next.gold, 0, GameState::GOLD_CAP);
-    _show_panel(
-        PanelKind::Won, "VAGUE " + S(siege_wave) + " TENUE !",
-        fname + " : « " + foe.says_lose + " »\nVague suivante : " + next.name + " (" +
-            std::string(AI::LEVEL_NAMES[lvl]) + ", " + S(gold) + " or au départ)." + L,
-        "Vague suivante",
-        [this] {
-          ++siege_wave;
-          _begin_wave();
-        },
-        false, "Menu", menu);
-  } else {
-    int64_t held = std::max(0, siege_wave - 1);
-    _show_panel(
-        PanelKind::Lost, "LE SIÈGE TOMBE",
-        fname + " : « " + foe.says_win + " »\nTu as tenu " + S(held) + " vague" + plural(held) +
-            ". Record : " + S(siege_best) + "." + L,
-        "Recommencer", [this] { _start_siege(); }, false, "Menu", menu);
-  }
-}
-
-// The daily challenge, with the day's best.
-void Main::_daily_end_panel(bool won, const std::string& fname, const std::string& L,
-                            const Action& menu) {
-  int64_t tours = rec_int(daily_best, "tours", 0);
-  std::string r = tours > 0 ? "Meilleur résultat du jour : " + S(tours) + " tours."
-                            : "Pas encore de victoire aujourd'hui.";
-  _show_panel(
-      won ? PanelKind::Won : PanelKind::Lost, won ? "DÉFI RÉUSSI !" : "DÉFI PERDU",
-      "Défi du " + rec_str(daily_run, "date") + " contre " + fname + ".\n" + r + L, "Recommencer",
-      [this] { _start_daily(); }, false, "Menu", menu);
-}
-
-// The quick duel: how it ended, the statistics and the record, with the level buttons.
-void Main::_free_end_panel(bool won, const std::string& reason, const std::string& L,
-                           const Action& menu) {
-  std::string head;
-  if (won) {
-    head = reason == "fled"        ? "Le roi ennemi s'est enfui de son château."
-           : reason == "charivari" ? "Le roi ennemi, poule mouillée, a détalé sous les huées."
-           : reason == "cells"     ? "Ton château occupe 20 cases : il domine la montagne."
-                                   : "La salle du trône ennemie s'est effondrée.";
-    head += " Les deux montagnes sont à toi.";
-  } else {
-    head = reason == "fled"        ? "Ton roi s'est enfui."
-           : reason == "charivari" ? "Ton roi a détalé sous les huées."
-           : reason == "cells"     ? "Le château ennemi occupe 20 cases."
-                                   : "Ton trône est tombé.";
-    head += " L'ennemi plante sa bannière sur ta montagne.";
-  }
-  _show_panel(
-      won ? PanelKind::Won : PanelKind::Lost, won ? "VICTOIRE !" : "DÉFAITE",
-      head + L + _record_text(), "Rejouer", [this] { _start_free(); }, true, "Menu", menu);
-}
-
-// ---- the medals panel ----
-
-void Main::_feats_panel() {
-  std::string text = "Parties jouées : " + S(games_done) + ".";
-  std::string rec = _record_text();
-  if (rec.rfind("\n\n", 0) == 0) rec = " " + rec.substr(2);
-  text += rec;
-  if (siege_best > 0)
-    text += "\nSiège sans fin : record de " + S(siege_best) + " vague" + plural(siege_best) + ".";
-  if (rec_str(daily_best, "date") == _today() && !_today().empty()) {
-    int64_t tours = rec_int(daily_best, "tours", 0);
-    text += "\nDéfi du jour : " +
-            (tours > 0 ? "réussi en " + S(tours) + " tours"
-                       : S(rec_int(daily_best, "essais", 0)) + " essai(s), pas encore réussi") +
-            ".";
-  }
-  if (_solved_count() > 0)
-    text += "\nÉnigmes résolues : " + S(_solved_count()) + " sur " + S(Puzzles::count()) + ".";
-  _show_panel(PanelKind::Feats,
-              "HAUTS FAITS " + S(static_cast<int64_t>(feats.size())) + "/" +
-                  S(static_cast<int64_t>(FEATS.size())),
-              text, "Retour", [this] { _title_panel(); });
-  _panel_back({panel_button});
-  for (int i = feats_grid->child_count() - 1; i >= 0; --i) {
-    Node* c = feats_grid->child(i);
-    c->queue_free();
-    static_cast<Node2D*>(c)->visible = false;
-  }
-  for (const Feat& feat : FEATS) {
-    const bool earned = std::find(feats.begin(), feats.end(), feat.id) != feats.end();
-    auto* row = add_to<HBoxContainer>(feats_grid);
-    row->separation = 4;
-    row->mouse_filter = MouseFilter::Ignore;
-    auto* img = add_to<TextureRect>(row);
-    img->texture = look->art.medal_tex(feat.id, earned);
-    img->size_flags_v = size_flags::ShrinkBegin;
-    if (earned)
-      img->name =
-          "glint:" + std::string(feat.id);  // the per-frame update makes earned medals glint
-    auto* l = add_to<Label>(row);
-    l->text = std::string(feat.name) + "\n" + std::string(feat.text);
-    l->autowrap = true;
-    l->custom_minimum_size = {150, 0};
-    l->size_flags_v = size_flags::ShrinkBegin;
-    l->add_color_override("font_color", earned ? Art::GOLD : Color::hex("8a8098"));
-  }
-  feats_grid->visible = true;
 }
 
 }  // namespace vorlanes

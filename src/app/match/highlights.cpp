@@ -1,6 +1,5 @@
-// The per-frame update of the controller, the room highlights of the selected card, the
-// effect preview played on a copy of the state, and the forecast of the other side's next
-// activation phase with its cache.
+// The room highlights of the selected card, the effect preview played on a copy of the state,
+// and the forecast of the other side's next activation phase with its cache.
 #include <algorithm>
 #include <cmath>
 
@@ -30,76 +29,6 @@ const std::vector<std::pair<RoomKind, std::string_view>> Main::THREAT_ACTS = {
     {RoomKind::bombarde, "tir au pied"},     {RoomKind::fauconnerie, "faucons"},
     {RoomKind::prison, "prisonniers"},
 };
-
-void Main::process(double dt) {
-  time += dt;
-  net.poll();
-  _animate_logo();
-  _reveal_chart(dt);
-  // The finished campaign's map waves its four banners, another map its two, three frames a second.
-  if (map_anim_step >= 0 && panel_shown() && panel_map) {
-    int f = map_anim_step >= Campaign::count() ? 4 : 2;
-    TextureRef want = look->art.map_tex(map_anim_step, static_cast<int>(3 * time) % f);
-    if (panel_map->texture != want) panel_map->texture = want;
-  }
-  _blink_panel_portrait();  // a portrait in the panel blinks now and then
-  fall_flash = std::max(0.0, fall_flash - dt);
-  for (auto [label, hot] :
-       {std::pair{power_label, power_hot}, std::pair{my_power_label, my_power_hot}}) {
-    if (!label) continue;
-    label->modulate.a = label->visible && hot
-                            ? static_cast<float>(0.55 + 0.45 * std::abs(std::sin(4 * time)))
-                            : 1.0f;
-  }
-  const bool speaking = speech && speech->visible && speech_talk > 0;
-  look->talking = speaking ? 1 : -1;
-  if (speaking) {
-    speech_talk -= dt;
-    const std::string& kind = _foe().portrait;
-    if (!kind.empty() && speech_portrait) {
-      TextureRef want = speech_talk > 0 && static_cast<int>(8 * time) % 2 == 0
-                            ? look->art.portrait_talk_tex(kind)
-                            : look->art.portrait_tex(kind);
-      if (speech_portrait->texture != want) speech_portrait->texture = want;
-    }
-  }
-  // The earned medals of the grid glint one after the other.
-  if (feats_grid && feats_grid->visible && panel_shown()) {
-    int k = 0;
-    for (int i = 0; i < feats_grid->child_count(); ++i) {
-      Node* row = feats_grid->child(i);
-      if (row->child_count() == 0) continue;
-      auto* img = dynamic_cast<TextureRect*>(row->child(0));
-      if (!img || img->name.rfind("glint:", 0) != 0) continue;
-      const std::string id = img->name.substr(6);
-      int ph = static_cast<int>(14 * time + 9 * k) % 40;
-      TextureRef want = ph < 14 ? look->art.medal_glint_tex(id, ph) : look->art.medal_tex(id, true);
-      if (img->texture != want) img->texture = want;
-      ++k;
-    }
-  }
-  if (tip_arrow && tip_arrow->visible) {
-    if (!player_turn || busy || panel_shown()) {
-      tip_arrow->visible = false;
-    } else {
-      int b = static_cast<int>(std::lround(2 * std::sin(6 * time)));
-      Vec2 sz = tip_arrow->size();
-      tip_arrow->position = {std::floor(tip_target.x - sz.x / 2),
-                             std::floor(tip_target.y - sz.y) + b};
-    }
-  }
-  if (stage) {
-    if (shake_amt > 0) {
-      stage->position = {std::round(match::rnd(-1, 1) * static_cast<float>(shake_amt)),
-                         std::round(match::rnd(-1, 1) * static_cast<float>(shake_amt))};
-      shake_amt = std::max(0.0, shake_amt - 12 * dt);
-    } else {
-      stage->position = {0, 0};
-    }
-  }
-  _update_highlights();
-  _update_tooltip();
-}
 
 // ---- highlights ----
 

@@ -1,5 +1,5 @@
 // Every blow of the rules as a flight and a strike, rooms that fall, kings that flee, the
-// collapse of the beaten castle with its fireworks, and the card the other side plays.
+// collapse of the beaten castle with its fireworks.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -542,50 +542,6 @@ Task<void> Main::_firework(Vec2 p, Color c, int gid) {
   fx->spark(p, Color::white(), 6, 20, 0.5f, 10);
   fx->ring(p, c, 20, 0.45f);
   _sound("firework");
-}
-
-Task<void> Main::_show_played(CardId cid, int side) {
-  side = side == 1 ? 1 : 0;
-  const CardDef& card = CardDB::card(cid);
-  // Every card of the other side is named, also the host's on a network client (side 0).
-  if (!_is_human(side)) _msg(fmt("L'ennemi joue « %s ».", str(card.name).c_str()));
-  _sound("card");
-  if (card.effect == Effect::tocsin) _sound("bell");
-  if (card.effect == Effect::fetch_room) _sound("mallet");
-  auto* cv = show_root->add<CardView>();
-  cv->setup(cid);
-  cv->side = side;
-  cv->interactive = false;
-  cv->mouse_filter = MouseFilter::Ignore;
-  cv->selected = true;
-  cv->position = {284, 150};
-  cv->modulate.a = 0;
-  const Lord& foe = _foe();
-  if (side == 1 && !foe.empty()) {
-    auto* plate = cv->add<PanelContainer>();
-    plate->add_style_override("panel",
-                              _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.9f),
-                                                                   look->art.BANNER[1][0]),
-                                         4, 2));
-    plate->mouse_filter = MouseFilter::Ignore;
-    plate->position = {-36, 18};
-    auto* pic = plate->add<TextureRect>();
-    pic->texture = look->art.portrait_tex(foe.portrait);
-  }
-  Handle<CardView> h = cv->handle<CardView>();
-  TweenRef in = cv->create_tween();
-  in->set_parallel();
-  in->property(&cv->position.y, 142.0f, 0.2).set_ease(Ease::QuadOut);
-  in->property(&cv->modulate.a, 1.0f, 0.15);
-  co_await _wait(1.4);
-  if (CardView* c = h.get()) {
-    TweenRef out = c->create_tween();
-    out->property(&c->modulate.a, 0.0f, 0.2);
-    out->callback([h] {
-      if (CardView* k = h.get()) k->queue_free();
-    });
-  }
-  co_await _wait(0.1);
 }
 
 }  // namespace vorlanes

@@ -54,10 +54,7 @@ void Main::_refresh_hud() {
     if (s == 0) {
       items.push_back({"blason", two ? "Bleu" : "", Color::white()});
     } else {
-      std::string name = two                    ? "Rouge"
-                         : mode == Mode::Puzzle ? "Énigme"
-                         : has_foe              ? _hud_name(foe.name)
-                                                : str(AI::LEVEL_NAMES[std::clamp(level, 0, 2)]);
+      std::string name = _traits().entry->hud_name(*this, foe);
       items.push_back(
           {has_foe ? "lord_" + foe.portrait : "", name, lightened(look->art.BANNER[1][0], 0.3f)});
     }

@@ -262,9 +262,9 @@ void Main::_point_at(const std::string& what) {
 
 void Main::_hint() {
   if (!player_turn || busy || hinting) return;
-  if (mode == Mode::Puzzle) {
+  if (const std::string_view no = _traits().entry->no_hint; !no.empty()) {
     _sound("error");
-    _msg("Pas de conseil pour une énigme : la solution, c'est à toi de la trouver !");
+    _msg(std::string(no));
     return;
   }
   hinting = true;

@@ -1,6 +1,7 @@
-// How a match talks to the players beside the battlefield's effects: the coloured log and
-// its history, the banner of a turn or an end, the speech bubble, the falcon that explains a
-// short hand, the opening drop of both castles, and the points that animations aim at.
+// How a match talks to the players beside the battlefield's effects: the message line, the
+// coloured log and its history with the card's line and the events' summary, the banner of a
+// turn or an end, the speech bubble, the falcon that explains a short hand, the opening drop
+// of both castles, and the points that animations aim at.
 #include <algorithm>
 #include <cmath>
 
@@ -8,11 +9,13 @@
 #include "app/match/match_util.h"
 #include "art/art.h"
 #include "audio/sfx.h"
+#include "platform/format.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/rich_label.h"
 #include "platform/ui/texture_rect.h"
+#include "rules/cards.h"
 #include "views/castle_view.h"
 #include "views/fx.h"
 #include "views/layout.h"
@@ -202,6 +205,121 @@ Vec2 Main::_throne_center(int side) const {
   if (const Room* t = state.throne(side)) return _room_center(side, t->id);
   const Rect2 r = Layout::castle_rect(side);
   return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// ---- the message line, the card's line and the events' summary ----
+
+void Main::_msg(const std::string& text) {
+  msg_label->text = text;
+  std::vector<std::string> lines =
+      text.empty() ? std::vector<std::string>{} : Art::wrap(text, msg_label->size().x, 11);
+  float w = 0;
+  for (const std::string& l : lines) w = std::max(w, Art::text_width(l, 11));
+  msg_bg->visible = !lines.empty() && msg_label->visible;
+  const float centre = msg_label->position.x + msg_label->size().x / 2;
+  msg_bg->position = {std::floor(centre - w / 2) - 4, msg_label->position.y - 1};
+  msg_bg->set_size({w + 8, 10.0f * static_cast<float>(lines.size()) + 3});
+}
+
+void Main::_log_card(CardId cid, const Events& ev, int side) {
+  const CardDef& c = CardDB::card(cid);
+  const std::string s = _ev_summary(ev, side);
+  if (c.type == CardType::room)
+    _log("Bâtit : " + std::string(c.name) + (s.empty() ? "" : " (" + s + ")"), side);
+  else
+    _log(std::string(c.name) + (s.empty() ? "" : " : " + s), side);
+}
+
+std::string Main::_ev_summary(const Events& evs, int actor) const {
+  struct Hit {
+    int side, room, dmg;
+    RoomKind kind;
+  };
+  struct People {
+    int side;
+    Cls cls;
+    int total;
+  };
+  std::vector<Hit> hits;
+  std::vector<People> people;
+  int gold = 0, stolen = 0, healed = 0;
+  std::vector<std::string> tail;
+  auto room_name = [this](int side, int id) {
+    const Room* r = state.room(side, id);
+    return r ? std::string(CardDB::ROOMS[static_cast<int>(r->kind)].name) : std::string("salle");
+  };
+  for (const GameEvent& e : evs) {
+    switch (e.t) {
+      case EventKind::hit: {
+        auto it = std::find_if(hits.begin(), hits.end(), [&](const Hit& h) {
+          return h.side == e.tside && h.room == e.target;
+        });
+        if (it == hits.end())
+          hits.push_back({e.tside, e.target, e.dmg, e.kind});
+        else
+          it->dmg += e.dmg;
+        break;
+      }
+      case EventKind::people: {
+        auto it = std::find_if(people.begin(), people.end(),
+                               [&](const People& p) { return p.side == e.side && p.cls == e.cls; });
+        if (it == people.end())
+          people.push_back({e.side, e.cls, e.delta});
+        else
+          it->total += e.delta;
+        break;
+      }
+      case EventKind::gold:
+        if (e.side == actor) gold += e.amount;
+        break;
+      case EventKind::steal:
+        stolen += e.amount;
+        break;
+      case EventKind::heal:
+        healed += e.amount;
+        break;
+      case EventKind::wall:
+        tail.push_back(fmt("boucliers : -%d dégât%s reçus", e.amount, plural_s(e.amount)));
+        break;
+      case EventKind::cry:
+        tail.push_back(fmt("+%d dégât%s aux attaques", e.amount, plural_s(e.amount)));
+        break;
+      case EventKind::stun:
+        tail.push_back(room_name(e.tside, e.room) + " sabotée");
+        break;
+      case EventKind::turncoat:
+        tail.push_back(room_name(e.tside, e.room) + " retournée contre son château");
+        break;
+      case EventKind::draw:
+        tail.push_back(e.fetched ? "+1 salle d'attaque en main" : "+1 carte volée");
+        break;
+      default:
+        break;
+    }
+  }
+  std::vector<std::string> parts;
+  for (const Hit& h : hits)
+    parts.push_back(
+        fmt("%s -%d PV", std::string(CardDB::ROOMS[static_cast<int>(h.kind)].name).c_str(), h.dmg));
+  for (const People& p : people) {
+    if (p.total == 0) continue;
+    std::string s = fmt("%s%d %s", p.total > 0 ? "+" : "", p.total,
+                        std::string(CardDB::people_name(p.cls, std::abs(p.total))).c_str());
+    if (p.side != actor) {
+      if (_traits().two_players())
+        s += " chez " + _side_name(p.side);
+      else
+        s += actor == human ? " chez l'ennemi" : " chez toi";
+    }
+    parts.push_back(s);
+  }
+  if (gold > 0) parts.push_back(fmt("+%d or", gold));
+  if (stolen > 0) parts.push_back(fmt("+%d or volé%s", stolen, plural_s(stolen)));
+  if (healed > 0) parts.push_back(fmt("+%d PV", healed));
+  parts.insert(parts.end(), tail.begin(), tail.end());
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? ", " : "") + parts[i];
+  return out;
 }
 
 }  // namespace vorlanes

@@ -1,6 +1,6 @@
 // A match from its set-up to its end: the new game of every mode, the turn loop with its
-// drivers, the two-player hand-off on one device, replays and the puzzle countdown, and the
-// small helpers the other match files share.
+// drivers, the rooms' phase of each turn, the two-player hand-off on one device, replays and
+// the puzzle countdown, and the small helpers the other match files share.
 #include <algorithm>
 #include <cstdio>
 
@@ -22,6 +22,7 @@
 #include "views/fx.h"
 #include "views/hud_line.h"
 #include "views/match_look.h"
+#include "views/room_view.h"
 #include "views/world_view.h"
 
 namespace vorlanes {
@@ -165,12 +166,6 @@ void Main::_replace_state(GameState next) {
   ++state_serial;
 }
 
-void Main::_start_duo() {
-  if (fading) return;
-  mode = Mode::Duo;
-  _fade_to([this] { new_game(); });
-}
-
 // ---- the new game ----
 
 void Main::new_game() {
@@ -185,11 +180,8 @@ void Main::new_game() {
   _replace_state(_first_state(mine, foe, resuming, computer));
   _choose_doctrine(foe, resuming, computer);
 
-  // The day's tries.
-  if (mode == Mode::Daily && !resuming) {
-    count_daily_try(daily_best, rec_str(daily_run, "date"));
-    _save_settings();
-  }
+  // What the mode notes (the day's tries).
+  if (_traits().entry->begun) _traits().entry->begun(*this, resuming);
 
   _reset_match_views(foe);
   _reset_match_record();
@@ -260,15 +252,15 @@ void Main::_choose_sky(const Lord& foe, bool resuming) {
     mood = std::string(
         WorldView::MOODS[static_cast<size_t>(rng.randi_range(0, WorldView::MOOD_COUNT - 1))].id);
   look->set_mood(mood);
-  look->camp = mode == Mode::Siege;
+  look->camp = _traits().entry->camp;
   look->camp_wave = siege_wave;
   _apply_look();
 }
 
-// Side 0's options: the campaign's, and the power the player chose.
+// Side 0's options: the mode's (the campaign's), and the power the player chose.
 Record Main::_my_options(bool resuming) {
   Record mine = Record::object();
-  if (mode == Mode::Campaign && !resuming) mine = campaign.player_opts();
+  if (!resuming) mine = _traits().entry->my_options(*this);
   if (my_power >= 0 && my_power < static_cast<int>(MY_POWERS.size()) && _traits().my_power)
     mine["power"] = MY_POWERS[static_cast<size_t>(my_power)].record();
   return mine;
@@ -285,27 +277,12 @@ void Main::_seat_players() {
   }
 }
 
-// The match's first state: the saved one, the host's seed, the puzzle, or a set-up of both sides.
+// The match's first state: the saved one, or the mode's (the host's seed, the puzzle, the day's
+// seed, a set-up of both sides).
 GameState Main::_first_state(const Record& mine, const Lord& foe, bool resuming, bool computer) {
-  const bool has_foe = !foe.empty();
-  GameState next;
-  bool built = false;
-  if (resuming) {
-    next = std::move(_resume_data->state);
-    built = true;
-    if (computer && !_resume_data->hand_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
-  }
-  if (!built && mode == Mode::Lan) {
-    next.setup(net.net_seed, {Record::object(), Record::object()});
-  } else if (!built && mode == Mode::Puzzle) {
-    const PuzzleSpec p = puzzle_spec;
-    next = Puzzles::build_spec(p, puzzle_seed);
-    puzzle_turns_left = p.turns;
-  } else if (!built) {
-    int64_t seed = mode == Mode::Daily ? rec_int(daily_run, "seed", _daily_seed()) : forced_seed;
-    next.setup(seed, {mine, has_foe ? foe.record : Record::object()});
-    if (computer) next.castles[1].hand_bonus = _ai_hand_bonus();
-  }
+  if (!resuming) return _traits().entry->first_state(*this, mine, foe);
+  GameState next = std::move(_resume_data->state);
+  if (computer && !_resume_data->hand_bonus) next.castles[1].hand_bonus = _ai_hand_bonus();
   return next;
 }
 
@@ -353,21 +330,11 @@ void Main::_reset_match_record() {
 
 // The logs and the opening line.
 void Main::_open_match_log(const Lord& foe, bool resuming) {
-  const bool has_foe = !foe.empty();
   log_lines.clear();
   log_history.clear();
   if (info_panel) info_panel->tooltip_text.clear();
   if (log_label) log_label->set_text("");
-  if (mode == Mode::Lan)
-    _log("En réseau : tu joues " + _side_name(net_side) + ".");
-  else if (mode == Mode::Puzzle)
-    _log("Énigme : " + puzzle_spec.name + ".");
-  else if (mode == Mode::Duo)
-    _log("Deux joueurs : Bleu contre Rouge.");
-  else if (mode == Mode::Siege)
-    _log(fmt("Vague %d : %s.", siege_wave, foe.name.c_str()));
-  else
-    _log(has_foe ? "Contre " + foe.name + "." : "Nouvelle partie.");
+  _log(_traits().entry->first_log(*this, foe));
   if (!enemy_doctrine.empty() && !resuming)
     _log("L'ennemi mise sur " + Campaign::doctrine_text(enemy_doctrine) + ".");
 }
@@ -459,8 +426,8 @@ Task<void> Main::_game_loop(MatchToken token, int first_side, bool resume) {
     turn.activated(state);
     if (turn.step() == Step::decided) break;
 
-    // A puzzle counts its turns after side 0's rooms.
-    if (mode == Mode::Puzzle && side == 0 && --puzzle_turns_left <= 0) break;
+    // A countdown of the mode (a puzzle's turns) may end the match here.
+    if (_traits().entry->out_of_turns && _traits().entry->out_of_turns(*this, side)) break;
 
     turn.redraw(state);
     _close_turn(side, local, throne_before);
@@ -622,8 +589,8 @@ void Main::_prompt_action(int side) {
         "tireurs !",
         danger, plural_s(danger)));
     svc.sfx.play("error");
-  } else if (mode == Mode::Puzzle) {
-    _msg(puzzle_prompt(puzzle_spec.text, puzzle_turns_left));
+  } else if (_traits().entry->prompt) {
+    _msg(_traits().entry->prompt(*this));
   } else if (games_done < 2 && shown_turn >= 1 && shown_turn <= 10 && !_traits().two_players()) {
     _msg(TIPS[static_cast<size_t>(shown_turn - 1)].text);
     _point_at(TIPS[static_cast<size_t>(shown_turn - 1)].point);
@@ -677,7 +644,32 @@ Task<void> Main::_last_banner(MatchToken token) {
   if (!_live(token)) co_return;
   ++loops_ended;
   _end_panel();
-  if (mode == Mode::Lan) net.match_over(game_id);
+  if (_traits().networked) net.match_over(game_id);
+}
+
+// ---- the rooms' phase ----
+
+// The rules' walk of the phase, one room action at a time, each one animated before the next.
+Task<void> Main::_activation(int side) {
+  const MatchToken token = _token();
+  Activation rooms(state, side);
+  if (rooms.empty()) co_return;
+  if (_traits().shared_screen)
+    _msg("Les salles de " + _side_name(side) + " agissent.");
+  else
+    _msg(side == human ? "Tes salles agissent." : "Les salles agissent.");
+  Events all;
+  while (rooms.next(state)) {
+    if (rooms.first())
+      if (RoomView* v = castle_views[side]->view_of(rooms.room())) v->pulse = 1;
+    Events ev = rooms.act(state);
+    all.insert(all.end(), ev.begin(), ev.end());
+    co_await _animate(std::move(ev));
+    if (!_live(token)) co_return;
+  }
+  const std::string summary = _ev_summary(all, side);
+  if (!summary.empty()) _log("Salles : " + summary, side);
+  _refresh_hud();
 }
 
 }  // namespace vorlanes

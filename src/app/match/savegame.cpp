@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "app/main.h"
 #include "campaign/campaign.h"
 #include "platform/files.h"
 #include "platform/kv_file.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
 #include "rules/invariants.h"
+#include "views/match_look.h"
 #include "views/world_view.h"
 
 namespace vorlanes::savegame {
@@ -238,3 +240,39 @@ Record lab_line(const SavedGame& g) {
 }
 
 }  // namespace vorlanes::savegame
+
+namespace vorlanes {
+
+// ---- the controller's saved game ----
+
+void Main::_save_game(int side) {
+  if (state.winner >= 0 || !_traits().saved) return;
+  SaveContext c;
+  c.side = side;
+  c.mode = mode;
+  c.level = level;
+  c.lord = free_foe;
+  c.wave = siege_wave;
+  c.siege_foe = siege_foe.record;
+  c.siege_seed = siege_seed;
+  c.daily = daily_run;
+  c.doctrine = enemy_doctrine;
+  c.sky = look->mood;
+  c.hp = hp_history;
+  c.peak = class_peak;
+  c.log = log_lines;
+  c.history = log_history;
+  // A failed write leaves the last save in place; the match goes on.
+  savegame::write(game_save, state.to_dict(), c);
+}
+
+void Main::_clear_save() {
+  if (!game_save.empty()) files::remove(game_save);
+}
+
+bool Main::_has_save() const {
+  if (game_save.empty() || !files::exists(game_save)) return false;
+  return !savegame::read(game_save, level, siege_seed).damaged;
+}
+
+}  // namespace vorlanes

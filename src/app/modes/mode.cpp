@@ -1,5 +1,7 @@
 #include "app/modes/mode.h"
 
+#include "app/modes/mode_entry.h"
+
 namespace vorlanes {
 
 namespace {
@@ -11,20 +13,21 @@ using T = Trophies;
 // In the enumeration's order.
 constexpr std::array<ModeTraits, MODES.size()> TABLE = {{
     // mode          key         save name         saved  comp.  power  shared net
-    //               level      hand   sky          trophies
+    //               level      hand   sky          trophies  entry
     {Mode::Free, "libre", "Partie rapide", true, true, true, false, false, L::Chosen, false,
-     Sky::Chosen, T::None},
+     Sky::Chosen, T::None, &modes::FREE},
     {Mode::Campaign, "conquete", "Campagne", true, true, true, false, false, L::Lord, true,
-     Sky::Lord, T::Beaten},
+     Sky::Lord, T::Beaten, &modes::CAMPAIGN},
     {Mode::Daily, "defi", "Défi du jour", true, true, false, false, false, L::Normal, false,
-     Sky::Lord, T::None},
+     Sky::Lord, T::None, &modes::DAILY},
     {Mode::Siege, "siege", "Siège sans fin", true, true, true, false, false, L::Lord, false,
-     Sky::Lord, T::All},
+     Sky::Lord, T::All, &modes::SIEGE},
     {Mode::Puzzle, "enigme", "", false, false, false, false, false, L::Chosen, false, Sky::Lord,
-     T::None},
+     T::None, &modes::PUZZLE},
     {Mode::Duo, "duo", "Deux joueurs", true, false, false, true, false, L::Chosen, false, Sky::Lord,
-     T::None},
-    {Mode::Lan, "lan", "", false, false, false, false, true, L::Chosen, false, Sky::Net, T::None},
+     T::None, &modes::DUO},
+    {Mode::Lan, "lan", "", false, false, false, false, true, L::Chosen, false, Sky::Net, T::None,
+     &modes::LAN},
 }};
 
 constexpr bool in_order() {

@@ -1,9 +1,12 @@
 #pragma once
 // The game's modes and what sets each one apart: whether its match is saved, whether side 1 is
 // the computer, whether the player takes a power, who plays on this device, where the
-// computer's level, the sky and the trophies come from. The controller asks these traits, not
-// the mode's name; a mode's key text is only read and written where a file or the lab gives it
-// (the saved game's "mode", the lab's --mode).
+// computer's level, the sky and the trophies come from, and the mode's own code (its entry,
+// mode_entry.h: one file of this folder per mode). The controller asks these traits, not the
+// mode's name; a mode is named only where a file, a peer, a menu or the lab picks one (the
+// saved game's "mode", the network start, the mode's own starters, the lab's --mode).
+//
+// A new mode is one entry file here and one row of the table in mode.cpp.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,6 +25,8 @@ enum class SkyFrom : uint8_t { Lord, Chosen, Net };
 // Which lords' banners hang as trophies: none, those the campaign has beaten, every lord.
 enum class Trophies : uint8_t { None, Beaten, All };
 
+struct ModeEntry;
+
 struct ModeTraits {
   Mode mode;
   std::string_view key;        // its text in the saved game and for the lab
@@ -35,6 +40,7 @@ struct ModeTraits {
   bool lord_hand;  // the lord's own hand size replaces the level's bonus
   SkyFrom sky;
   Trophies trophies;
+  const ModeEntry* entry;  // the mode's own code
 
   // Two people play: the sides are named by their colours, not "toi" and "l'ennemi".
   constexpr bool two_players() const { return shared_screen || networked; }

@@ -22,7 +22,7 @@ class NetLink final : public NetSession::Owner {
   explicit NetLink(Main& main) : m_(main) {}
 
   Match net_now() const override {
-    return {m_.mode == Mode::Lan, m_.game_id, m_.fading, m_.state.winner >= 0};
+    return {m_._traits().networked, m_.game_id, m_.fading, m_.state.winner >= 0};
   }
   double net_time() const override { return m_.time; }
   int64_t net_state_sum() const override { return m_._state_sum(); }
@@ -128,7 +128,7 @@ void Main::_lan_join(const std::string& ip) {
 }
 
 void Main::_net_lost_panel() {
-  if (mode != Mode::Lan) return;
+  if (!_traits().networked) return;
   ++game_id;
   player_turn = false;
   busy = false;
@@ -184,7 +184,7 @@ Task<void> Main::_remote_turn(int side) {
       co_return;
     }
     co_await next_frame();
-    if (!_live(token) || mode != Mode::Lan) co_return;
+    if (!_live(token) || !_traits().networked) co_return;
   }
   const NetMove m = *next;
   if (m.sum != _state_sum()) {

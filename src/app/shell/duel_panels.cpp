@@ -1,5 +1,6 @@
-// The screens that lead from the menus into a match: the quick duel's set-up, the saved game
-// and its resumption, the puzzle panels and the first network screen.
+// The screens that lead from the menus into a match: the quick duel's set-up with its level,
+// power and lord buttons, the resumption of the saved game, the puzzle panels and the first
+// network screen.
 #include <algorithm>
 
 #include "app/main.h"
@@ -11,6 +12,7 @@
 #include "platform/rng.h"
 #include "platform/ui/button.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/gui.h"
 #include "platform/ui/line_edit.h"
 #include "views/match_look.h"
 #include "views/world_view.h"
@@ -52,37 +54,70 @@ void Main::_menu_solo() {
   _menu_show("solo");
 }
 
+// ---- the duel panel's buttons ----
+
+void Main::_on_level(int i) {
+  level = std::clamp(i, 0, 2);
+  _play("click");
+  _refresh_level_buttons();
+  _save_settings();
+}
+
+void Main::_on_my_power() {
+  my_power = my_power + 1 >= static_cast<int>(MY_POWERS.size()) ? -1 : my_power + 1;
+  _play("click");
+  _refresh_level_buttons();
+  _save_settings();
+}
+
+void Main::_on_free_foe() {
+  const int known = std::min(lords_beaten, Campaign::count());
+  if (known <= 0) {
+    free_foe = -1;
+    _play("error");
+    btn_free_foe->text = "Aucun seigneur vaincu";
+    return;
+  }
+  free_foe = free_foe + 1 >= known ? -1 : free_foe + 1;
+  _play("click");
+  _refresh_level_buttons();
+}
+
+void Main::_refresh_level_buttons() {
+  for (int i = 0; i < 3; ++i) level_buttons[i]->set_pressed_no_signal(i == level);
+  if (my_power < 0 || my_power >= static_cast<int>(MY_POWERS.size())) {
+    btn_power->text = "Ton pouvoir : aucun";
+    btn_power->icon = nullptr;
+  } else {
+    const MyPower& p = MY_POWERS[static_cast<size_t>(my_power)];
+    btn_power->text = "Ton pouvoir : " + std::string(p.name) + " (" + std::string(p.text) + ")";
+    std::string_view icon = p.effect == "tithe"    ? "or"
+                            : p.effect == "prayer" ? "lord_moine"
+                            : p.effect == "levy"   ? "lord_soldat"
+                                                   : "meteo_orage";
+    btn_power->icon = look->art.hud_icon_tex(icon);
+  }
+  if (free_foe < 0 || free_foe >= Campaign::count()) {
+    btn_free_foe->text = "Seigneur : aucun";
+    btn_free_foe->icon = nullptr;
+  } else {
+    const Lord& f = Lord::table()[static_cast<size_t>(free_foe)];
+    btn_free_foe->text = f.name;
+    btn_free_foe->icon = look->art.hud_icon_tex("lord_" + f.portrait);
+  }
+  btn_free_foe->tooltip_text =
+      "En partie libre, affronter un seigneur déjà vaincu en campagne (son ciel, ses cartes, son "
+      "pouvoir) au "
+      "niveau choisi.";
+  if (free_foe < 0) btn_free_foe->tooltip_text += " Sans seigneur, le ciel est tiré au hasard.";
+  // The buttons' widths changed: an open panel is centred again once the layout has run.
+  if (panel_shown() && tree())
+    tree()->call_after_layout([this, alive = std::weak_ptr<const void>(life())] {
+      if (!alive.expired() && panel_shown()) _place_panel();
+    });
+}
+
 // ---- the saved game ----
-
-void Main::_save_game(int side) {
-  if (state.winner >= 0 || !_traits().saved) return;
-  SaveContext c;
-  c.side = side;
-  c.mode = mode;
-  c.level = level;
-  c.lord = free_foe;
-  c.wave = siege_wave;
-  c.siege_foe = siege_foe.record;
-  c.siege_seed = siege_seed;
-  c.daily = daily_run;
-  c.doctrine = enemy_doctrine;
-  c.sky = look->mood;
-  c.hp = hp_history;
-  c.peak = class_peak;
-  c.log = log_lines;
-  c.history = log_history;
-  // A failed write leaves the last save in place; the match goes on.
-  savegame::write(game_save, state.to_dict(), c);
-}
-
-void Main::_clear_save() {
-  if (!game_save.empty()) files::remove(game_save);
-}
-
-bool Main::_has_save() const {
-  if (game_save.empty() || !files::exists(game_save)) return false;
-  return !savegame::read(game_save, level, siege_seed).damaged;
-}
 
 void Main::_continue_game() {
   if (fading || game_save.empty() || !files::exists(game_save)) return;
@@ -93,7 +128,7 @@ void Main::_continue_game() {
     return;
   }
   if (!g.resumable) {
-    // A puzzle, a network game or an unknown mode: nothing this device can pick up again.
+    // A mode this version does not know: nothing this device can pick up again.
     _clear_save();
     _play("error");
     _show_panel(PanelKind::SaveErased, "PARTIE EFFACÉE", std::string(savegame::REFUSED), "Fermer",
@@ -108,11 +143,7 @@ void Main::_continue_game() {
   camp_foe = Lord{};
   // The level and lord buttons show what "Jouer" and "Rejouer" now start: the saved ones.
   _refresh_level_buttons();
-  if (mode == Mode::Campaign && campaign.pending.empty()) {
-    _clear_save();
-    _campaign_map();
-    return;
-  }
+  if (_traits().entry->resumes && !_traits().entry->resumes(*this)) return;
   siege_wave = static_cast<int>(c.wave);
   siege_foe = Lord::of(c.siege_foe);
   siege_seed = c.siege_seed;
@@ -170,12 +201,6 @@ void Main::_random_puzzle_panel() {
           "\n\nPas de pioche : ta main est celle-ci, et l'ennemi n'a que ses salles.",
       "Jouer", [this] { _start_puzzle(); }, false, "Retour", [this] { _menu_solo(); });
   _panel_back({panel_button2});
-}
-
-void Main::_start_puzzle() {
-  if (fading) return;
-  mode = Mode::Puzzle;
-  _fade_to([this] { new_game(); });
 }
 
 // ---- the network game's first screen ----

@@ -1,4 +1,5 @@
-// The settings file as the controller uses it, and the sound options.
+// The settings file as the controller uses it, the sound options and their button, and the
+// shakes' button.
 #include <algorithm>
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "platform/audio_mixer.h"
+#include "platform/ui/button.h"
 #include "views/match_look.h"
 #include "views/world_view.h"
 
@@ -51,6 +53,23 @@ void Main::_apply_sound() {
   svc.sfx.set_enabled(sound_on);
   svc.music.set_enabled(sound_on);
   svc.sfx.set_ambience(sound_on ? ambience_of(look->mood) : "");
+}
+
+void Main::_refresh_shake_button() {
+  look->shakes = shake_on;
+  if (btn_shake) btn_shake->text = shake_on ? "Secousses : oui" : "Secousses : non";
+}
+
+void Main::_on_sound() {
+  sound_on = !sound_on;
+  _apply_sound();
+  _refresh_sound_button();
+  _save_settings();
+  _play("click");  // heard only when the sound has just come on
+}
+
+void Main::_refresh_sound_button() {
+  if (btn_sound) btn_sound->text = sound_on ? "Son : oui" : "Son : non";
 }
 
 }  // namespace vorlanes
