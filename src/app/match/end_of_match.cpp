@@ -25,11 +25,6 @@ namespace vorlanes {
 
 namespace {
 
-template <class T>
-T* add_to(Node* parent) {
-  return static_cast<T*>(parent->add_child(std::make_unique<T>()));
-}
-
 std::string S(int64_t n) { return std::to_string(n); }
 
 int shown_turn(const GameState& s) { return std::max(1, (s.turn_count + 1) / 2); }
@@ -197,7 +192,7 @@ void Main::_show_medals(const std::vector<std::string>& names) {
     c->queue_free();
     static_cast<Node2D*>(c)->visible = false;
   }
-  auto* head = add_to<Label>(medal_row);
+  auto* head = medal_row->add<Label>();
   head->text = names.size() == 1 ? "Nouveau haut fait :" : "Nouveaux hauts faits :";
   head->add_color_override("font_color", Art::GOLD);
   head->size_flags_v = size_flags::ShrinkCenter;
@@ -205,14 +200,14 @@ void Main::_show_medals(const std::vector<std::string>& names) {
   int k = 0;
   for (const Feat& feat : FEATS) {
     if (std::find(names.begin(), names.end(), feat.name) == names.end()) continue;
-    auto* group = add_to<HBoxContainer>(medal_row);
+    auto* group = medal_row->add<HBoxContainer>();
     group->separation = 3;
     group->mouse_filter = MouseFilter::Ignore;
-    auto* img = add_to<TextureRect>(group);
+    auto* img = group->add<TextureRect>();
     img->texture = look->art.medal_tex(feat.id, true);
     img->size_flags_v = size_flags::ShrinkCenter;
     if (labels) {
-      auto* l = add_to<Label>(group);
+      auto* l = group->add<Label>();
       l->text = std::string(feat.name);
       l->size_flags_v = size_flags::ShrinkCenter;
     } else {

@@ -92,11 +92,8 @@ const ModeEntry modes::DAILY = {
     .begun = begun,
     .first_log = modes::opening_line,
     .hud_name = modes::foe_or_level,
-    .prompt = nullptr,
-    .out_of_turns = nullptr,
     .end_panel = end_panel,
     .lab_start = lab_start,
-    .resumes = nullptr,
 };
 
 }  // namespace vorlanes

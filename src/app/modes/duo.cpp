@@ -66,14 +66,10 @@ const ModeEntry modes::DUO = {
     .foe = foe,
     .my_options = modes::no_options,
     .first_state = first_state,
-    .begun = nullptr,
     .first_log = first_log,
     .hud_name = hud_name,
-    .prompt = nullptr,
-    .out_of_turns = nullptr,
     .end_panel = end_panel,
     .lab_start = lab_start,
-    .resumes = nullptr,
 };
 
 }  // namespace vorlanes

@@ -60,14 +60,10 @@ const ModeEntry modes::LAN = {
     .foe = foe,
     .my_options = modes::no_options,
     .first_state = first_state,
-    .begun = nullptr,
     .first_log = first_log,
     .hud_name = hud_name,
-    .prompt = nullptr,
-    .out_of_turns = nullptr,
     .end_panel = end_panel,
     .lab_start = lab_start,
-    .resumes = nullptr,
 };
 
 }  // namespace vorlanes

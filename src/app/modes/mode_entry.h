@@ -37,6 +37,7 @@ struct RecordedEnd : MatchEnd {
   bool campaign_map = false;   // a finished campaign's map replaces the chart (set by its records)
 };
 
+// A mode's entry names only what the mode has; what it leaves out stays null (or empty).
 struct ModeEntry {
   // The lord side 1 plays as; the empty lord when there is none.
   const Lord& (*foe)(Main& m) = nullptr;

@@ -135,14 +135,12 @@ const ModeEntry modes::PUZZLE = {
     .foe = foe,
     .my_options = modes::no_options,
     .first_state = first_state,
-    .begun = nullptr,
     .first_log = first_log,
     .hud_name = hud_name,
     .prompt = prompt,
     .out_of_turns = out_of_turns,
     .end_panel = end_panel,
     .lab_start = lab_start,
-    .resumes = nullptr,
     .no_hint = "Pas de conseil pour une énigme : la solution, c'est à toi de la trouver !",
 };
 

@@ -93,14 +93,10 @@ const ModeEntry modes::SIEGE = {
     .foe = foe,
     .my_options = modes::no_options,
     .first_state = first_state,
-    .begun = nullptr,
     .first_log = first_log,
     .hud_name = modes::foe_or_level,
-    .prompt = nullptr,
-    .out_of_turns = nullptr,
     .end_panel = end_panel,
     .lab_start = lab_start,
-    .resumes = nullptr,
     .camp = true,
 };
 

@@ -43,11 +43,6 @@ StyleBoxRef button_box(const Art& art, const Color& fill, const Color& border, b
   return b;
 }
 
-template <class T>
-T* add_to(Node* parent) {
-  return static_cast<T*>(parent->add_child(std::make_unique<T>()));
-}
-
 std::string trimmed(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
@@ -58,7 +53,7 @@ void centred(UiControl* c) { c->size_flags_h = size_flags::ShrinkCenter; }
 
 // A centred row of the panel's column.
 HBoxContainer* row_of(VBoxContainer* col, int gap) {
-  auto* r = add_to<HBoxContainer>(col);
+  auto* r = col->add<HBoxContainer>();
   r->separation = gap;
   r->alignment = BoxAlign::Center;
   centred(r);
@@ -138,7 +133,7 @@ void Main::_compact(Button* button, bool vertical_only) {
 }
 
 Button* Main::_button(Node* parent, const std::string& text, Vec2 position, Vec2 size) {
-  auto* b = add_to<Button>(parent);
+  auto* b = parent->add<Button>();
   b->text = text;
   b->focus_mode = FocusMode::None;
   b->position = position;
@@ -192,7 +187,7 @@ void Main::_build_ui() {
   ui_theme = _make_theme();
   auto* layer = add<CanvasLayer>();
   layer->layer = 1;
-  ui_root = add_to<PlainControl>(layer);
+  ui_root = layer->add<PlainControl>();
   ui_root->name = "ui";
   ui_root->theme = ui_theme;
   ui_root->mouse_filter = MouseFilter::Ignore;
@@ -215,15 +210,15 @@ void Main::_build_ui() {
 // The side plates, the turn ribbon and label, the pause and actions buttons, and the message.
 void Main::_build_turn_hud(Node* root) {
   for (int side = 0; side < 2; ++side) {
-    auto* plate = add_to<PanelContainer>(root);
+    auto* plate = root->add<PanelContainer>();
     plate->add_style_override("panel", _side_box(side));
     plate->mouse_filter = MouseFilter::Pass;
-    auto* line = add_to<HudLine>(plate);
+    auto* line = plate->add<HudLine>();
     line->mouse_filter = MouseFilter::Ignore;
     side_title[side] = plate;
     side_info[side] = line;
   }
-  turn_ribbon = add_to<Panel>(root);
+  turn_ribbon = root->add<Panel>();
   {
     auto box = _frame_box(look->art.ribbon_tex(), Art::RIBBON_M, 0);
     turn_ribbon->add_style_override("panel", box);
@@ -241,7 +236,7 @@ void Main::_build_turn_hud(Node* root) {
   _compact(btn_menu);
   btn_menu->tooltip_text = "Actions : conseil, vitesse, son";
   btn_menu->pressed.connect(life(), [this] { _toggle_actions(); });
-  msg_bg = add_to<ColorRect>(root);
+  msg_bg = root->add<ColorRect>();
   msg_bg->color = Color(0.05f, 0.03f, 0.1f, 0.45f);
   msg_bg->mouse_filter = MouseFilter::Ignore;
   msg_bg->visible = false;
@@ -252,26 +247,26 @@ void Main::_build_turn_hud(Node* root) {
 
 // The top-left panel: the log's switch, the deck line and the log it opens.
 void Main::_build_info_panel(Node* root) {
-  info_panel = add_to<PanelContainer>(root);
+  info_panel = root->add<PanelContainer>();
   info_panel->position = {2, 18};
   info_panel->add_style_override(
       "panel",
       _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.85f), BORDER), 4, 3));
   info_panel->mouse_filter = MouseFilter::Pass;
-  auto* col = add_to<VBoxContainer>(info_panel);
+  auto* col = info_panel->add<VBoxContainer>();
   col->separation = 3;
-  auto* row = add_to<HBoxContainer>(col);
+  auto* row = col->add<HBoxContainer>();
   row->separation = 6;
-  btn_log = add_to<Button>(row);
+  btn_log = row->add<Button>();
   btn_log->text = "Journal";
   btn_log->toggle_mode = true;
   btn_log->focus_mode = FocusMode::None;
   btn_log->custom_minimum_size = {0, 19};
   _compact(btn_log);
-  deck_label = add_to<HudLine>(row);
+  deck_label = row->add<HudLine>();
   deck_label->mouse_filter = MouseFilter::Ignore;
   deck_label->size_flags_v = size_flags::ShrinkCenter;
-  log_label = add_to<RichLabel>(col);
+  log_label = col->add<RichLabel>();
   log_label->visible = false;
   log_label->clip_contents = true;
   log_label->custom_minimum_size = {300, 104};
@@ -285,27 +280,27 @@ void Main::_build_info_panel(Node* root) {
 
 // The hand's layer, the two power labels and the tip arrow.
 void Main::_build_hand_layer(Node* root) {
-  hand_root = add_to<PlainControl>(root);
+  hand_root = root->add<PlainControl>();
   hand_root->set_size({640, 360});
   hand_root->mouse_filter = MouseFilter::Ignore;
   power_label = static_cast<Label*>(root->add_child(std::make_unique<Label>()));
   power_label->visible = false;
   my_power_label = static_cast<Label*>(root->add_child(std::make_unique<Label>()));
   my_power_label->visible = false;
-  tip_arrow = add_to<TextureRect>(root);
+  tip_arrow = root->add<TextureRect>();
   tip_arrow->texture = look->art.tip_arrow_tex();
   tip_arrow->visible = false;
 }
 
 // The "…" menu: hint, speed, sound, and the emotes of a network match.
 void Main::_build_actions_menu(Node* root) {
-  actions_panel = add_to<PanelContainer>(root);
+  actions_panel = root->add<PanelContainer>();
   actions_panel->visible = false;
   actions_panel->z_index = 15;
   {
-    auto* col = add_to<VBoxContainer>(actions_panel);
+    auto* col = actions_panel->add<VBoxContainer>();
     col->separation = 3;
-    btn_hint = add_to<Button>(col);
+    btn_hint = col->add<Button>();
     btn_hint->text = svc.host.is_mobile() ? "Conseil" : "Conseil (H)";
     btn_hint->icon = look->art.hud_icon_tex("conseil");
     btn_hint->focus_mode = FocusMode::None;
@@ -314,9 +309,9 @@ void Main::_build_actions_menu(Node* root) {
       actions_panel->visible = false;
       _hint();
     });
-    auto* row = add_to<HBoxContainer>(col);
+    auto* row = col->add<HBoxContainer>();
     row->separation = 3;
-    btn_speed = add_to<Button>(row);
+    btn_speed = row->add<Button>();
     btn_speed->text = "Vitesse ×1";
     btn_speed->focus_mode = FocusMode::None;
     btn_speed->custom_minimum_size = {90, 28};
@@ -324,7 +319,7 @@ void Main::_build_actions_menu(Node* root) {
       actions_panel->visible = false;
       _on_speed();
     });
-    btn_sound = add_to<Button>(row);
+    btn_sound = row->add<Button>();
     btn_sound->text = "Son : oui";
     btn_sound->focus_mode = FocusMode::None;
     btn_sound->custom_minimum_size = {77, 28};
@@ -332,12 +327,12 @@ void Main::_build_actions_menu(Node* root) {
       actions_panel->visible = false;
       _on_sound();
     });
-    emote_grid = add_to<GridContainer>(col);
+    emote_grid = col->add<GridContainer>();
     emote_grid->columns = 2;
     emote_grid->h_separation = emote_grid->v_separation = 3;
     emote_grid->visible = false;
     for (int i = 0; i < static_cast<int>(EMOTES.size()); ++i) {
-      auto* b = add_to<Button>(emote_grid);
+      auto* b = emote_grid->add<Button>();
       b->text = std::string(EMOTES[i]);
       b->focus_mode = FocusMode::None;
       b->custom_minimum_size = {84, 26};
@@ -353,55 +348,55 @@ void Main::_build_actions_menu(Node* root) {
 
 // The passing shows, the banner, the tooltip and the speech bubble.
 void Main::_build_overlays(Node* root) {
-  show_root = add_to<PlainControl>(root);
+  show_root = root->add<PlainControl>();
   show_root->set_size({640, 360});
   show_root->mouse_filter = MouseFilter::Ignore;
-  banner = add_to<PlainControl>(root);
+  banner = root->add<PlainControl>();
   banner->position = {0, 104};
   banner->set_size({640, 40});
   banner->mouse_filter = MouseFilter::Ignore;
   banner->set_opacity(0);
-  banner_ribbon = add_to<Panel>(banner);
+  banner_ribbon = banner->add<Panel>();
   banner_ribbon->add_style_override("panel", _frame_box(look->art.ribbon_tex(), Art::RIBBON_M, 0));
   banner_ribbon->mouse_filter = MouseFilter::Ignore;
-  banner_text = add_to<TextureRect>(banner);
+  banner_text = banner->add<TextureRect>();
   for (auto& icon : banner_icons) {
-    icon = add_to<TextureRect>(banner);
+    icon = banner->add<TextureRect>();
     icon->visible = false;
   }
-  tooltip = add_to<PanelContainer>(root);
+  tooltip = root->add<PanelContainer>();
   tooltip->add_style_override(
       "panel",
       _frame_box(look->art.small_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.97f), BORDER), 4, 4));
   tooltip->mouse_filter = MouseFilter::Ignore;
   tooltip->visible = false;
-  tooltip_label = add_to<RichLabel>(tooltip);
+  tooltip_label = tooltip->add<RichLabel>();
   tooltip_label->fit_content = true;
   tooltip_label->autowrap = true;
   tooltip_label->custom_minimum_size = {160, 0};
   tooltip_label->add_color_override("default_color", Color::hex("eae4d4"));
   tooltip_label->add_constant_override("line_spacing", 1);
-  speech = add_to<PlainControl>(root);
+  speech = root->add<PlainControl>();
   speech->mouse_filter = MouseFilter::Ignore;
   speech->visible = false;
-  speech_box = add_to<PanelContainer>(speech);
+  speech_box = speech->add<PanelContainer>();
   speech_box->add_style_override(
       "panel",
       _frame_box(look->art.small_frame_tex(Color::hex("eadcb4"), Color::hex("8a6a4a")), 4, 4));
   speech_box->mouse_filter = MouseFilter::Ignore;
   {
-    auto* row = add_to<HBoxContainer>(speech_box);
+    auto* row = speech_box->add<HBoxContainer>();
     row->separation = 4;
     row->mouse_filter = MouseFilter::Ignore;
-    speech_portrait = add_to<TextureRect>(row);
-    speech_label = add_to<Label>(row);
+    speech_portrait = row->add<TextureRect>();
+    speech_label = row->add<Label>();
     speech_label->autowrap = true;
     speech_label->custom_minimum_size = {118, 0};
     speech_label->size_flags_v = size_flags::ShrinkCenter;
     speech_label->add_color_override("font_color", Color::hex("3a2420"));
     speech_label->add_color_override("font_shadow_color", Color::transparent());
   }
-  speech_tail = add_to<TextureRect>(speech);
+  speech_tail = speech->add<TextureRect>();
   speech_tail->texture = look->art.speech_tail_tex();
 }
 
@@ -420,25 +415,25 @@ void Main::_build_modal_panel(Node* root) {
 
 // The dimmed screen and the framed box; returns the box's column.
 VBoxContainer* Main::_build_panel_frame(Node* root) {
-  panel_root = add_to<PlainControl>(root);
+  panel_root = root->add<PlainControl>();
   panel_root->set_size({640, 360});
   panel_root->visible = false;
   panel_root->pause_mode = PauseMode::Always;
   panel_root->mouse_filter = MouseFilter::Stop;
   {
-    auto* dim = add_to<ColorRect>(panel_root);
+    auto* dim = panel_root->add<ColorRect>();
     dim->color = Color(0.04f, 0.02f, 0.08f, 0.6f);
     dim->set_size({640, 360});
     dim->mouse_filter = MouseFilter::Ignore;
   }
-  panel_box = add_to<PanelContainer>(panel_root);
+  panel_box = panel_root->add<PanelContainer>();
   panel_box->custom_minimum_size = {PANEL_W, 0};
   panel_box->position = {120, 26};
   panel_box->add_style_override(
       "panel",
       _frame_box(look->art.panel_frame_tex(Color(0.07f, 0.05f, 0.12f, 0.95f), Color::hex("e8c060")),
                  Art::FRAME_M, 8));
-  auto* col = add_to<VBoxContainer>(panel_box);
+  auto* col = panel_box->add<VBoxContainer>();
   col->separation = 6;
   return col;
 }
@@ -446,19 +441,19 @@ VBoxContainer* Main::_build_panel_frame(Node* root) {
 // The title, the map or chart, the campaign map, the medals, the portrait and body text, the
 // new medals and the cards.
 void Main::_build_panel_pictures(VBoxContainer* col) {
-  panel_title_img = add_to<TextureRect>(col);
+  panel_title_img = col->add<TextureRect>();
   centred(panel_title_img);
-  panel_title = add_to<Label>(col);
+  panel_title = col->add<Label>();
   panel_title->font_size = 33;
   panel_title->align = HAlign::Center;
   panel_title->add_color_override("font_color", Art::GOLD);
   panel_title->add_constant_override("shadow_offset_x", 2);
   panel_title->add_constant_override("shadow_offset_y", 2);
   panel_title->visible = false;
-  panel_map = add_to<TextureRect>(col);
+  panel_map = col->add<TextureRect>();
   centred(panel_map);
   panel_map->visible = false;
-  camp_map = add_to<CampaignMap>(col);
+  camp_map = col->add<CampaignMap>();
   centred(camp_map);
   camp_map->visible = false;
   camp_map->picked.connect(life(), [this](std::string loc) {
@@ -466,28 +461,28 @@ void Main::_build_panel_pictures(VBoxContainer* col) {
     _play("click");
     _campaign_place(loc);
   });
-  feats_grid = add_to<GridContainer>(col);
+  feats_grid = col->add<GridContainer>();
   feats_grid->columns = 3;
   feats_grid->h_separation = 8, feats_grid->v_separation = 1;
   feats_grid->visible = false;
   {
-    auto* body_row = add_to<HBoxContainer>(col);
+    auto* body_row = col->add<HBoxContainer>();
     body_row->separation = 8;
-    panel_portrait = add_to<TextureRect>(body_row);
+    panel_portrait = body_row->add<TextureRect>();
     panel_portrait->stretch = TextureRect::Stretch::KeepAspectCentered;
     panel_portrait->expand = true;
     panel_portrait->custom_minimum_size = {2 * Art::PORTRAIT_W, Art::PORTRAIT_H * 2};
     panel_portrait->size_flags_v = size_flags::ShrinkBegin;
     panel_portrait->visible = false;
-    panel_body = add_to<Label>(body_row);
+    panel_body = body_row->add<Label>();
     panel_body->autowrap = true;
     panel_body->size_flags_h = size_flags::ExpandFill;
   }
-  medal_row = add_to<FlowContainer>(col);
+  medal_row = col->add<FlowContainer>();
   medal_row->alignment = BoxAlign::Center;
   medal_row->h_separation = 8, medal_row->v_separation = 2;
   medal_row->visible = false;
-  cards_grid = add_to<GridContainer>(col);
+  cards_grid = col->add<GridContainer>();
   cards_grid->columns = 5;
   cards_grid->h_separation = cards_grid->v_separation = 4;
   centred(cards_grid);
@@ -500,14 +495,14 @@ void Main::_build_panel_sound_row(VBoxContainer* col) {
   volume_row->visible = false;
   static_cast<Label*>(volume_row->add_child(_label("Volume", 11, {0, 0}, 0)))->size_flags_v =
       size_flags::ShrinkCenter;
-  volume_slider = add_to<HSlider>(volume_row);
+  volume_slider = volume_row->add<HSlider>();
   volume_slider->set_range(0, 1, 0.05);
   volume_slider->custom_minimum_size = {160, 14};
   volume_slider->focus_mode = FocusMode::None;
   volume_slider->size_flags_v = size_flags::ShrinkCenter;
   volume_slider->set_value_no_signal(volume);
   volume_slider->value_changed.connect(life(), [this](double v) { _on_volume(v); });
-  btn_shake = add_to<Button>(volume_row);
+  btn_shake = volume_row->add<Button>();
   btn_shake->custom_minimum_size = {0, 16};
   btn_shake->focus_mode = FocusMode::None;
   btn_shake->size_flags_v = size_flags::ShrinkCenter;
@@ -535,7 +530,7 @@ void Main::_build_panel_choices(VBoxContainer* col) {
       "Difficile : l'IA réfléchit longuement, avec 1 carte de moins en main.",
   };
   for (int i = 0; i < 3; ++i) {
-    Button* b = add_to<Button>(level_row);
+    Button* b = level_row->add<Button>();
     b->text = std::string(AI::LEVEL_NAMES[i]);
     b->toggle_mode = true;
     b->custom_minimum_size = {72, 18};
@@ -544,11 +539,11 @@ void Main::_build_panel_choices(VBoxContainer* col) {
     _menu_focusable(b);
     level_buttons[i] = b;
   }
-  btn_free_foe = add_to<Button>(level_row);
+  btn_free_foe = level_row->add<Button>();
   btn_free_foe->custom_minimum_size = {118, 18};
   btn_free_foe->pressed.connect(life(), [this] { _on_free_foe(); });
   _menu_focusable(btn_free_foe);
-  btn_power = add_to<Button>(col);
+  btn_power = col->add<Button>();
   btn_power->custom_minimum_size = {0, 18};
   centred(btn_power);
   btn_power->visible = false;
@@ -556,7 +551,7 @@ void Main::_build_panel_choices(VBoxContainer* col) {
   _menu_focusable(btn_power);
   extra_row = row_of(col, 6);
   extra_row->visible = false;
-  btn_sky = add_to<Button>(extra_row);
+  btn_sky = extra_row->add<Button>();
   btn_sky->custom_minimum_size = {0, 18};
   btn_sky->pressed.connect(life(), [this] { _on_sky(); });
   _menu_focusable(btn_sky);
@@ -567,7 +562,7 @@ void Main::_build_lan_row(VBoxContainer* col) {
   lan_row = row_of(col, 6);
   lan_row->visible = false;
   lan_row->add_child(_label("Adresse de l'hôte :", 11, {0, 0}, 0));
-  lan_ip = add_to<AddressField>(lan_row);
+  lan_ip = lan_row->add<AddressField>();
   lan_ip->custom_minimum_size = {150, 28};
   lan_ip->align = HAlign::Center;
   lan_ip->placeholder = "192.168.1.20";
@@ -582,7 +577,7 @@ void Main::_build_lan_row(VBoxContainer* col) {
     if (panel_shown()) _place_panel();
   });
   {
-    Button* join = add_to<Button>(lan_row);
+    Button* join = lan_row->add<Button>();
     join->text = "Rejoindre";
     join->custom_minimum_size = {100, 28};
     join->pressed.connect(life(), [this] {
@@ -600,7 +595,7 @@ void Main::_build_panel_buttons(VBoxContainer* col) {
   HBoxContainer* buttons = row_of(col, 6);
   Button** slots[] = {&panel_button, &panel_button2, &panel_button3, &panel_button4};
   for (int i = 0; i < 4; ++i) {
-    Button* b = add_to<Button>(buttons);
+    Button* b = buttons->add<Button>();
     if (i < 2) {
       b->custom_minimum_size = {118, 30};
       b->font_size = 22;
@@ -629,7 +624,7 @@ void Main::_start_card_tip_clock() {
 
 // The portcullis of the fades, over everything, through a pause.
 void Main::_build_fader(Node* root) {
-  fader = add_to<Portcullis>(root);
+  fader = root->add<Portcullis>();
   fader->set_k(0);
   fader->mouse_filter = MouseFilter::Ignore;
   fader->z_index = 20;

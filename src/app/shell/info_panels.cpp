@@ -20,11 +20,6 @@ namespace vorlanes {
 
 namespace {
 
-template <class T>
-T* add_to(Node* parent) {
-  return static_cast<T*>(parent->add_child(std::make_unique<T>()));
-}
-
 std::string S(int64_t n) { return std::to_string(n); }
 
 // The dearest card of the catalogue, so that the rules never promise a lower price.
@@ -151,16 +146,16 @@ void Main::_feats_panel() {
   }
   for (const Feat& feat : FEATS) {
     const bool earned = std::find(feats.begin(), feats.end(), feat.id) != feats.end();
-    auto* row = add_to<HBoxContainer>(feats_grid);
+    auto* row = feats_grid->add<HBoxContainer>();
     row->separation = 4;
     row->mouse_filter = MouseFilter::Ignore;
-    auto* img = add_to<TextureRect>(row);
+    auto* img = row->add<TextureRect>();
     img->texture = look->art.medal_tex(feat.id, earned);
     img->size_flags_v = size_flags::ShrinkBegin;
     if (earned)
       img->name =
           "glint:" + std::string(feat.id);  // the per-frame update makes earned medals glint
-    auto* l = add_to<Label>(row);
+    auto* l = row->add<Label>();
     l->text = std::string(feat.name) + "\n" + std::string(feat.text);
     l->autowrap = true;
     l->custom_minimum_size = {150, 0};

@@ -23,11 +23,6 @@ namespace vorlanes {
 
 namespace {
 
-template <class T>
-T* add_to(Node* parent) {
-  return static_cast<T*>(parent->add_child(std::make_unique<T>()));
-}
-
 // A menu screen's column, not yet on the layer.
 std::unique_ptr<VBoxContainer> column(int gap) {
   auto col = std::make_unique<VBoxContainer>();
@@ -58,20 +53,20 @@ void Main::_build_menu(UiControl* root) {
 // The menu layer over the dimmed battlefield: the logo, the screens' title, the footer and the
 // version in the corner.
 void Main::_build_menu_backdrop(UiControl* root) {
-  menu_root = add_to<PlainControl>(root);
+  menu_root = root->add<PlainControl>();
   menu_root->set_size({640, 360});
   menu_root->mouse_filter = MouseFilter::Stop;
   menu_root->pause_mode = PauseMode::Always;
   menu_root->visible = false;
-  auto* dim = add_to<ColorRect>(menu_root);
+  auto* dim = menu_root->add<ColorRect>();
   dim->color = Color(0.04f, 0.02f, 0.08f, 0.55f);
   dim->set_size({640, 360});
   dim->mouse_filter = MouseFilter::Ignore;
-  menu_logo = add_to<TextureRect>(menu_root);
+  menu_logo = menu_root->add<TextureRect>();
   menu_logo->texture = look->art.logo_tex();
   menu_logo->position = {std::floor((640 - static_cast<float>(menu_logo->texture->width())) / 2),
                          12};
-  menu_title = add_to<TextureRect>(menu_root);
+  menu_title = menu_root->add<TextureRect>();
   menu_title->visible = false;
   menu_footer =
       static_cast<Label*>(menu_root->add_child(_label("", 11, {40, 340}, 560, HAlign::Center)));
@@ -92,7 +87,7 @@ void Main::_build_home_screen() {
   auto home_col = column(4);
   VBoxContainer* home = home_col.get();
   _add_menu_screen("home", home_col.release(), 64);
-  menu_tag = add_to<Label>(home);
+  menu_tag = home->add<Label>();
   menu_tag->text = std::string(TAGLINE);
   menu_tag->align = HAlign::Center;
   menu_tag->add_color_override("font_color", Art::GOLD);
@@ -112,7 +107,7 @@ void Main::_build_home_screen() {
       {"Quitter", "porte", [this] { _quit(); }},
   };
   for (const Entry& e : entries) {
-    auto* b = add_to<Button>(home);
+    auto* b = home->add<Button>();
     b->text = e.text;
     b->font_size = 22;
     b->icon = look->art.hud_icon_big(e.icon, 2);
@@ -133,7 +128,7 @@ void Main::_build_solo_screen() {
   auto solo_col = column(8);
   VBoxContainer* solo = solo_col.get();
   _add_menu_screen("solo", solo_col.release(), 62);
-  auto* grid = add_to<GridContainer>(solo);
+  auto* grid = solo->add<GridContainer>();
   grid->columns = 2;
   grid->h_separation = grid->v_separation = 8;
   menu_tiles["campagne"] = _mode_tile(grid, "Campagne", [this] { _campaign_map(); });
@@ -150,7 +145,7 @@ void Main::_build_multi_screen() {
   auto multi_col = column(8);
   VBoxContainer* multi = multi_col.get();
   _add_menu_screen("multi", multi_col.release(), 62);
-  auto* grid = add_to<GridContainer>(multi);
+  auto* grid = multi->add<GridContainer>();
   grid->columns = 2;
   grid->h_separation = grid->v_separation = 8;
   menu_tiles["deux"] = _mode_tile(grid, "Deux joueurs", [this] { _start_duo(); });
@@ -164,13 +159,13 @@ void Main::_build_options_screen() {
   auto opt_col = column(5);
   VBoxContainer* opts = opt_col.get();
   _add_menu_screen("options", opt_col.release(), 70);
-  auto* row = add_to<HBoxContainer>(opts);
+  auto* row = opts->add<HBoxContainer>();
   row->separation = 8;
   row->alignment = BoxAlign::Center;
   row->size_flags_h = size_flags::ShrinkCenter;
   auto* vol = static_cast<Label*>(row->add_child(_label("Volume", 11, {0, 0}, 0)));
   vol->size_flags_v = size_flags::ShrinkCenter;
-  menu_volume = add_to<HSlider>(row);
+  menu_volume = row->add<HSlider>();
   menu_volume->set_range(0, 1, 0.05);
   menu_volume->custom_minimum_size = {150, 14};
   menu_volume->size_flags_v = size_flags::ShrinkCenter;
@@ -196,7 +191,7 @@ void Main::_build_options_screen() {
       {"plein_ecran", [this] { _toggle_fullscreen(); }},
   };
   for (const Opt& o : opt_entries) {
-    auto* b = add_to<Button>(opts);
+    auto* b = opts->add<Button>();
     b->custom_minimum_size = {200, 22};
     _menu_focusable(b);
     b->pressed.connect(life(), [this, press = o.press] {
@@ -218,7 +213,7 @@ void Main::_add_menu_screen(const std::string& key, VBoxContainer* column, float
 }
 
 Button* Main::_back_button(Node* parent) {
-  auto* back = add_to<Button>(parent);
+  auto* back = parent->add<Button>();
   back->text = "Retour";
   back->font_size = 22;
   back->custom_minimum_size = {120, 26};
@@ -232,26 +227,26 @@ Button* Main::_back_button(Node* parent) {
 }
 
 Button* Main::_mode_tile(Node* parent, const std::string& title, Action action) {
-  auto* tile = add_to<Button>(parent);
+  auto* tile = parent->add<Button>();
   tile->custom_minimum_size = {226, 70};
   _menu_focusable(tile);
-  auto* row = add_to<HBoxContainer>(tile);
+  auto* row = tile->add<HBoxContainer>();
   row->position = {7, 6};
   row->set_size({212, 58});
   row->separation = 6;
   row->mouse_filter = MouseFilter::Ignore;
-  auto* icon = add_to<TextureRect>(row);
+  auto* icon = row->add<TextureRect>();
   icon->mouse_filter = MouseFilter::Ignore;
   icon->size_flags_v = size_flags::ShrinkCenter;
-  auto* col = add_to<VBoxContainer>(row);
+  auto* col = row->add<VBoxContainer>();
   col->separation = 0;
   col->mouse_filter = MouseFilter::Ignore;
   col->size_flags_h = size_flags::ExpandFill;
-  auto* name = add_to<Label>(col);
+  auto* name = col->add<Label>();
   name->text = title;
   name->font_size = 22;
   name->mouse_filter = MouseFilter::Ignore;
-  auto* desc = add_to<Label>(col);
+  auto* desc = col->add<Label>();
   desc->autowrap = true;
   desc->custom_minimum_size = {176, 0};
   desc->mouse_filter = MouseFilter::Ignore;
